@@ -9,6 +9,7 @@
 #include "platform/korvel/MFields.h"
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/MParam.h"
+#include "platform/korvel/MSqlKursor.h"
 #include "platform/korvel/MSqlOdczytZawczasu.h"
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/qordb/QORBazaDanych.h"
@@ -347,26 +348,23 @@ void TDmQORListaKontLoj::AktualizujKarteKontrahenta(TDmQORWDWykazy* wykazy, int 
         transakcja.Zatwierdz();
         return;
     }
-    TKMQuery q;
-    baza.PowiazQuery(q);
-    q.SetSQL(DmQORListaKontLoj_detail::KartyKontrahenta);
-    q.ParamByName(u"KontrId"_s).SetAsInteger(kontrId);
-    q.GetFields().Add(u"KodKarty"_s, ftString);
-    q.GetFields().Add(u"TypKarty"_s, ftInteger);
-    q.GetFields().Add(u"WaznaDo"_s, ftDateTime);
-    q.GetFields().Add(u"Uniewazniono"_s, ftDateTime);
-    q.Open();
+    // Each row off the cursor, its cells read as the columns' kinds read them (KontoId, TypKonta, KartaId,
+    // TypKarty, KodKarty, WaznaDo, Uniewazniono): a save of a contractor with an account refreshes these
+    // columns every time, and a record set made a row of fields for each card.
+    static const QString NazwaId = u"KontrId"_s;
+    // Bound as a query binds a whole number: the read buffer knows an answer by its values' types too.
+    const QVariant id{qlonglong(kontrId)};
+    TMSqlWskazaniaWgKolejnosci parametry;
+    parametry.Dodaj(NazwaId, id);
     std::vector<TKartaKontrahenta> karty;
-    for (q.First(); !q.GetEof(); q.Next()) {
-        const TMField& uniewazniono = q.FieldByName(u"Uniewazniono"_s);
-        const TMField& waznaDo = q.FieldByName(u"WaznaDo"_s);
-        karty.push_back({q.FieldByName(u"KodKarty"_s).GetAsString(),
-                         q.FieldByName(u"TypKarty"_s).GetAsInteger(),
-                         waznaDo.GetIsNull() ? TDateTime() : waznaDo.GetAsDateTime(),
-                         uniewazniono.GetIsNull() ? TDateTime() : uniewazniono.GetAsDateTime(),
-                         !uniewazniono.GetIsNull()});
-    }
-    q.Close();
+    const auto data = [](const QVariant& komorka) {
+        return TMField::CzyNull(komorka) ? TDateTime() : TMField::NaDateTime(komorka);
+    };
+    const auto kursor = baza.GetPolaczenie().Otworz(DmQORListaKontLoj_detail::KartyKontrahenta, parametry);
+    for (QVariantList w; kursor->Nastepny(w);)
+        if (w.size() >= 7)
+            karty.push_back({TMField::NaTekst(w[4]), int(TMField::NaCalkowita(w[3])), data(w[5]), data(w[6]),
+                             !TMField::CzyNull(w[6])});
     ZapiszKarteKontrahenta(baza, kontrId, karty);
     transakcja.Zatwierdz();
 }

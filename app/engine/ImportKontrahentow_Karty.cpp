@@ -94,14 +94,32 @@ int CzescDaty(const QString& tekst, int od, int dlugosc)
     return ok ? n : -1;
 }
 
-QDateTime DataPola(TMField& pole)
+// A date cell as a data set's date field reads it; none for an empty cell.
+QDateTime DataKomorki(const QVariant& komorka)
 {
-    return pole.GetIsNull() ? QDateTime() : pole.GetAsDateTime().ToQDateTime();
+    return TMField::CzyNull(komorka) ? QDateTime() : TMField::NaDateTime(komorka).ToQDateTime();
 }
 
 TDateTime Termin(const QDateTime& d)
 {
     return d.isValid() ? TDateTime::FromQDateTime(d) : TDateTime();
+}
+
+// The cards of a stored account in the order of their ids, taken off the cursor in the columns' order of
+// KartyKonta.
+void CzytajKartyKonta(TMSqlPolaczenie& polaczenie, int konto, std::vector<TWartosciKarty>& karty)
+{
+    static const QString NazwaId = u"KontoId"_s;
+    // Bound as a query binds a whole number: the read buffer knows an answer by its values' types too.
+    const QVariant id{qlonglong(konto)};
+    TMSqlWskazaniaWgKolejnosci parametry;
+    parametry.Dodaj(NazwaId, id);
+    const auto kursor = polaczenie.Otworz(KartyKonta, parametry);
+    for (QVariantList w; kursor->Nastepny(w);)
+        if (w.size() >= 9)
+            karty.push_back({TMField::NaTekst(w[1]), DataKomorki(w[2]), DataKomorki(w[3]), DataKomorki(w[4]),
+                             int(TMField::NaCalkowita(w[5])), TMField::NaTekst(w[6]), TMField::NaTekst(w[7]),
+                             TMField::NaTekst(w[8]), int(TMField::NaCalkowita(w[0]))});
 }
 
 // The card as the choice of the account's current card sees it.
@@ -360,33 +378,19 @@ void TImportKontrahentow::PoleKart()
     auto konto = std::make_shared<int>(-1);
     QString nazwaKonta;
     std::vector<TWartosciKarty> zapisane;
-    if (!FNowy) {
-        TKMQuery& q = P.Zapytanie();
-        q.SetSQL(KontoKontrahenta);
-        q.ParamByName(u"KontrId"_s).SetAsInteger(k.PodajId());
-        q.Open();
-        if (!q.GetEof()) {
-            *konto = q.FieldByName(u"KontoId"_s).GetAsInteger();
-            nazwaKonta = q.FieldByName(u"Nazwa"_s).GetAsString();
+    // Read off the cursor, cell by cell, as the batch's read ahead keeps the rows: no data set is built for
+    // the account's row and its few cards.
+    TMSqlPolaczenie& polaczenie = baza.GetPolaczenie();
+    if (!FNowy)
+        if (const QVariantList w =
+                polaczenie.PierwszyWiersz(KontoKontrahenta, {{u"KontrId"_s, qlonglong(k.PodajId())}});
+            w.size() >= 2) {
+            *konto = int(TMField::NaCalkowita(w[0]));
+            nazwaKonta = TMField::NaTekst(w[1]);
         }
-        q.Close();
-    }
     const bool noweKonto = *konto < 0;
-    if (!noweKonto) {
-        TKMQuery& q = P.Zapytanie();
-        q.SetSQL(KartyKonta);
-        q.ParamByName(u"KontoId"_s).SetAsInteger(*konto);
-        q.Open();
-        for (q.First(); !q.GetEof(); q.Next()) {
-            auto tekstPola = [&](const QString& n) { return q.FieldByName(n).GetAsString(); };
-            zapisane.push_back(
-                {tekstPola(u"KodKarty"_s), DataPola(q.FieldByName(u"WaznaOd"_s)),
-                 DataPola(q.FieldByName(u"WaznaDo"_s)), DataPola(q.FieldByName(u"Uniewazniono"_s)),
-                 q.FieldByName(u"TypKarty"_s).GetAsInteger(), tekstPola(u"Posiadacz"_s),
-                 tekstPola(u"Opis1"_s), tekstPola(u"Opis2"_s), q.FieldByName(u"KartaId"_s).GetAsInteger()});
-        }
-        q.Close();
-    }
+    if (!noweKonto)
+        CzytajKartyKonta(polaczenie, *konto, zapisane);
     // The head office's options bind only a shop's stored account: they are asked (and, in a shop, read again)
     // for that one alone, once a record; elsewhere the answer would go unused.
     std::optional<TQORReplPolaKth> opcje;
@@ -566,15 +570,11 @@ void TImportKontrahentow::PoleKart()
     if (!koniec && kodMatki != u"-1"_s) {
         const int znalezione = KontoKartyMatki(kodMatki);
         int matka = -1;
-        if (!noweKonto) {
-            TKMQuery& q = P.Zapytanie();
-            q.SetSQL(KontoMatki);
-            q.ParamByName(u"NoweKontoId"_s).SetAsInteger(*konto);
-            q.Open();
-            if (!q.GetEof())
-                matka = q.FieldByName(u"StareKontoId"_s).GetAsInteger();
-            q.Close();
-        }
+        if (!noweKonto)
+            if (const QVariantList w =
+                    polaczenie.PierwszyWiersz(KontoMatki, {{u"NoweKontoId"_s, qlonglong(*konto)}});
+                !w.isEmpty())
+                matka = int(TMField::NaCalkowita(w[0]));
         if (matka == -1 || (matka >= 1 && matka != znalezione)) {
             if (!wolno(OpcjaKontaMatki)) {
                 Notuj(u"Nie można zmieniać pola 'Konto Matka'"_s);

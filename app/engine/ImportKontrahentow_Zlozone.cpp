@@ -264,10 +264,14 @@ TImportKontrahentow::TDalej TImportKontrahentow::PolePlatnika()
     int obecny = -1;
     QChar litera;
     if (!FNowy) {
-        if (P.PodajPlatnika(k.PodajId(), u'O', obecny))
+        const TQorAktual::TPlatnicy p = P.PodajPlatnikow(k.PodajId());
+        if (p.Odbiorcy) {
             litera = u'O';
-        else if (P.PodajPlatnika(k.PodajId(), u'D', obecny))
+            obecny = *p.Odbiorcy;
+        } else if (p.Dostawcy) {
             litera = u'D';
+            obecny = *p.Dostawcy;
+        }
         if (!litera.isNull() && (obecny <= 0 || obecny == platnik))
             return TDalej::Dalej;
     }

@@ -468,8 +468,13 @@ public:
     // Link kind 1 supplier, 2 recipient.
     QString PodajNIPPlatnika(int kontrId, int rodzaj);
     QStringList PodajNIPyKontrahentowPlatnika(int platnikId, QChar litera);
-    bool PodajPlatnika(int kontrId, QChar litera, int& platnikId);
-    // The payer links PodajPlatnika looks up, read ahead for a batch's stored contractors; and the links of
+    // The contractor's payer links, as a recipient ('O') and as a supplier ('D'): each the payer's id (-1
+    // where the link names none), none where he has no link of the kind.
+    struct TPlatnicy {
+        std::optional<int> Odbiorcy, Dostawcy;
+    };
+    TPlatnicy PodajPlatnikow(int kontrId);
+    // The payer links PodajPlatnikow looks up, read ahead for a batch's stored contractors; and the links of
     // those contractors as payers (PodajKontrahentowPlatnika).
     void CzytajPlatnikowZawczasu(const QVariantList& idy);
     void CzytajKontrahentowPlatnikowZawczasu(const QVariantList& platnicy);

@@ -346,29 +346,35 @@ void TQorAktual::CzytajPlatnikowZawczasu(const QVariantList& idy)
                                                     u"Typ"_s, u" order by ZasobId"_s, idy);
 }
 
-bool TQorAktual::PodajPlatnika(int kontrId, QChar litera, int& platnikId)
+TQorAktual::TPlatnicy TQorAktual::PodajPlatnikow(int kontrId)
 {
+    TPlatnicy p;
     if (FZPlatnikiem && !FZPlatnikiem->contains(kontrId))
-        return false;
-    TKMQuery& q = Zapytanie();
-    q.SetSQL(QorAktual_KrokiSql_detail::PlatnikKontrahenta);
-    q.ParamByName(u"Tabela"_s).SetAsInteger(ZasobPlatnika);
-    q.ParamByName(u"Id"_s).SetAsInteger(kontrId);
-    q.Open();
-    bool jest = false;
-    for (q.First(); !q.GetEof(); q.Next()) {
-        QString typ = q.FieldByName(u"Typ"_s).GetAsString();
-        if (!typ.contains(litera))
+        return p;
+    // One read for both kinds, off the cursor: of each kind the last link in the order of the rows.
+    static const QString NazwaTabeli = u"Tabela"_s;
+    static const QString NazwaId = u"Id"_s;
+    // Bound as a query binds whole numbers: the read buffer knows an answer by its values' types too.
+    static const QVariant tabela{qlonglong(QorAktual_KrokiSql_detail::ZasobPlatnika)};
+    const QVariant id{qlonglong(kontrId)};
+    TMSqlWskazaniaWgKolejnosci parametry;
+    parametry.Dodaj(NazwaTabeli, tabela);
+    parametry.Dodaj(NazwaId, id);
+    const auto kursor =
+        Baza().GetPolaczenie().Otworz(QorAktual_KrokiSql_detail::PlatnikKontrahenta, parametry);
+    for (QVariantList wiersz; kursor->Nastepny(wiersz);) {
+        QString typ = wiersz.isEmpty() ? QString() : TMField::NaTekst(wiersz[0]);
+        const bool o = typ.contains(u'O');
+        const bool d = typ.contains(u'D');
+        if (!o && !d)
             continue;
         ZostawCyfry(typ);
         typ.remove(u'O');
         bool ok = false;
-        const int id = typ.toInt(&ok);
-        platnikId = ok ? id : -1;
-        jest = true;
+        const int n = typ.toInt(&ok);
+        (o ? p.Odbiorcy : p.Dostawcy) = ok ? n : -1;
     }
-    q.Close();
-    return jest;
+    return p;
 }
 
 QSet<int> TQorAktual::WczytajKontrahentowZPlatnikiem()
@@ -429,14 +435,18 @@ void TQorAktual::CzytajKontrahentowPlatnikowZawczasu(const QVariantList& platnic
 void TQorAktual::PodajKontrahentowPlatnika(TMacSetOfIntegers& kontrahenci, int platnikId, QChar litera)
 {
     kontrahenci.Clear();
-    TKMQuery& q = Zapytanie();
-    q.SetSQL(QorAktual_KrokiSql_detail::KontrahenciPlatnika);
-    q.ParamByName(u"Tabela"_s).SetAsInteger(ZasobPlatnika);
-    q.ParamByName(u"Typ"_s).SetAsString(KluczPlatnika(litera, platnikId));
-    q.Open();
-    for (q.First(); !q.GetEof(); q.Next())
-        kontrahenci.Add(q.FieldByName(u"Id"_s).GetAsInteger());
-    q.Close();
+    static const QString NazwaTabeli = u"Tabela"_s;
+    static const QString NazwaTypu = u"Typ"_s;
+    static const QVariant tabela{qlonglong(QorAktual_KrokiSql_detail::ZasobPlatnika)};
+    const QVariant typ{QorAktual_KrokiSql_detail::KluczPlatnika(litera, platnikId)};
+    TMSqlWskazaniaWgKolejnosci parametry;
+    parametry.Dodaj(NazwaTabeli, tabela);
+    parametry.Dodaj(NazwaTypu, typ);
+    const auto kursor =
+        Baza().GetPolaczenie().Otworz(QorAktual_KrokiSql_detail::KontrahenciPlatnika, parametry);
+    for (QVariantList wiersz; kursor->Nastepny(wiersz);)
+        if (!wiersz.isEmpty())
+            kontrahenci.Add(int(TMField::NaCalkowita(wiersz[0])));
 }
 
 void TQorAktual::DodajPowiazaniePlatnika(int kontrId, int platnikId, QChar litera)

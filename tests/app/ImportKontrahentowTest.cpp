@@ -1156,6 +1156,55 @@ TEST_P(ImportKontrahentow, PayerListsLinkOnceAndAMalformedListDropsTheRecord)
     }
 }
 
+// A stored contractor's payer links of both kinds are one look-up: a recipient's link decides, else a
+// supplier's; the same payer again is no change, another one is replaced, and a contractor without a link
+// gets one (a recipient's). Asked record by record, each record reads the links once.
+TEST_P(ImportKontrahentow, AStoredContractorsPayerLinksAreReadOnceAndKeptOrReplaced)
+{
+    const int platnik = Istniejacy(u"9999999999"_s);
+    const int inny = Istniejacy(u"8888888888"_s);
+    const int odbiorca = Istniejacy(u"1111111111"_s);
+    const int dostawca = Istniejacy(u"2222222222"_s);
+    const int zmieniany = Istniejacy(u"3333333333"_s);
+    const int bezLinku = Istniejacy(u"4444444444"_s);
+    Baza().ExecSQL(u"update Kontrahent set Odbiorca = 1"_s);
+    const auto link = [&](int kontrId, const QString& typ) {
+        Wstaw(u"Zasob"_s,
+              {{u"Tabela"_s, 1096}, {u"Id"_s, kontrId}, {u"Typ"_s, typ}, {u"Sciezka"_s, QString()}});
+    };
+    link(odbiorca, u"O%1"_s.arg(platnik));
+    link(dostawca, u"D%1"_s.arg(platnik));
+    link(zmieniany, u"D%1"_s.arg(inny));
+    JestNIP(1);
+    TPrzywrocPartie przywroc;
+    TPartiaZapisow::BuforOdczytow = false;
+    QStringList plik;
+    for (const char* nip : {"1111111111", "2222222222", "3333333333", "4444444444"})
+        plik << Rekord(u"Stary"_s, QString::fromLatin1(nip), {{6, u"Kraków"_s}, {94, u"9999999999"_s}});
+    const auto linki = [&](int kontrId) {
+        QStringList typy;
+        auto k = Baza().GetPolaczenie().Otworz(
+            u"select Typ from Zasob where Tabela = 1096 and Id = :Id order by Typ"_s,
+            QVariantMap{{u"Id"_s, kontrId}});
+        for (QVariantList w; k->Nastepny(w);)
+            typy << w.value(0).toString();
+        return typy;
+    };
+    for (const bool znowu : {false, true}) {
+        SCOPED_TRACE(znowu ? "the same file again" : "the file");
+        const QHash<QString, qint64> spis = ImportujZeSpisem(plik);
+        OczekujBezBledu();
+        if (znowu)
+            EXPECT_EQ(Liczniki(), (std::vector<int>{0, 0, 0})) << Powody().join(u'\n').toStdString();
+        // On the embedded engine the text as it runs, its markers numbered.
+        EXPECT_EQ(Oczekiwania(spis, u"select Typ from Zasob where Tabela = "_s), 4);
+        EXPECT_EQ(linki(odbiorca), QStringList{u"O%1"_s.arg(platnik)});
+        EXPECT_EQ(linki(dostawca), QStringList{u"D%1"_s.arg(platnik)});
+        EXPECT_EQ(linki(zmieniany), QStringList{u"O%1"_s.arg(platnik)});
+        EXPECT_EQ(linki(bezLinku), QStringList{u"O%1"_s.arg(platnik)});
+    }
+}
+
 TEST_P(ImportKontrahentow, AFailedSaveLeavesNothingOfTheRecord)
 {
     Istniejacy(u"1111111111"_s);

@@ -189,11 +189,9 @@ TEST_P(KrokiSql, PayerLinksOfBothKindsLiveSideBySide)
     p.DodajPowiazaniePlatnika(k, platnikO, u'O');
     p.DodajPowiazaniePlatnika(odbiorca, platnikO, u'O');
     p.DodajPowiazaniePlatnika(k, platnikD, u'D');
-    int id = -1;
-    ASSERT_TRUE(p.PodajPlatnika(k, u'O', id));
-    EXPECT_EQ(id, platnikO);
-    ASSERT_TRUE(p.PodajPlatnika(k, u'D', id));
-    EXPECT_EQ(id, platnikD);
+    const TQorAktual::TPlatnicy oba = p.PodajPlatnikow(k);
+    EXPECT_EQ(oba.Odbiorcy, platnikO);
+    EXPECT_EQ(oba.Dostawcy, platnikD);
     EXPECT_EQ(p.PodajNIPPlatnika(k, 2), u"PL 333"_s);
     EXPECT_EQ(p.PodajNIPPlatnika(k, 1), QString());
     EXPECT_EQ(p.PodajNIPyKontrahentowPlatnika(platnikO, u'O'), (QStringList{u"111"_s, u"222"_s}));
@@ -201,12 +199,11 @@ TEST_P(KrokiSql, PayerLinksOfBothKindsLiveSideBySide)
     p.PodajKontrahentowPlatnika(kontrahenci, platnikO, u'O');
     EXPECT_EQ(kontrahenci.GetCount(), 2);
     p.UsunPowiazaniePlatnika(u'O', platnikO, k);
-    EXPECT_FALSE(p.PodajPlatnika(k, u'O', id));
-    EXPECT_TRUE(p.PodajPlatnika(k, u'D', id));
+    EXPECT_EQ(p.PodajPlatnikow(k).Odbiorcy, std::nullopt);
+    EXPECT_EQ(p.PodajPlatnikow(k).Dostawcy, platnikD);
 
     Wstaw(u"Zasob"_s, {{u"Tabela"_s, 1096}, {u"Id"_s, odbiorca + 100}, {u"Typ"_s, u"O"_s}});
-    EXPECT_TRUE(p.PodajPlatnika(odbiorca + 100, u'O', id));
-    EXPECT_EQ(id, -1);
+    EXPECT_EQ(p.PodajPlatnikow(odbiorca + 100).Odbiorcy, -1);
 }
 
 TEST_P(KrokiSql, ANewLoyaltyAccountIsLinkedToTheCardsOldOne)
