@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
+#include <QVarLengthArray>
 
 using namespace Qt::StringLiterals;
 
@@ -29,7 +30,7 @@ constexpr int DomyslnyCzas = 10000;
 // they are read only to be written anew at the next save.
 const QString DawnyKluczDES = u"KOV: lustro żagli brzegów"_s;
 
-int Liczba(const QString& pole, int brak)
+int Liczba(QStringView pole, int brak)
 {
     bool ok = false;
     const int v = pole.toInt(&ok);
@@ -86,19 +87,23 @@ bool WczytajDefinicjePolaczeniaFtp(const QString& linia, QString& serwer, int& p
     czasOczekiwania = d::DomyslnyCzas;
     if (bladHasla)
         bladHasla->clear();
-    QStringList pola = TxTools::ParseLineFields(linia.trimmed(), u';');
-    for (QString& p : pola)
-        p = p.trimmed();
+    // The fields as views of the line, each trimmed; only the texts kept are made (an import reads two
+    // definitions a record).
+    const QStringView tekst = QStringView(linia).trimmed();
+    QVarLengthArray<QStringView, 8> pola;
+    if (!tekst.isEmpty())
+        for (const QStringView pole : tekst.tokenize(u';'))
+            pola.append(pole.trimmed());
     if (pola.size() > 0)
-        serwer = DekodujPoleRekordu(pola[0]).trimmed();
+        serwer = DekodujPoleRekordu(pola[0].toString()).trimmed();
     if (pola.size() > 1)
         port = std::max(d::Liczba(pola[1], -1), -1);
     if (pola.size() > 2)
         pasywny = d::Liczba(pola[2], 0) != 0;
     if (pola.size() > 3)
-        uzytkownik = DekodujPoleRekordu(pola[3]).trimmed();
+        uzytkownik = DekodujPoleRekordu(pola[3].toString()).trimmed();
     if (pola.size() > 4)
-        haslo = d::OdczytajHaslo(pola[4], uzytkownik, bladHasla);
+        haslo = d::OdczytajHaslo(pola[4].toString(), uzytkownik, bladHasla);
     if (pola.size() > 5) {
         czasOczekiwania = d::Liczba(pola[5], d::DomyslnyCzas);
         if (czasOczekiwania < 0)

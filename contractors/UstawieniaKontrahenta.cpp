@@ -98,14 +98,37 @@ TUstawieniaRezerwy1 OdczytajTekstRezerwy1(const QString& tekst)
         }
     }
     const QStringView maleTekst(male.constData(), male.size());
+    // The text as the program writes it, markers alone between the ';': no marker holds another or a ';', so
+    // a marker lies in the text exactly where it is one of its parts, told by comparing the few parts (a
+    // record's text is read at every record of an import) instead of searching the text for each marker.
+    QVarLengthArray<QStringView, 8> czesci;
+    bool zeZnacznikow = ascii;
+    for (qsizetype od = 0; zeZnacznikow && od <= maleTekst.size();) {
+        qsizetype koniec = maleTekst.indexOf(u';', od);
+        if (koniec < 0)
+            koniec = maleTekst.size();
+        const QStringView czesc = maleTekst.sliced(od, koniec - od);
+        zeZnacznikow =
+            czesc.isEmpty() ||
+            std::any_of(std::begin(Ustawienia), std::end(Ustawienia), [&](const TUstawienie& u) {
+                return std::any_of(std::begin(u.Odczyt), std::end(u.Odczyt), [&](const TZnacznik& z) {
+                    return z.Male != nullptr && czesc == QStringView(z.Male);
+                });
+            });
+        if (!czesc.isEmpty())
+            czesci.append(czesc);
+        od = koniec + 1;
+    }
     TUstawieniaRezerwy1 u;
     for (const TUstawienie& ustawienie : Ustawienia) {
         u.*ustawienie.Pole = ustawienie.Domyslna;
         for (const TZnacznik& z : ustawienie.Odczyt) {
             if (z.Tekst == nullptr)
                 continue;
-            const bool jest = ascii ? maleTekst.contains(QStringView(z.Male), Qt::CaseSensitive)
-                                    : tekst.contains(QStringView(z.Tekst), Qt::CaseInsensitive);
+            const bool jest =
+                zeZnacznikow ? std::find(czesci.cbegin(), czesci.cend(), QStringView(z.Male)) != czesci.cend()
+                : ascii      ? maleTekst.contains(QStringView(z.Male), Qt::CaseSensitive)
+                             : tekst.contains(QStringView(z.Tekst), Qt::CaseInsensitive);
             if (jest) {
                 u.*ustawienie.Pole = z.Wartosc;
                 break;
