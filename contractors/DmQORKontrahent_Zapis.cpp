@@ -73,13 +73,18 @@ const QString WstawKontrahenta =
     " :NrAnalityki, :KodKontr, :ZakPracChron, :Aktywny, :Rezerwa1, :Rezerwa2, :IndeksCentr, :KontrKrajId,"
     " getdate())"_s;
 
-// The insert with the card columns a caller gives (TDmQORKontrahent::KolumnyKartyDodawanego).
+// The insert with the card columns a caller gives (TDmQORKontrahent::KolumnyKartyDodawanego): named last, as
+// the save binds them after the row's values, so that every value is bound at its marker's place.
 const QString& WstawKontrahentaZKarta()
 {
     static const QString sql = [] {
         QString tekst = WstawKontrahenta;
-        tekst.replace(u" '', 0, getdate(), 0,\r\n"_s,
-                      u" :KodKarty, :KartaAktywna, :TermWaznKarty, :PoziomRabatu,\r\n"_s);
+        tekst.remove(u" KodKarty, KartaAktywna, TermWaznKarty, PoziomRabatu,\r\n"_s);
+        tekst.remove(u" '', 0, getdate(), 0,\r\n"_s);
+        tekst.replace(u"KontrKrajId, Zmiana)"_s,
+                      u"KontrKrajId, Zmiana, KodKarty, KartaAktywna, TermWaznKarty, PoziomRabatu)"_s);
+        tekst.replace(u" getdate())"_s,
+                      u" getdate(), :KodKarty, :KartaAktywna, :TermWaznKarty, :PoziomRabatu)"_s);
         return tekst;
     }();
     return sql;

@@ -408,12 +408,13 @@ void TDmQORListaKontLoj::ZapiszKarteKontrahenta(TQORBazaDanych& baza, int kontrI
         "and   case when coalesce(trim(KodKarty), '') = :KodKarty and KartaAktywna = :Aktywna"
         " and TermWaznKarty >= :Term and TermWaznKarty < :PoTerminie and PoziomRabatu = :Poziom"
         " then 0 else 1 end = 1"_s,
+        // In the order the text first names them, so that each is bound at its marker's place.
         {{u"KodKarty"_s, k.Kod},
          {u"Aktywna"_s, k.Aktywna},
          {u"Term"_s, k.Termin},
-         {u"PoTerminie"_s, k.Termin.addDays(1)},
          {u"Poziom"_s, k.Poziom},
-         {u"KontrId"_s, kontrId}});
+         {u"KontrId"_s, kontrId},
+         {u"PoTerminie"_s, k.Termin.addDays(1)}});
 }
 
 // --- the contractor's own list ---

@@ -72,19 +72,31 @@ QVariant Data(const QDateTime& d)
 }
 
 // A card's row written by the statement, its values bound as a list where the call holds them (no map built
-// for each card): the insert names the account first, the update the card last.
+// for each card), in the order of its markers: the insert names the account first, the update the card last.
 void ZapiszKarte(const TQORBazaDanych& baza, const QString& sql, const QString& nazwaId, int id,
-                 const TWartosciKarty& k)
+                 const TWartosciKarty& k, bool idNaKoncu)
 {
-    baza.ExecSQLWKolejce(sql, {{nazwaId, id},
-                               {u"Typ"_s, k.Typ},
-                               {u"Kod"_s, k.Kod},
-                               {u"Od"_s, Data(k.WaznaOd)},
-                               {u"Do"_s, Data(k.WaznaDo)},
-                               {u"Uniew"_s, Data(k.Uniewazniono)},
-                               {u"Posiadacz"_s, k.Posiadacz},
-                               {u"Opis1"_s, k.Opis1},
-                               {u"Opis2"_s, k.Opis2}});
+    const QVariant od = Data(k.WaznaOd), do_ = Data(k.WaznaDo), uniew = Data(k.Uniewazniono);
+    if (idNaKoncu)
+        baza.ExecSQLWKolejce(sql, {{u"Typ"_s, k.Typ},
+                                   {u"Kod"_s, k.Kod},
+                                   {u"Od"_s, od},
+                                   {u"Do"_s, do_},
+                                   {u"Uniew"_s, uniew},
+                                   {u"Posiadacz"_s, k.Posiadacz},
+                                   {u"Opis1"_s, k.Opis1},
+                                   {u"Opis2"_s, k.Opis2},
+                                   {nazwaId, id}});
+    else
+        baza.ExecSQLWKolejce(sql, {{nazwaId, id},
+                                   {u"Typ"_s, k.Typ},
+                                   {u"Kod"_s, k.Kod},
+                                   {u"Od"_s, od},
+                                   {u"Do"_s, do_},
+                                   {u"Uniew"_s, uniew},
+                                   {u"Posiadacz"_s, k.Posiadacz},
+                                   {u"Opis1"_s, k.Opis1},
+                                   {u"Opis2"_s, k.Opis2}});
 }
 
 int CzescDaty(const QString& tekst, int od, int dlugosc)
@@ -498,11 +510,12 @@ void TImportKontrahentow::PoleKart()
             if (FKartyPartii)
                 FKartyPartii->Kody.remove(w.Kod);
             kroki.push_back([this, &baza, konto, w](int) {
-                ZapiszKarte(baza,
-                            u"insert into KartaLoj (KontoId, TypKarty, KodKarty, WaznaOd, WaznaDo, Uniewazniono, "
-                            "Posiadacz, Opis1, Opis2) values (:Konto, :Typ, :Kod, :Od, :Do, :Uniew, :Posiadacz, "
-                            ":Opis1, :Opis2)"_s,
-                            u"Konto"_s, *konto, w);
+                ZapiszKarte(
+                    baza,
+                    u"insert into KartaLoj (KontoId, TypKarty, KodKarty, WaznaOd, WaznaDo, Uniewazniono, "
+                    "Posiadacz, Opis1, Opis2) values (:Konto, :Typ, :Kod, :Od, :Do, :Uniew, :Posiadacz, "
+                    ":Opis1, :Opis2)"_s,
+                    u"Konto"_s, *konto, w, false);
                 // A parent code of the batch now has this card too.
                 if (FKartyPartii)
                     if (const auto k = FKartyPartii->KontaKodow.find(w.Kod); k != FKartyPartii->KontaKodow.end())
@@ -522,11 +535,12 @@ void TImportKontrahentow::PoleKart()
         if (FKartyPartii)
             FKartyPartii->Kody.remove(w.Kod);
         kroki.push_back([&baza, w](int) {
-            ZapiszKarte(baza,
-                        u"update KartaLoj set TypKarty = :Typ, KodKarty = :Kod, WaznaOd = :Od, WaznaDo = :Do, "
-                        "Uniewazniono = :Uniew, Posiadacz = :Posiadacz, Opis1 = :Opis1, Opis2 = :Opis2 "
-                        "where KartaId = :Id"_s,
-                        u"Id"_s, w.KartaId, w);
+            ZapiszKarte(
+                baza,
+                u"update KartaLoj set TypKarty = :Typ, KodKarty = :Kod, WaznaOd = :Od, WaznaDo = :Do, "
+                "Uniewazniono = :Uniew, Posiadacz = :Posiadacz, Opis1 = :Opis1, Opis2 = :Opis2 "
+                "where KartaId = :Id"_s,
+                u"Id"_s, w.KartaId, w, true);
         });
     }
     const size_t liczbaKart = b + dodane;

@@ -453,12 +453,14 @@ void TQorAktual::DodajPowiazaniePlatnika(int kontrId, int platnikId, QChar liter
 {
     // One row of its own: the contractor's other links (as recipient and as
     // supplier) stay as they are.
-    const QVariantMap wiersz{
-        {u"Tabela"_s, ZasobPlatnika}, {u"Id"_s, kontrId}, {u"Typ"_s, KluczPlatnika(litera, platnikId)}};
+    // Bound in the statements' order, each value at its marker's place (a map would hand them out sorted by
+    // name, each then looked for by name).
+    const QString typ = KluczPlatnika(litera, platnikId);
     TQORTransakcja transakcja(Baza());
-    Baza().ExecSQLWKolejce(u"delete from Zasob where Tabela = :Tabela and Id = :Id and Typ = :Typ"_s, wiersz);
+    Baza().ExecSQLWKolejce(u"delete from Zasob where Tabela = :Tabela and Id = :Id and Typ = :Typ"_s,
+                           {{u"Tabela"_s, ZasobPlatnika}, {u"Id"_s, kontrId}, {u"Typ"_s, typ}});
     Baza().ExecSQLWKolejce(u"insert into Zasob (Tabela, Id, Typ, Sciezka) values (:Tabela, :Id, :Typ, '')"_s,
-                           wiersz);
+                           {{u"Tabela"_s, ZasobPlatnika}, {u"Id"_s, kontrId}, {u"Typ"_s, typ}});
     transakcja.Zatwierdz();
 }
 
