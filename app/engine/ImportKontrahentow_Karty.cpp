@@ -71,32 +71,24 @@ QVariant Data(const QDateTime& d)
     return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDateTime));
 }
 
-// A card's row written by the statement, its values bound as a list where the call holds them (no map built
-// for each card), in the order of its markers: the insert names the account first, the update the card last.
+// A card's row written by the statement, its values bound where the call holds them (no map built for each
+// card), in the order of its markers: the insert names the account first, the update the card last.
 void ZapiszKarte(const TQORBazaDanych& baza, const QString& sql, const QString& nazwaId, int id,
                  const TWartosciKarty& k, bool idNaKoncu)
 {
-    const QVariant od = Data(k.WaznaOd), do_ = Data(k.WaznaDo), uniew = Data(k.Uniewazniono);
+    static const QString nazwy[] = {u"Typ"_s,   u"Kod"_s,       u"Od"_s,    u"Do"_s,
+                                    u"Uniew"_s, u"Posiadacz"_s, u"Opis1"_s, u"Opis2"_s};
+    const QVariant wartosci[] = {k.Typ,       k.Kod,   Data(k.WaznaOd), Data(k.WaznaDo), Data(k.Uniewazniono),
+                                 k.Posiadacz, k.Opis1, k.Opis2};
+    const QVariant wartoscId(id);
+    TMSqlWskazaniaWgKolejnosci parametry;
+    if (!idNaKoncu)
+        parametry.Dodaj(nazwaId, wartoscId);
+    for (size_t i = 0; i < std::size(nazwy); ++i)
+        parametry.Dodaj(nazwy[i], wartosci[i]);
     if (idNaKoncu)
-        baza.ExecSQLWKolejce(sql, {{u"Typ"_s, k.Typ},
-                                   {u"Kod"_s, k.Kod},
-                                   {u"Od"_s, od},
-                                   {u"Do"_s, do_},
-                                   {u"Uniew"_s, uniew},
-                                   {u"Posiadacz"_s, k.Posiadacz},
-                                   {u"Opis1"_s, k.Opis1},
-                                   {u"Opis2"_s, k.Opis2},
-                                   {nazwaId, id}});
-    else
-        baza.ExecSQLWKolejce(sql, {{nazwaId, id},
-                                   {u"Typ"_s, k.Typ},
-                                   {u"Kod"_s, k.Kod},
-                                   {u"Od"_s, od},
-                                   {u"Do"_s, do_},
-                                   {u"Uniew"_s, uniew},
-                                   {u"Posiadacz"_s, k.Posiadacz},
-                                   {u"Opis1"_s, k.Opis1},
-                                   {u"Opis2"_s, k.Opis2}});
+        parametry.Dodaj(nazwaId, wartoscId);
+    baza.GetPolaczenie().WykonajWKolejce(sql, parametry);
 }
 
 int CzescDaty(const QString& tekst, int od, int dlugosc)
