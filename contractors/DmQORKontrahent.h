@@ -540,6 +540,12 @@ private:
     // or a shop copy's. Never changed once made: a save's rollback keeps the very list it takes back.
     using TOpisyWgKodu = std::vector<std::pair<int, QString>>;
     std::shared_ptr<const TOpisyWgKodu> FOpisyWczytane;
+    // FOpisyWczytane stands for the descriptions held, as a save just stored them: the list is made only
+    // when they are to change or a save compares with it. An import lets go of its contractor after the
+    // save, where the copy of some sixty texts made at every save was never looked at.
+    bool FOpisyWczytaneWPamieci = false;
+    // FOpisyWczytane, made from the descriptions held where it stands for them.
+    const std::shared_ptr<const TOpisyWgKodu>& OpisyWczytane();
     // The descriptions held, by code, as a save writes them.
     TOpisyWgKodu OpisyWPamieci() const;
     // The list in the codes' order, each code once with its first text: a read's rows come in that order

@@ -166,6 +166,7 @@ void TDmQORKontrahent::PrzedZamknieciem()
 
 void TDmQORKontrahent::ZamknijOpisy()
 {
+    FOpisyWczytaneWPamieci = false;
     for (const TWierszOpisu& w : FOpisy)
         if (w.Kod >= 0 && w.Kod <= MaksZnaczenie)
             FWierszWgKodu[size_t(w.Kod)] = -1;
@@ -326,10 +327,22 @@ void TDmQORKontrahent::UstawOpis(int kod, const QString& tekst)
     ZamienOpis(kod, tekst);
 }
 
+const std::shared_ptr<const TDmQORKontrahent::TOpisyWgKodu>& TDmQORKontrahent::OpisyWczytane()
+{
+    if (FOpisyWczytaneWPamieci) {
+        FOpisyWczytane = std::make_shared<const TOpisyWgKodu>(OpisyWPamieci());
+        FOpisyWczytaneWPamieci = false;
+    }
+    return FOpisyWczytane;
+}
+
 bool TDmQORKontrahent::ZamienOpis(int kod, const QString& tekst)
 {
     if (kod > MaksZnaczenie)
         return false;
+    // What the last save stored, before the descriptions held change.
+    if (FOpisyWczytaneWPamieci)
+        OpisyWczytane();
     // Trimmed and held to its length, the text reads back as it is set. Most texts an import gives are empty:
     // nothing to trim.
     QString t = tekst.isEmpty() ? QString() : tekst.trimmed();

@@ -296,7 +296,7 @@ void TDmQORKontrahent::ZapiszOpisyZPamieci(int id, bool nowy)
 void TDmQORKontrahent::ZapiszZmienioneOpisy(int id)
 {
     const TOpisyWgKodu teraz = OpisyWPamieci();
-    const TOpisyWgKodu& wczytane = *FOpisyWczytane;
+    const TOpisyWgKodu& wczytane = *OpisyWczytane();
     const auto tekstKodu = [](const TOpisyWgKodu& opisy, int kod) -> const QString* {
         const auto it = std::lower_bound(opisy.cbegin(), opisy.cend(), kod,
                                          [](const auto& opis, int k) { return opis.first < k; });
@@ -487,7 +487,7 @@ TDmQORElement::TPrzywrocenie TDmQORKontrahent::ZapamietajStanZapisany()
     for (TQORKontrahenciPlatnika* lista : {KontrahenciPlatnikaRodzaj1.get(), KontrahenciPlatnikaRodzaj2.get()})
         if (lista != nullptr)
             platnicy.emplace_back(lista, lista->PodajStanWczytany());
-    return [this, wiersz = TDmQORElement::ZapamietajStanZapisany(), opisy = FOpisyWczytane,
+    return [this, wiersz = TDmQORElement::ZapamietajStanZapisany(), opisy = OpisyWczytane(),
             osoby = OsobyKontaktoweWczytane, typy, numery, platnicy = std::move(platnicy),
             opiekunowie = OpiekunowieWczytani, parametry = WartosciParametrowWczytane,
             uzytkownicy = UzytkownicySklepuWczytani] {
@@ -498,6 +498,7 @@ TDmQORElement::TPrzywrocenie TDmQORKontrahent::ZapamietajStanZapisany()
         for (const auto& [lista, stan] : platnicy)
             lista->PrzywrocStanWczytany(stan);
         FOpisyWczytane = opisy;
+        FOpisyWczytaneWPamieci = false;
         OsobyKontaktoweWczytane = osoby;
         if (typy && TypyOsobWczytane)
             *TypyOsobWczytane = *typy;
@@ -511,7 +512,7 @@ void TDmQORKontrahent::PoZapisie(int)
     Query->ApplyUpdates();
     // What was saved is what the next save compares with.
     if (FOpisyOtwarte && !CzyKopiaSklepu())
-        FOpisyWczytane = std::make_shared<const TOpisyWgKodu>(OpisyWPamieci());
+        FOpisyWczytaneWPamieci = true;
     if (FOsobyDoWczytania < 0)
         OsobyKontaktoweWczytane = OsobyKontaktowe;
     if (TypyOsob && TypyOsobWczytane)
@@ -591,7 +592,7 @@ void TDmQORKontrahent::Aktualizuj(int id)
     wiersz.Dodaj(NazwaId, kontrId);
     baza.GetPolaczenie().WykonajWPartii(AktualizacjaKontrahenta(osobaZapisana.has_value(), kolumny), wiersz);
 
-    if (FOpisyOtwarte && FOpisyWczytane) {
+    if (FOpisyOtwarte && OpisyWczytane()) {
         ZapiszZmienioneOpisy(id);
     } else if (FOpisyOtwarte) {
         baza.ExecSQLWKolejce(u"delete from KontrOpis\r\n"
