@@ -139,14 +139,12 @@ bool TQorAktual::UstawStanMinMax(int towId, int magId, bool maks, Currency warto
         transakcja.Zatwierdz();
         return true;
     }
-    TKMQuery& q = Zapytanie();
-    q.SetSQL(TekstStanuMinMax(maks));
-    q.ParamByName(u"TowId"_s).SetAsInteger(towId);
-    q.ParamByName(u"MagId"_s).SetAsInteger(magId);
-    q.Open();
-    const bool bezWiersza = q.GetEof();
-    const Currency biezacy = bezWiersza ? Currency() : q.FieldByName(kolumna).GetAsCurrency();
-    q.Close();
+    // One value of one row: the connection's cursor gives it without a data set built and torn down for it,
+    // four times a record. Bound as a batch's read ahead keys it (CzytajZawczasu).
+    const QVariantList wiersz = Baza().GetPolaczenie().PierwszyWiersz(
+        TekstStanuMinMax(maks), {{u"TowId"_s, qlonglong(towId)}, {u"MagId"_s, qlonglong(magId)}});
+    const bool bezWiersza = wiersz.isEmpty();
+    const Currency biezacy = bezWiersza ? Currency() : TMField::NaKwote(wiersz.value(0));
     if (bezWiersza || wartosc == biezacy)
         return false;
     TQORTransakcja transakcja(Baza());
