@@ -244,11 +244,10 @@ void UstawKluczBrakujacychStanow(TMSqlPolaczenie& polaczenie)
     polaczenie.UstawKluczOdczytu(TekstBrakujacychStanow(), u"TowId"_s, u"TowId"_s, {u"Istw"_s});
 }
 
-const QString& TekstStanuMinMax(bool maks)
+const QString& TekstStanuMinMax()
 {
-    static const QString minimum = u"select StanMin from Istw where TowId = :TowId and MagId = :MagId"_s;
-    static const QString maksimum = u"select StanMax from Istw where TowId = :TowId and MagId = :MagId"_s;
-    return maks ? maksimum : minimum;
+    static const QString sql = u"select StanMin, StanMax from Istw where TowId = :TowId and MagId = :MagId"_s;
+    return sql;
 }
 
 const QString& TekstStanowTowaru()

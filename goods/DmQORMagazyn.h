@@ -65,7 +65,7 @@ void UstawKluczBrakujacychStanow(TMSqlPolaczenie& polaczenie);
 // The goods item's stock rows (:TowId): each warehouse's id and level, by the warehouse.
 const QString& TekstStanowTowaru();
 // A goods item's minimum or maximum stock in a warehouse (:TowId, :MagId).
-const QString& TekstStanuMinMax(bool maks);
+const QString& TekstStanuMinMax();
 // The same, as warehouse id and level pairs; a warehouse without the goods item's row is not among them.
 // A new goods item's rows may come from memory (`zPamieci`), made from the warehouses as this transaction
 // last read them: a warehouse another session added since is missing there (StanTowaru tells).

@@ -243,6 +243,7 @@ void TDmQORTowar::ZacznijPoOtwarciu(bool nowy)
 {
     ZmienionyKCStatus = false;
     ZmienioneKCCenySp = false;
+    FZapisanyOdWczytania = false;
     FSprawdzone.reset();
     FSprawdzoneWZapisie.reset();
     FWersjaWczytania = 0;

@@ -458,6 +458,10 @@ public:
     QString PodajSkrotKoduDod(int i);
     QString PodajSubsysKoduDod(int i);
     int PodajPrefPLUKoduDod(int i);
+    // The extra codes as the goods item's read found them: never loaded, or loaded and left as they were,
+    // with no save since the read. A copy of the same read (WczytajJakTowar) holds the same codes, so the two
+    // compare equal without the copy loading them.
+    bool KodyDodJakWczytane() const;
     int PodajPoziomCenKoduDod(int i);
     Currency PodajIleWKodzie(int i);
     int ZnajdzKodDod(const QString& kod);
@@ -537,6 +541,8 @@ public:
     void UstawWartoscParametru(int parId, int wartosc);
     void UsunWartosciSpozaZbioru(const TMacSetOfIntegers& parametry);
     void PodajParametryZWartoscia(TMacSetOfIntegers& parametry);
+    // The parameter values as the read found them, as KodyDodJakWczytane tells of the extra codes.
+    bool WartosciParametrowJakWczytane() const;
 
     // --- suppliers (Dostawca) and recipients (Odbiorca), made on first use; the save reconciles them ---
     TDmQORListaKontrahentow* PodajListeDostawcow();
@@ -641,6 +647,9 @@ public:
     // Nothing for a list never read: callers read the count first.
     void UsunWszystkieAkcyzy();
     void OznaczZmianeAkcyz() { FAkcyzyZmienione = true; }
+    // The excise items as the read found them (never loaded, or the same items again), as
+    // KodyDodJakWczytane tells of the extra codes.
+    bool AkcyzyJakWczytane() const;
 
     // --- code subsystems (Subsys), in code order, read on first use with a copy as read ---
     TQORSubsys* PodajSubsysPozycji(int i);
@@ -962,6 +971,9 @@ private:
     // The same mark taken as the parameter values were read inside a transaction, with the connection
     // watching their table's writes: until a write to it, the rows the record shows are the stored ones.
     TZnakPoZapisie FZnakWartosci;
+    // A save of the record since its read: the rows its details show as unchanged are the saved ones then,
+    // no longer the rows the read found.
+    bool FZapisanyOdWczytania = false;
     // The supplier links a save left stored where they were all there are (of a goods item this transaction
     // inserted, or in a transaction that holds the whole database), in the order the engine gives them, with
     // the link read's column as the engine names and types it once a read gave it, the mark right after they

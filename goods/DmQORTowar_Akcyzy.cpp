@@ -62,6 +62,20 @@ void TDmQORTowar::WczytajAkcyzy()
     FAkcyzyZapisane.Pozycji = int(FAkcyzy->size());
 }
 
+bool TDmQORTowar::AkcyzyJakWczytane() const
+{
+    if (!FAkcyzy)
+        return true;
+    // Read and not saved since, the items kept as stored are those the read found.
+    const std::vector<TQORTowAkcyza>& wczytane = FAkcyzyZapisane.Wiersze;
+    if (FZapisanyOdWczytania || FAkcyzyZapisane.PoZapisie || FAkcyzy->size() != wczytane.size())
+        return false;
+    for (size_t i = 0; i < wczytane.size(); ++i)
+        if (!TakieSame(*(*FAkcyzy)[i], wczytane[i]))
+            return false;
+    return true;
+}
+
 void TDmQORTowar::ZwolnijAkcyzy()
 {
     FAkcyzy.reset();

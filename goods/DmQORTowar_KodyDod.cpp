@@ -61,6 +61,11 @@ bool TDmQORTowar::NaKodzieDod(int i)
     return QDodKody->GetPosition() == i;
 }
 
+bool TDmQORTowar::KodyDodJakWczytane() const
+{
+    return !QDodKody->GetActive() || (!FZapisanyOdWczytania && !QDodKody->GetUpdatesPending());
+}
+
 int TDmQORTowar::PodajLiczbeKodowDod()
 {
     const int typ = PodajTypTowaru();

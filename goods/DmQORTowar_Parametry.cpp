@@ -82,6 +82,11 @@ void TDmQORTowar::WczytajWartosciParametrow()
     }
 }
 
+bool TDmQORTowar::WartosciParametrowJakWczytane() const
+{
+    return !QWartosci->GetActive() || (!FZapisanyOdWczytania && !QWartosci->GetUpdatesPending());
+}
+
 bool TDmQORTowar::NaWartosciParametru(int parId)
 {
     WczytajWartosciParametrow();

@@ -203,6 +203,7 @@ int TDmQORTowar::Dodaj()
 void TDmQORTowar::PoZapisie(int id)
 {
     FPrefPLUPrzedZapisem.reset();
+    FZapisanyOdWczytania = true;
     UstawWBuforze(id);
     // What the save wrote is the stored row now: a save that follows (the import's supplier links, a
     // window's next save) compares with it and registers only what changed since, not every field as changed

@@ -170,17 +170,11 @@ void TDmQORTowar::CzytajZawczasu(const QVariantList& idy, bool zNaKasach, bool s
     }
     // The minimum and maximum stock by the pair of goods item and warehouse, as the stock fields ask them:
     // a warehouse without the goods item's row is asked by its record.
-    for (const bool maks : {false, true}) {
-        const QString& sql = TekstStanuMinMax(maks);
-        wgId(sql, {u"Istw"_s});
-        const TMSqlOdczytZawczasu poziomy{
-            sql,
-            u"TowId"_s,
-            {},
-            (maks ? u"select StanMax"_s : u"select StanMin"_s) +
-                u", MagId, TowId as WgTowaru from Istw where TowId in (:Lista)"_s};
-        poziomy.PrzeczytajPary(polaczenie, dlugie, u"MagId"_s, QMetaType::fromType<qlonglong>());
-    }
+    const TMSqlOdczytZawczasu poziomy{
+        TekstStanuMinMax(), u"TowId"_s, {},
+        u"select StanMin, StanMax, MagId, TowId as WgTowaru from Istw where TowId in (:Lista)"_s};
+    wgId(poziomy.Sql, {u"Istw"_s});
+    poziomy.PrzeczytajPary(polaczenie, dlugie, u"MagId"_s, QMetaType::fromType<qlonglong>());
 
     PodajNazwySkrocone().CzytajZawczasuWlasne(krotkie, sprawdzenieNaZadanie);
 }

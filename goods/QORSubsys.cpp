@@ -6,6 +6,8 @@
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MParam.h"
+#include "platform/korvel/MSqlKursor.h"
+#include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/dtTools.h"
 #include "platform/korvel/xTools.h"
 #include "platform/korvel/xfTools.h"
@@ -183,23 +185,34 @@ const QString& TekstSubsysTowaru()
 
 int WczytajSubsys(TDmQORWDWykazy* wykazy, TListaSubsys& lista, int towId)
 {
-    TKMQuery q;
-    wykazy->Baza->PowiazQuery(q);
-    q.SetSQL(TekstSubsysTowaru());
-    q.ParamByName(u"TowId"_s).SetAsInteger(towId);
-    q.Open();
-    for (q.First(); !q.GetEof(); q.Next()) {
-        const int i = DodajSubsys(lista, q.FieldByName(u"KodSubsys"_s).GetAsString());
+    // Read off the connection's cursor: a data set built for a goods item's few rows and torn down again
+    // is most of the read. The id is bound as a batch's read ahead keys the statement (CzytajZawczasu).
+    const auto kursor = wykazy->Baza->GetPolaczenie().Otworz(TekstSubsysTowaru(),
+                                                             TMSqlParametryWgKolejnosci{{u"TowId"_s, qlonglong(towId)}});
+    enum { kKod, kDataDok, kNrDok, kKodZgrzewki, kIleWZgrzewce, kDomyslny, kKolumn };
+    static const QString nazwy[kKolumn] = {u"KodSubsys"_s,   u"DataDok"_s,      u"NrDok"_s,
+                                           u"KodZgrzewki"_s, u"IleWZgrzewce"_s, u"Domyslny"_s};
+    int miejsca[kKolumn];
+    for (int c = 0; c < kKolumn; ++c) {
+        miejsca[c] = -1;
+        for (int k = 0; k < kursor->GetLiczbaKolumn() && miejsca[c] < 0; ++k)
+            if (kursor->GetNazwaKolumny(k).compare(nazwy[c], Qt::CaseInsensitive) == 0)
+                miejsca[c] = k;
+    }
+    QVariantList w;
+    while (kursor->Nastepny(w)) {
+        const auto komorka = [&](int c) { return miejsca[c] < 0 ? QVariant() : w.value(miejsca[c]); };
+        const int i = DodajSubsys(lista, TMField::NaTekst(komorka(kKod)));
         if (i < 0)
             continue;
         TQORSubsys& s = *lista[i];
-        if (const TMField& f = q.FieldByName(u"DataDok"_s); !f.GetIsNull())
-            s.DataDok = f.GetAsDateTime();
-        if (const TMField& f = q.FieldByName(u"NrDok"_s); !f.GetIsNull())
-            s.NrDok = f.GetAsString().trimmed();
-        UstawZgrzewke(s, q.FieldByName(u"KodZgrzewki"_s).GetAsString(),
-                      TxfTools::Round(q.FieldByName(u"IleWZgrzewce"_s).GetAsExtended(), 3));
-        if (q.FieldByName(u"Domyslny"_s).GetAsInteger() != 0)
+        if (const QVariant v = komorka(kDataDok); !TMField::CzyNull(v))
+            s.DataDok = TMField::NaDateTime(v);
+        if (const QVariant v = komorka(kNrDok); !TMField::CzyNull(v))
+            s.NrDok = TMField::NaTekst(v).trimmed();
+        UstawZgrzewke(s, TMField::NaTekst(komorka(kKodZgrzewki)),
+                      TxfTools::Round(TMField::NaZmiennoprzecinkowa(komorka(kIleWZgrzewce)), 3));
+        if (TMField::NaCalkowita(komorka(kDomyslny)) != 0)
             UstawDomyslnySubsys(lista, i);
     }
     return int(lista.size());

@@ -3,12 +3,12 @@
 #include "config/DmQORWDWykazy.h"
 #include "framework/QORStratyMiesa.h"
 #include "platform/korvel/Currency.h"
-#include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MConfig.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MLgTools.h"
-#include "platform/korvel/MParam.h"
+#include "platform/korvel/MSqlKursor.h"
+#include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORTransakcja.h"
@@ -268,27 +268,28 @@ const QString& TekstStratSklepow()
 void WczytajStratyTowaru(TListaStrat& lista, int towId, TDmQORWDWykazy* wykazy)
 {
     WyczyscStraty(lista);
-    TKMQuery q;
-    wykazy->Baza->PowiazQuery(q);
-    q.SetSQL(TekstStratTowaru());
-    q.ParamByName(u"TowId"_s).SetAsInteger(towId);
-    q.Open();
-    for (q.First(); !q.GetEof(); q.Next()) {
-        const int rodzaj = q.FieldByName(u"IdxRodzStrat"_s).GetAsInteger();
-        const double norma = s::Zaokraglona(q.FieldByName(u"NormaStrat"_s).GetAsExtended());
-        const bool odliczanie = q.FieldByName(u"Odliczanie"_s).GetAsInteger() != 0;
-        if (rodzaj >= 0 && (odliczanie || norma > 0))
-            UstawNormeStratWLiscie(lista, rodzaj, odliczanie, norma);
+    TMSqlPolaczenie& polaczenie = wykazy->Baza->GetPolaczenie();
+    // Read off the connection's cursor, the columns in the order the statements name them: a data set built
+    // for a few rows and torn down again is most of a stored goods item's read of its norms. The id is bound
+    // as a batch's read ahead keys these statements (CzytajZawczasu).
+    const TMSqlParametryWgKolejnosci id{{u"TowId"_s, qlonglong(towId)}};
+    QVariantList w;
+    {
+        const auto kursor = polaczenie.Otworz(TekstStratTowaru(), id);
+        while (kursor->Nastepny(w)) {
+            const int rodzaj = int(TMField::NaCalkowita(w.value(0)));
+            const bool odliczanie = TMField::NaCalkowita(w.value(1)) != 0;
+            const double norma = s::Zaokraglona(TMField::NaZmiennoprzecinkowa(w.value(2)));
+            if (rodzaj >= 0 && (odliczanie || norma > 0))
+                UstawNormeStratWLiscie(lista, rodzaj, odliczanie, norma);
+        }
     }
-    q.Close();
-    q.SetSQL(TekstStratSklepow());
-    q.ParamByName(u"TowId"_s).SetAsInteger(towId);
-    q.Open();
-    for (q.First(); !q.GetEof(); q.Next()) {
-        const int i = ZnajdzStrate(lista, q.FieldByName(u"IdxRodzStrat"_s).GetAsInteger());
+    const auto kursor = polaczenie.Otworz(TekstStratSklepow(), id);
+    while (kursor->Nastepny(w)) {
+        const int i = ZnajdzStrate(lista, int(TMField::NaCalkowita(w.value(0))));
         if (i >= 0)
-            lista[i]->UstawNormeSklepu(q.FieldByName(u"SklepId"_s).GetAsInteger(),
-                                       s::Zaokraglona(q.FieldByName(u"NormaStrat"_s).GetAsExtended()));
+            lista[i]->UstawNormeSklepu(int(TMField::NaCalkowita(w.value(1))),
+                                       s::Zaokraglona(TMField::NaZmiennoprzecinkowa(w.value(2))));
     }
 }
 

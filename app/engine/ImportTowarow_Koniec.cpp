@@ -279,12 +279,8 @@ bool TImportTowarow::ZapiszStanyMinMax(int towId, bool nowy)
     // A level named twice is compared once, as the last write leaves it: a record that repeats what is stored
     // changes nothing on the way.
     bool zmiana = false;
-    for (const auto& [magId, p] : poziomy) {
-        if (p.first)
-            zmiana = P.UstawStanMinMax(towId, magId, false, *p.first) || zmiana;
-        if (p.second)
-            zmiana = P.UstawStanMinMax(towId, magId, true, *p.second) || zmiana;
-    }
+    for (const auto& [magId, p] : poziomy)
+        zmiana = P.UstawStanyMinMax(towId, magId, p.first, p.second) || zmiana;
     return zmiana;
 }
 

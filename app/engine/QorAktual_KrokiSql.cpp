@@ -123,7 +123,6 @@ bool TQorAktual::UstawStanyMagazynowe(int towId, const QList<std::pair<int, Curr
 
 bool TQorAktual::UstawStanMinMax(int towId, int magId, bool maks, Currency wartosc, bool nowyTowar)
 {
-    const QString kolumna = maks ? u"StanMax"_s : u"StanMin"_s;
     // A stored empty level reads as 0, as below: the write changes only a level that differs.
     if (nowyTowar) {
         static const QString minimum =
@@ -139,22 +138,36 @@ bool TQorAktual::UstawStanMinMax(int towId, int magId, bool maks, Currency warto
         transakcja.Zatwierdz();
         return true;
     }
-    TKMQuery& q = Zapytanie();
-    q.SetSQL(TekstStanuMinMax(maks));
-    q.ParamByName(u"TowId"_s).SetAsInteger(towId);
-    q.ParamByName(u"MagId"_s).SetAsInteger(magId);
-    q.Open();
-    const bool bezWiersza = q.GetEof();
-    const Currency biezacy = bezWiersza ? Currency() : q.FieldByName(kolumna).GetAsCurrency();
-    q.Close();
-    if (bezWiersza || wartosc == biezacy)
+    return maks ? UstawStanyMinMax(towId, magId, std::nullopt, wartosc)
+                : UstawStanyMinMax(towId, magId, wartosc, std::nullopt);
+}
+
+bool TQorAktual::UstawStanyMinMax(int towId, int magId, std::optional<Currency> minimum,
+                                  std::optional<Currency> maksimum)
+{
+    // Both levels of the row in one read off the connection's cursor, bound as a batch's read ahead keys it
+    // (CzytajZawczasu); without the row nothing is written.
+    const QVariantList wiersz = Baza().GetPolaczenie().PierwszyWiersz(
+        TekstStanuMinMax(), {{u"TowId"_s, qlonglong(towId)}, {u"MagId"_s, qlonglong(magId)}});
+    if (wiersz.isEmpty())
         return false;
-    TQORTransakcja transakcja(Baza());
-    Baza().GetPolaczenie().WykonajBezOczekiwania(
-        u"update Istw set %1 = :Stan where TowId = :TowId and MagId = :MagId"_s.arg(kolumna),
-        {{u"Stan"_s, QVariant::fromValue(wartosc)}, {u"TowId"_s, towId}, {u"MagId"_s, magId}});
-    transakcja.Zatwierdz();
-    return true;
+    static const QString zapisy[] = {
+        u"update Istw set StanMin = :Stan where TowId = :TowId and MagId = :MagId"_s,
+        u"update Istw set StanMax = :Stan where TowId = :TowId and MagId = :MagId"_s,
+    };
+    bool zmiana = false;
+    for (int k = 0; k < 2; ++k) {
+        const std::optional<Currency>& wartosc = k == 0 ? minimum : maksimum;
+        // A stored empty level reads as 0.
+        if (!wartosc || *wartosc == TMField::NaKwote(wiersz.value(k)))
+            continue;
+        TQORTransakcja transakcja(Baza());
+        Baza().GetPolaczenie().WykonajBezOczekiwania(
+            zapisy[k], {{u"Stan"_s, QVariant::fromValue(*wartosc)}, {u"TowId"_s, towId}, {u"MagId"_s, magId}});
+        transakcja.Zatwierdz();
+        zmiana = true;
+    }
+    return zmiana;
 }
 
 void TQorAktual::UstawStanyMinMaxNowego(int towId, int magId, Currency minimum, Currency maksimum)

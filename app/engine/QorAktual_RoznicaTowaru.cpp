@@ -69,9 +69,11 @@ bool TQorAktual::CzyTowarSieRozni(TDmQORTowar& nowy, TDmQORTowar& stary)
         dokladnie(&TDmQORTowar::CzyPrzeznaczeniePozaUE) || dokladnie(&TDmQORTowar::PodajKodCN) ||
         dokladnie(&TDmQORTowar::PodajAkcyzowy))
         return true;
-    // The excise items by CN code and numbers; a changed group alone is none.
-    const int akcyzy = t.PodajLiczbeAkcyz();
-    if (akcyzy != s.PodajLiczbeAkcyz())
+    // The excise items by CN code and numbers; a changed group alone is none. The stored copy comes from the
+    // same read: where the record holds the rows that read found, neither is loaded for the comparison.
+    const bool akcyzyJakWczytane = t.AkcyzyJakWczytane();
+    const int akcyzy = akcyzyJakWczytane ? 0 : t.PodajLiczbeAkcyz();
+    if (akcyzy != (akcyzyJakWczytane ? 0 : s.PodajLiczbeAkcyz()))
         return true;
     for (int i = 0; i < akcyzy; ++i) {
         const TQORTowAkcyza& a = *t.PodajAkcyze(i);
@@ -83,8 +85,9 @@ bool TQorAktual::CzyTowarSieRozni(TDmQORTowar& nowy, TDmQORTowar& stary)
     if (dokladnie(&TDmQORTowar::PodajAtrybutyGastro) || dokladnie(&TDmQORTowar::PodajKosztTransportu) ||
         dokladnie(&TDmQORTowar::PodajKosztPrzechowywania) || dokladnie(&TDmQORTowar::PodajKosztyInne))
         return true;
-    const int kody = t.PodajLiczbeKodowDod();
-    if (kody != s.PodajLiczbeKodowDod())
+    const bool kodyJakWczytane = t.KodyDodJakWczytane();
+    const int kody = kodyJakWczytane ? 0 : t.PodajLiczbeKodowDod();
+    if (kody != (kodyJakWczytane ? 0 : s.PodajLiczbeKodowDod()))
         return true;
     for (int i = 0; i < kody; ++i)
         if (RozneTeksty(t.PodajKodDod(i), s.PodajKodDod(i)) ||
@@ -97,7 +100,7 @@ bool TQorAktual::CzyTowarSieRozni(TDmQORTowar& nowy, TDmQORTowar& stary)
 
     // The values of the category's description parameters; the categories are equal by now, so their
     // parameters are read once, as the check before a save reads them (without a category's whole load).
-    if (const int katId = nowy.PodajKatId(); katId >= 0)
+    if (const int katId = nowy.PodajKatId(); katId >= 0 && !nowy.WartosciParametrowJakWczytane())
         for (const int parId : nowy.ParametryKategorii(katId))
             if (nowy.PodajWartoscParametru(parId) != stary.PodajWartoscParametru(parId))
                 return true;

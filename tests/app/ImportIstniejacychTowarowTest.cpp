@@ -6,11 +6,14 @@
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MField.h"
+#include "platform/korvel/MSqlNagranie.h"
+#include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/Ustawienia.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORBuforTowarow.h"
 #include "platform/qordb/QORZnacznikZmianyTowaru.h"
 #include "tests/app/ImportTowarowTestowy.h"
+#include "tests/app/PorownanieImportow.h"
 
 #include <QSettings>
 #include <functional>
@@ -438,6 +441,57 @@ TEST_P(ImportIstniejacychTowarow, APriceUpdateOfStoredGoodsWritesNoGoodsIndexOnT
                          TQORZnacznikZmianyTowaru::Warunek(u"T.TowId"_s, u"> :Stempel"_s),
                      {{u"Stempel"_s, stempel}}),
               IleTowarowAktualizacji);
+}
+
+// A stored goods item's record that names none of its excise items and extra codes leaves them as stored:
+// telling it unchanged reads no excise item, and the extra codes once, for the record's own look-ups, none
+// for its stored copy; the minimum and maximum it gives a warehouse are compared after one read of the row.
+// Without the read buffer every look-up of a record goes to the engine, on either engine, and the recording
+// counts them.
+TEST_P(ImportIstniejacychTowarow, ARecordThatChangesNothingOfAStoredItemReadsNoRowTwice)
+{
+    const TPrzywrocPartie przywroc;
+    TPartiaZapisow::BuforOdczytow = false;
+    const QString magazyn = QString::number(Wstaw(u"Magazyn"_s, {{u"Nazwa"_s, u"Główny"_s}}));
+    opcje.UstawOpcje(u"ParImportStanowMin"_s, magazyn);
+    opcje.UstawOpcje(u"ParImportStanowMax"_s, magazyn);
+    const QString linia = Towar(u"300900"_s, u"Piwo jasne"_s,
+                                {{19, u"4,20"_s}, {31, u"("_s + magazyn + u"|5)"_s}, {32, u"("_s + magazyn + u"|20)"_s}});
+    Importuj({linia});
+    ASSERT_EQ(Liczniki().DodaneTowary, 1) << Pominiete().join(u'\n').toStdString();
+    const int id = Liczba(u"select TowId from Towar where Kod = :Kod"_s, {{u"Kod"_s, u"300900"_s}});
+    Wstaw(u"TowAkcyza"_s, {{u"TowId"_s, id}, {u"Kolejnosc"_s, 0}, {u"KodCN"_s, u"22030001"_s}}, false);
+    Wstaw(u"KodDod"_s, {{u"TowId"_s, id}, {u"Kolejnosc"_s, 1}, {u"Kod"_s, u"5901234123457"_s}}, false);
+
+    auto nagranie = std::make_shared<TMSqlNagranie>();
+    Baza().GetPolaczenie().SetNagranie(nagranie);
+    Importuj({linia});
+    Baza().GetPolaczenie().SetNagranie(nullptr);
+    ASSERT_TRUE(praca->PodajBladPracy().isEmpty()) << praca->PodajBladPracy().toStdString();
+    EXPECT_EQ(Liczniki().PoprawioneTowary, 0);
+    int akcyzy = 0;
+    int kody = 0;
+    int poziomy = 0;
+    TMSqlNagranie::TCzytnik czytnik(*nagranie);
+    for (TMSqlNagranie::TWpis wpis; czytnik.Nastepny(wpis);) {
+        for (int i = 0; i < wpis.Ile; ++i)
+            czytnik.Wartosc();
+        if (wpis.Tekst < 0)
+            continue;
+        const QString tekst = QString::fromUtf8(nagranie->Teksty()[wpis.Tekst]);
+        akcyzy += tekst.contains(u"from TowAkcyza\r\nwhere TowId"_s, Qt::CaseInsensitive);
+        kody += tekst.contains(u"from KodDod\r\nwhere TowId"_s, Qt::CaseInsensitive);
+        poziomy += tekst.startsWith(u"select StanM"_s, Qt::CaseInsensitive);
+    }
+    EXPECT_EQ(akcyzy, 0);
+    EXPECT_EQ(kody, 1);
+    EXPECT_EQ(poziomy, 1);
+    EXPECT_EQ(Tekst(u"select cast(StanMin as integer) || '/' || cast(StanMax as integer) from Istw "
+                    u"where TowId = :Id and MagId = "_s + magazyn,
+                    {{u"Id"_s, id}}),
+              u"5/20"_s);
+    EXPECT_EQ(Liczba(u"select count(*) from TowAkcyza where TowId = :Id"_s, {{u"Id"_s, id}}), 1);
+    EXPECT_EQ(Liczba(u"select count(*) from KodDod where TowId = :Id"_s, {{u"Id"_s, id}}), 1);
 }
 
 TEST_P(ImportIstniejacychTowarow, ACodeOnATillWithAWrongCheckDigitIsNotSaved)
