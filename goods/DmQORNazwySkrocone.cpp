@@ -509,6 +509,8 @@ void TDmQORNazwySkrocone::CzytajZawczasuWlasne(const QVariantList& idy, bool naZ
         });
         return;
     }
+    // Read now, it stands in place of a read an earlier batch put off: that one's ids are not these.
+    FWlasneNaZadanie.Odloz(0, {}, {});
     // By the pair of the short name and the goods item left out: every goods item of the list names its
     // pair, and one for each short name of its extra codes, with no row where no other goods item or extra
     // code holds the name; at most a row from each table, the lowest id among those of the short name. The

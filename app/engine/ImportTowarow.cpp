@@ -423,15 +423,17 @@ void TImportTowarow::CzytajPartieZawczasu()
     // What only the check before a changed goods item's save asks (another goods item holding its short
     // names or codes) is read for the batch at the first record that saves one: a price list read again
     // changes few of its goods items, often none.
-    bool zKodamiDodatkowymi = false;
-    // A batch whose goods could not be locked reads none of them ahead, and drops what the one before put off.
-    FTowar->CzytajZawczasu(zablokowane ? idy : QVariantList(), false, true);
-    if (zablokowane) {
-        // The check looks each of its extra codes up, itself left out: read where the records give extra
-        // codes.
-        zKodamiDodatkowymi = std::any_of(zapisane.cbegin(), zapisane.cend(),
-                                         [](const auto& z) { return !z.second->KodyDodatkowe.isEmpty(); });
-    }
+    // The check looks each of its extra codes up, itself left out: read where the records give extra
+    // codes.
+    const bool zKodamiDodatkowymi =
+        zablokowane && std::any_of(zapisane.cbegin(), zapisane.cend(),
+                                   [](const auto& z) { return !z.second->KodyDodatkowe.isEmpty(); });
+    // A batch whose goods could not be locked reads none of them ahead, and drops what the one before put
+    // off. Every record that gives extra codes looks up the short names its stored goods item's extra codes
+    // hold, with the item left out, changed or not (each code's short name is checked against other goods
+    // items): where one does, they are read with the batch's first exchange, not put off to a wait of their
+    // own at its first record.
+    FTowar->CzytajZawczasu(zablokowane ? idy : QVariantList(), false, !zKodamiDodatkowymi);
     S.ListaKodowWazonych->CzytajZawczasuWlasne(zKodamiDodatkowymi ? idy : QVariantList(), true, true);
     FTowar->CzytajSprawdzenieZawczasu(asIdy);
     FAsortymentyPartii = asIdy;

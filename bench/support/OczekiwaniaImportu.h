@@ -19,7 +19,7 @@
 // record, as the benchmark's counters beside its records a second. With TRELVO_SPIS_OCZEKIWAN set, the run
 // also prints the statement texts that cost the most waits (statements stepped on SQLite), per record, so a
 // measurement shows where the waits come from. Under bench/instrukcje the run's instructions are counted too.
-// With TRELVO_PRZEBIEG set a run on the server also prints its timeline (TPrzebiegCzasu).
+// With TRELVO_PRZEBIEG set a run also prints its timeline (TPrzebiegCzasu), on SQLite with no server.
 // A run that only prepares a measurement (`mierzony` false: a database's first goods, a recording's twin) has
 // its figures counted and nothing more.
 class TOczekiwaniaImportu
@@ -30,12 +30,15 @@ public:
     {
         if (Spis())
             FPolaczenie.SetSpisOczekiwan(true);
-        if (FMierzony && !qEnvironmentVariableIsEmpty("TRELVO_PRZEBIEG") &&
-            dynamic_cast<TQORPolaczeniePostgres*>(&FPolaczenie))
+        // On SQLite the timeline has no server (its engine's work is the client's), for the client's own
+        // figures beside the server run's.
+        if (FMierzony && !qEnvironmentVariableIsEmpty("TRELVO_PRZEBIEG"))
             FPrzebieg = std::make_unique<TPrzebiegCzasu>(
-                FPolaczenie.PierwszyWiersz(QStringLiteral("select pg_backend_pid()"), {})
-                    .value(0)
-                    .toLongLong());
+                dynamic_cast<TQORPolaczeniePostgres*>(&FPolaczenie)
+                    ? FPolaczenie.PierwszyWiersz(QStringLiteral("select pg_backend_pid()"), {})
+                          .value(0)
+                          .toLongLong()
+                    : 0);
         FZegar.start();
         if (FMierzony)
             LicznikInstrukcji::Poczatek();

@@ -882,6 +882,61 @@ struct TQORPolaczeniePostgres::TWToku {
     std::vector<int> Czyje;
 };
 
+// An exchange sent, its results read as far as they are wanted: each command's first result, by command.
+struct TQORPolaczeniePostgres::TOdbior {
+    const std::vector<QORPolaczeniePostgres_detail::TZadanie>* Zadania = nullptr;
+    std::vector<int> Czyje;
+    bool WlasnePunkty = false;
+    std::vector<QORPolaczeniePostgres_detail::TWynik> Wyniki;
+    // The command whose results come next, and whether its first has not come yet.
+    size_t Polecenie = 0;
+    bool Pierwszy = true;
+    // The exchange's sync has come (or the connection is gone): nothing more is read.
+    bool Koniec = false;
+    // ZakonczOdbior has run: whatever is not read by now never will be.
+    bool Zakonczony = false;
+    // Where the results are read as the cursors ask: the tasks and their values, kept while the answers
+    // come, and each task's command.
+    std::vector<TWKolejce> Kolejka;
+    std::vector<QORPolaczeniePostgres_detail::TParametryZPuli> Parametry;
+    std::vector<QORPolaczeniePostgres_detail::TZadanie> WlasneZadania;
+    std::vector<size_t> PolecenieZadania;
+};
+
+// A read of an exchange whose results are read as far as its cursors ask (FOdbior): this one's result is
+// read when the cursor is first asked anything.
+class TQORPolaczeniePostgres::TKursorOdbioru : public TMSqlKursor
+{
+public:
+    TKursorOdbioru(TQORPolaczeniePostgres& polaczenie, std::shared_ptr<TOdbior> odbior, size_t zadanie)
+        : FPolaczenie(polaczenie), FOdbior(std::move(odbior)), FZadanie(zadanie)
+    {
+    }
+    int GetLiczbaKolumn() const override { return Kursor().GetLiczbaKolumn(); }
+    QString GetNazwaKolumny(int k) const override { return Kursor().GetNazwaKolumny(k); }
+    TMFieldType GetTypKolumny(int k) const override { return Kursor().GetTypKolumny(k); }
+    bool Nastepny(QVariantList& wiersz) override { return Kursor().Nastepny(wiersz); }
+
+private:
+    QORPolaczeniePostgres_detail::TKursor& Kursor() const
+    {
+        if (!FKursor) {
+            // Once the exchange has ended, its connection is not asked again (it may be gone).
+            if (!FOdbior->Zakonczony)
+                FPolaczenie.OdbierzDla(FOdbior, FZadanie);
+            const std::shared_ptr<TOdbior> odbior = std::exchange(FOdbior, {});
+            FKursor = std::make_unique<QORPolaczeniePostgres_detail::TKursor>(
+                odbior->Wyniki[odbior->PolecenieZadania[FZadanie]].release());
+        }
+        return *FKursor;
+    }
+
+    TQORPolaczeniePostgres& FPolaczenie;
+    mutable std::shared_ptr<TOdbior> FOdbior;
+    const size_t FZadanie;
+    mutable std::unique_ptr<QORPolaczeniePostgres_detail::TKursor> FKursor;
+};
+
 TQORPolaczeniePostgres::TQORPolaczeniePostgres(const QString& parametryPolaczenia)
     : FPulaParametrow(std::make_unique<QORPolaczeniePostgres_detail::TPulaParametrow>())
 {
@@ -915,6 +970,9 @@ TQORPolaczeniePostgres::~TQORPolaczeniePostgres()
 {
     // The server forgets the prepared statements with the connection.
     std::lock_guard<std::recursive_mutex> blokada(GetBlokada());
+    // A read's cursor kept longer finds what was read by now and asks the connection no more.
+    if (FOdbior)
+        FOdbior->Zakonczony = true;
     if (FAnulowanie)
         PQfreeCancel(FAnulowanie);
     PQfinish(FPolaczenie);
@@ -950,7 +1008,7 @@ bool TQORPolaczeniePostgres::GetCzyWTransakcji()
 
 int TQORPolaczeniePostgres::StanTransakcji() const
 {
-    return FWToku ? PQTRANS_INTRANS : PQtransactionStatus(FPolaczenie);
+    return FWToku || FOdbior ? PQTRANS_INTRANS : PQtransactionStatus(FPolaczenie);
 }
 
 bool TQORPolaczeniePostgres::CzyWTransakcjiPodBlokada()
@@ -1285,7 +1343,7 @@ TQORPolaczeniePostgres::ZaPunktemZapisu(const std::vector<QORPolaczeniePostgres_
 
 std::vector<int>
 TQORPolaczeniePostgres::WyslijZaPunktem(const std::vector<QORPolaczeniePostgres_detail::TZadanie>& zadania,
-                                        size_t zKolejki, bool wlasnePunkty)
+                                        size_t zKolejki, bool wlasnePunkty, bool odczytyOdRazu)
 {
     using namespace QORPolaczeniePostgres_detail;
     const QByteArray zaloz = QByteArray("SAVEPOINT ") + PunktZapisu;
@@ -1310,6 +1368,9 @@ TQORPolaczeniePostgres::WyslijZaPunktem(const std::vector<QORPolaczeniePostgres_
             punkt(zaloz);
         }
         Wyslij(zadania[i]);
+        // The server keeps its answers until the sync otherwise, but for those that fill its buffer.
+        if (odczytyOdRazu && i >= zKolejki)
+            PQsendFlushRequest(FPolaczenie);
         PoliczPolecenia();
         if (zadania[i].Przygotuj)
             czyje.push_back(-1 - int(i) - 1);
@@ -1326,46 +1387,69 @@ std::vector<QORPolaczeniePostgres_detail::TWynik>
 TQORPolaczeniePostgres::OdbierzZaPunktem(const std::vector<QORPolaczeniePostgres_detail::TZadanie>& zadania,
                                          const std::vector<int>& czyje, bool wlasnePunkty)
 {
+    TOdbior odbior;
+    odbior.Zadania = &zadania;
+    odbior.Czyje = czyje;
+    odbior.WlasnePunkty = wlasnePunkty;
+    odbior.Wyniki.resize(czyje.size());
+    Odbieraj(odbior, SIZE_MAX);
+    ZakonczOdbior(odbior);
+    std::vector<QORPolaczeniePostgres_detail::TWynik> wynikiZadan(zadania.size());
+    for (size_t k = 0; k < czyje.size(); ++k)
+        if (czyje[k] >= 0)
+            wynikiZadan[size_t(czyje[k])] = std::move(odbior.Wyniki[k]);
+    return wynikiZadan;
+}
+
+void TQORPolaczeniePostgres::Odbieraj(TOdbior& odbior, size_t polecenie)
+{
     using namespace QORPolaczeniePostgres_detail;
-    const QByteArray zwolnij = QByteArray("RELEASE SAVEPOINT ") + PunktZapisu;
     const auto poczatek = std::chrono::steady_clock::now();
-    // Each command ends with a null result; the sync ends the exchange.
-    const size_t polecen = czyje.size();
-    std::vector<TWynik> wyniki(polecen);
-    size_t polecenie = 0;
-    bool pierwszy = true;
-    for (;;) {
+    // Each command ends with a null result; the sync ends the exchange. After a failure the server runs
+    // nothing more of it: its answers are read to the sync.
+    const size_t polecen = odbior.Czyje.size();
+    bool blad = false;
+    while (!odbior.Koniec && (blad || odbior.Polecenie <= polecenie)) {
         PGresult* r = PQgetResult(FPolaczenie);
         if (!r) {
-            ++polecenie;
-            pierwszy = true;
-            if (PQstatus(FPolaczenie) != CONNECTION_OK || polecenie > polecen)
-                break;
+            ++odbior.Polecenie;
+            odbior.Pierwszy = true;
+            if (PQstatus(FPolaczenie) != CONNECTION_OK || odbior.Polecenie > polecen)
+                odbior.Koniec = true;
             continue;
         }
         if (PQresultStatus(r) == PGRES_PIPELINE_SYNC) {
             PQclear(r);
+            odbior.Koniec = true;
             break;
         }
-        if (pierwszy && polecenie < polecen) {
-            wyniki[polecenie].reset(r);
-            pierwszy = false;
+        if (odbior.Pierwszy && odbior.Polecenie < polecen) {
+            blad = blad || !Udany(r);
+            odbior.Wyniki[odbior.Polecenie].reset(r);
+            odbior.Pierwszy = false;
         } else {
             PQclear(r);
         }
     }
-    PQexitPipelineMode(FPolaczenie);
     PoliczCzasOczekiwania(
         std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - poczatek)
             .count());
+}
 
-    std::vector<TWynik> wynikiZadan(zadania.size());
+void TQORPolaczeniePostgres::ZakonczOdbior(TOdbior& odbior)
+{
+    using namespace QORPolaczeniePostgres_detail;
+    odbior.Zakonczony = true;
+    PQexitPipelineMode(FPolaczenie);
+    const std::vector<TZadanie>& zadania = *odbior.Zadania;
+    const std::vector<int>& czyje = odbior.Czyje;
+    const QByteArray zwolnij = QByteArray("RELEASE SAVEPOINT ") + PunktZapisu;
     QString blad;
     QString zdanie;
     QString bledneSql;
-    for (size_t k = 0; k < polecen; ++k) {
+    for (size_t k = 0; k < czyje.size(); ++k) {
         const int kto = czyje[k];
-        PGresult* r = wyniki[k].get();
+        PGresult* r = odbior.Wyniki[k].get();
         const bool udany = Udany(r);
         if (kto < -1 && !udany)
             zadania[size_t(-kto - 2)].Polecenie->Przygotowane = false;
@@ -1376,13 +1460,11 @@ TQORPolaczeniePostgres::OdbierzZaPunktem(const std::vector<QORPolaczeniePostgres
                         : kto < -1 ? zadania[size_t(-kto - 2)].Polecenie->Tekst
                                    : zadania.front().Polecenie->Tekst;
         }
-        if (kto >= 0)
-            wynikiZadan[size_t(kto)] = std::move(wyniki[k]);
     }
     if (blad.isEmpty())
-        return wynikiZadan;
+        return;
     OdrzucPartie();
-    if (!wlasnePunkty) {
+    if (!odbior.WlasnePunkty) {
         FBladRekordu = blad;
         FZdanieBleduRekordu = zdanie;
         FSqlBleduRekordu = bledneSql;
@@ -1397,6 +1479,20 @@ TQORPolaczeniePostgres::OdbierzZaPunktem(const std::vector<QORPolaczeniePostgres
         PoliczOczekiwanie(QStringLiteral("RELEASE SAVEPOINT"));
     }
     Blad(blad, bledneSql, zdanie);
+}
+
+void TQORPolaczeniePostgres::OdbierzDla(const std::shared_ptr<TOdbior>& odbior, size_t zadanie)
+{
+    std::lock_guard<std::recursive_mutex> blokada(GetBlokada());
+    if (odbior->Zakonczony)
+        return;
+    Odbieraj(*odbior, odbior->PolecenieZadania[zadanie]);
+    // Ended early only by a failure, which is raised.
+    if (odbior->Koniec) {
+        if (FOdbior == odbior)
+            FOdbior.reset();
+        ZakonczOdbior(*odbior);
+    }
 }
 
 PGresult* TQORPolaczeniePostgres::UruchomJednorazowo(const QString& sql, const TMSqlWartosci& wartosci)
@@ -1515,22 +1611,35 @@ TQORPolaczeniePostgres::OtworzWieleWSilniku(const TOdczytyWSilniku& odczyty)
         return TMSqlPolaczenie::OtworzWieleWSilniku(odczyty);
     ZepsutyRekord();
     ZwolnijOdlozone();
-    std::vector<TWKolejce> kolejka;
-    std::vector<TZadanie> zadania;
+    auto odbior = std::make_shared<TOdbior>();
+    std::vector<TZadanie>& zadania = odbior->WlasneZadania;
     if (!FKolejka.empty())
-        zadania = ZadaniaKolejki(kolejka);
+        zadania = ZadaniaKolejki(odbior->Kolejka);
     const size_t zKolejki = zadania.size();
-    std::vector<TParametryZPuli> parametry;
-    parametry.reserve(odczyty.size());
+    odbior->Parametry.reserve(odczyty.size());
     for (const auto& [polecenie, wartosci] : odczyty) {
-        parametry.push_back(Parametry(wartosci));
-        zadania.push_back(Zadanie(*polecenie, *parametry.back()));
+        odbior->Parametry.push_back(Parametry(wartosci));
+        zadania.push_back(Zadanie(*polecenie, *odbior->Parametry.back()));
     }
-    std::vector<TWynik> wyniki = ZaPunktemZapisu(zadania, zKolejki);
+    // Sent as ZaPunktemZapisu sends them. The queued writes' answers are read at once, their failure
+    // raised before any read is given; each read's answer is read when its cursor is first asked, so that
+    // the client turns the first answers into rows while the server still runs the later reads.
+    odbior->Zadania = &zadania;
+    odbior->WlasnePunkty = FPunktyRekordow == 0 && !CzyBezOczekiwan();
+    odbior->Czyje = WyslijZaPunktem(zadania, zKolejki, odbior->WlasnePunkty, true);
+    PoliczOczekiwanie(QString(FPunktyRekordow ? "[W] " : "[P] ") + zadania.back().Polecenie->Tekst);
+    odbior->Wyniki.resize(odbior->Czyje.size());
+    odbior->PolecenieZadania.resize(zadania.size());
+    for (size_t k = 0; k < odbior->Czyje.size(); ++k)
+        if (odbior->Czyje[k] >= 0)
+            odbior->PolecenieZadania[size_t(odbior->Czyje[k])] = k;
+    FOdbior = odbior;
+    if (zKolejki > 0)
+        OdbierzDla(odbior, zKolejki - 1);
     std::vector<std::unique_ptr<TMSqlKursor>> kursory;
     kursory.reserve(odczyty.size());
-    for (size_t i = zKolejki; i < wyniki.size(); ++i)
-        kursory.push_back(std::make_unique<TKursor>(wyniki[i].release()));
+    for (size_t i = zKolejki; i < zadania.size(); ++i)
+        kursory.push_back(std::make_unique<TKursorOdbioru>(*this, odbior, i));
     return kursory;
 }
 
@@ -1608,6 +1717,17 @@ void TQORPolaczeniePostgres::WyslijKolejkeWTleWSilniku()
 
 void TQORPolaczeniePostgres::DokonczWTle(bool zgloszBlad)
 {
+    if (FOdbior) {
+        // The reads' answers no cursor has asked for yet are read into their places first.
+        const std::shared_ptr<TOdbior> odbior = std::move(FOdbior);
+        Odbieraj(*odbior, SIZE_MAX);
+        try {
+            ZakonczOdbior(*odbior);
+        } catch (...) {
+            if (zgloszBlad)
+                throw;
+        }
+    }
     if (!FWToku)
         return;
     const std::unique_ptr<TWToku> wToku = std::move(FWToku);

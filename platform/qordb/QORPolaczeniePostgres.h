@@ -120,11 +120,24 @@ private:
                     bool samaKolejka = false);
     // The two halves of ZaPunktemZapisu: the exchange sent (which command's result belongs to which task, -1
     // for a preparation or a savepoint of its own), then its results read and its first failure raised.
+    // With `odczytyOdRazu` the server sends each read's answer (a task from zKolejki on) as soon as it has
+    // it.
     std::vector<int> WyslijZaPunktem(const std::vector<QORPolaczeniePostgres_detail::TZadanie>& zadania,
-                                     size_t zKolejki, bool wlasnePunkty);
+                                     size_t zKolejki, bool wlasnePunkty, bool odczytyOdRazu = false);
     std::vector<QORPolaczeniePostgres_detail::TWynik>
     OdbierzZaPunktem(const std::vector<QORPolaczeniePostgres_detail::TZadanie>& zadania,
                      const std::vector<int>& czyje, bool wlasnePunkty);
+    // An exchange's results, read as far as one wants them (see TOdbior).
+    struct TOdbior;
+    // The results up to and with command `polecenie`'s (all of them for SIZE_MAX); where one failed, the rest
+    // are read and the failure raised as OdbierzZaPunktem raises it.
+    void Odbieraj(TOdbior& odbior, size_t polecenie);
+    // The exchange's end once all its results are in: its first failure raised.
+    void ZakonczOdbior(TOdbior& odbior);
+    // The results of the exchange whose reads are read as their cursors ask (FOdbior) read up to read
+    // `zadanie`'s, for its cursor (TKursorOdbioru).
+    class TKursorOdbioru;
+    void OdbierzDla(const std::shared_ptr<TOdbior>& odbior, size_t zadanie);
     // The exchange sent without waiting (WyslijKolejkeWTleWSilniku), if one is: its results read, before
     // anything else goes to the server; its failure raised unless `zgloszBlad` is false (a rollback, which
     // drops it anyway).
@@ -192,6 +205,10 @@ private:
     // records (see WyslijKolejkeWTle): their tasks and values, kept until the answers are read.
     struct TWToku;
     std::unique_ptr<TWToku> FWToku;
+    // The exchange of a batch's reads whose results are read as their cursors are: the client turns the
+    // first answers into rows while the server still runs the later statements. Read to its end before
+    // anything else goes to the server (DokonczWTle).
+    std::shared_ptr<TOdbior> FOdbior;
     // The savepoints' and releases' statements by text: each record queues a pair of the same two.
     QHash<QString, std::shared_ptr<TMSqlPolecenie>> FSterujace;
     // A savepoint opened inside a transaction waits at the head of the queue and goes with the next

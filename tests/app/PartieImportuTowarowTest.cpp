@@ -988,15 +988,14 @@ TEST_P(PartieImportuTowarow, StoredGoodsOfEveryFieldAskNothingOfTheirOwnRowsByRe
             EXPECT_EQ(przebieg->Oczekiwania(tekst), 0);
         }
     // What only the check before a save asks (another goods item holding a stored goods item's extra codes):
-    // read once for a batch that saves, and not at all for one that changes nothing. The short names other
-    // goods items hold are asked by the records too where the file's differs from the stored, numbered, one
-    // (as here): read once for the batch all the same.
+    // read once for a batch that saves, and not at all for one that changes nothing.
     EXPECT_EQ(tenSam.Oczekiwania(u"P.TowId) as WKodach"_s), 0);
-    for (const QString& tekst : {u"P.TowId) as WKodach"_s, u"S.TowId) as WKodach"_s}) {
-        SCOPED_TRACE(tekst.toStdString());
-        EXPECT_LE(tenSam.Oczekiwania(tekst), 1);
-        EXPECT_EQ(partiami.Oczekiwania(tekst), 1);
-    }
+    EXPECT_EQ(partiami.Oczekiwania(u"P.TowId) as WKodach"_s), 1);
+    // The short names other goods items hold, which every record giving extra codes asks with its goods item
+    // left out, changed or not: read for the batch once, on a server with the batch's first exchange, not in
+    // a wait of their own.
+    for (const TPrzebieg* przebieg : {&tenSam, &partiami, &noweSkroty})
+        EXPECT_EQ(przebieg->Oczekiwania(u"S.TowId) as WKodach"_s), GetParam() == TSilnikBazy::SQLite ? 1 : 0);
 
     SprawdzZmianyPojedynczo(nowe, zmiany, rekordy, noweSkroty, &skroty);
 }

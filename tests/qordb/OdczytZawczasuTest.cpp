@@ -5,6 +5,7 @@
 #include "tests/support/BazaTest.h"
 #include "tests/support/OdpowiedzOdczytu.h"
 
+#include <QElapsedTimer>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -781,6 +782,49 @@ TEST_P(OdczytZawczasu, AReadRefusedAmongThoseSentTogetherRaisesAndSpoilsNothing)
     Polaczenie().PorzucOdczytyRazem();
     EXPECT_EQ(Polecenia([&] { Polaczenie().WyslijOdczyty(); }), 0);
     EXPECT_EQ(czytane, 0);
+}
+
+// Reads sent together reach their readers as the server answers them: on a server the first reader has its
+// rows while a slow read behind it still runs. A reader's own write meanwhile goes once the reads behind are
+// in, and each of them still reaches its own reader.
+TEST_P(OdczytZawczasu, ReadsSentTogetherReachTheirReadersAsTheServerAnswersThem)
+{
+    const bool serwer = GetParam() != TSilnikBazy::SQLite;
+    QElapsedTimer zegar;
+    QList<qint64> kiedy;
+    QStringList wiersze;
+    const auto czytaj = [&](TMSqlKursor& kursor) {
+        kiedy.append(zegar.elapsed());
+        QVariantList w;
+        while (kursor.Nastepny(w))
+            wiersze.append(w.value(0).toString());
+    };
+    const auto wgKodu = [](const char* kod) {
+        return TMSqlParametryWgKolejnosci{{u"Kod"_s, QString::fromLatin1(kod)}};
+    };
+    // Read as the collective reads ahead are, whose answers the buffer does not keep as they come.
+    Polaczenie().WylaczBuforOdczytow();
+    Polaczenie().ZacznijOdczytyRazem();
+    Polaczenie().OtworzPozniej(u"select Tekst from Proba where Kod = :Kod order by ProbaId"_s, wgKodu("A"),
+                               [&](TMSqlKursor& kursor) {
+                                   czytaj(kursor);
+                                   Baza().ExecSQL(u"update Proba set Tekst = 'nowy' where ProbaId = 1"_s);
+                               });
+    Polaczenie().OtworzPozniej(serwer
+                                   ? u"select Tekst from Proba, (select pg_sleep(1)) as S where Kod = :Kod"_s
+                                   : u"select Tekst from Proba where Kod = :Kod"_s,
+                               wgKodu("B"), czytaj);
+    Polaczenie().OtworzPozniej(u"select Tekst from Proba where Kod = :Kod"_s, wgKodu("Q\"\\'"), czytaj);
+    zegar.start();
+    ZakonczOdczyty();
+    EXPECT_EQ(wiersze, (QStringList{u"a1"_s, u"a2"_s, u"b"_s, u"q"_s}));
+    ASSERT_EQ(kiedy.size(), 3);
+    if (serwer)
+        EXPECT_LT(kiedy[0] + 500, kiedy[1]) << kiedy[0] << " " << kiedy[1];
+    EXPECT_EQ(
+        Szukaj(u"select Tekst from Proba where ProbaId = :Id"_s, TMSqlParametryWgKolejnosci{{u"Id"_s, 1}}),
+        QStringList{u"nowy:"_s});
+    Polaczenie().WlaczBuforOdczytow();
 }
 
 // Reads of many texts with the same values, so many that the connection lets go of what it keeps of the
