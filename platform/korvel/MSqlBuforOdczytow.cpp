@@ -121,8 +121,11 @@ public:
             if (FWpis->Regula && FWpis->Nazwy.last().compare(FWpis->Regula->Id, Qt::CaseInsensitive) == 0)
                 FKolumnaId = k;
         }
-        // An answer under a rule is known by the ids of its rows: without them it cannot be kept.
-        if (FWpis->Regula && FKolumnaId < 0 && FWpis->Regula->Klucz != FWpis->Regula->Id)
+        // An answer under a rule is known by the ids of its rows: without them it cannot be kept. One by the
+        // id itself is judged by its value alone, its rows' ids never asked.
+        if (FWpis->Regula && FWpis->Regula->Klucz == FWpis->Regula->Id)
+            FKolumnaId = -1;
+        else if (FWpis->Regula && FKolumnaId < 0)
             FWpis.reset();
     }
     ~TZapisujacy() override

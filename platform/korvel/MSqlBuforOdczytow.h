@@ -84,6 +84,7 @@ public:
         std::shared_ptr<const TSlowa> Slowa;
         std::shared_ptr<const TRegula> Regula;
         TWartoscKlucza WartoscKlucza;
+        // The ids of its rows, under a rule by a value other than the id (one by the id needs none).
         QList<qint64> Idy;
     };
 

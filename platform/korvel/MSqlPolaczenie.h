@@ -567,6 +567,10 @@ private:
     std::shared_ptr<const TCzesci> ZnajdzCzesci(const QString& sql, bool podziel);
     TCzesc Przygotuj(const QString& sql) const;
     static TMSqlWartosci Wartosci(const TCzesc& czesc, const TMSqlParametry& parametry);
+    // Wartosci of many holders alike (a batch's answers read ahead): `miejsca` and `nazwy`, empty at the
+    // first, keep where the statement's values stood in the holder they were found in and its names.
+    static TMSqlWartosci WartosciWgMiejsc(const TCzesc& czesc, const TMSqlParametry& parametry,
+                                          std::vector<int>& miejsca, std::vector<const QString*>& nazwy);
     std::shared_ptr<TMSqlPolecenie> Polecenie(const TCzesc& czesc);
     TMSqlPolecenie* Zachowane(const TCzesc& czesc);
     std::shared_ptr<TMSqlPolecenie> Nowe(const TCzesc& czesc, bool trwale);
