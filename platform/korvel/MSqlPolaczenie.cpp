@@ -370,20 +370,20 @@ std::unique_ptr<TMSqlKursor> TMSqlPolaczenie::Otworz(const QString& sql, const T
 
 std::unique_ptr<TMSqlKursor> TMSqlPolaczenie::OtworzZBufora(const TCzesc& czesc, const TMSqlWartosci& wartosci)
 {
-    QString klucz;
+    TKluczOdczytu klucz;
     if (auto kursor = ZBufora(czesc, wartosci, klucz))
         return kursor;
-    if (klucz.isEmpty())
+    if (klucz.Tekst == 0)
         return nullptr;
     return Zachowujacy(czesc, wartosci, std::move(klucz), OtworzWSilniku(Polecenie(czesc), wartosci));
 }
 
 std::unique_ptr<TMSqlKursor> TMSqlPolaczenie::ZBufora(const TCzesc& czesc, const TMSqlWartosci& wartosci,
-                                                      QString& klucz)
+                                                      TKluczOdczytu& klucz)
 {
     if (!DoBufora(czesc))
         return nullptr;
-    QString szukany = KluczBufora(czesc, wartosci);
+    TKluczOdczytu szukany = KluczBufora(czesc, wartosci);
     if (auto wpis = FBuforOdczytow->Znajdz(szukany))
         return TMSqlBuforOdczytow::Odtwarzajacy(std::move(wpis));
     if (auto wpis = OdczytBezWiersza(czesc, wartosci))
@@ -401,7 +401,7 @@ std::unique_ptr<TMSqlKursor> TMSqlPolaczenie::ZBufora(const TCzesc& czesc, const
 }
 
 std::unique_ptr<TMSqlKursor> TMSqlPolaczenie::Zachowujacy(const TCzesc& czesc, const TMSqlWartosci& wartosci,
-                                                          QString klucz, std::unique_ptr<TMSqlKursor> kursor)
+                                                          TKluczOdczytu klucz, std::unique_ptr<TMSqlKursor> kursor)
 {
     FBuforOdczytow->ZnanyKsztalt(czesc.Tekst, *kursor);
     const bool wgKlucza = czesc.Regula && czesc.NrKlucza >= 0 && czesc.NrKlucza < wartosci.size();
@@ -459,7 +459,7 @@ void TMSqlPolaczenie::WyslijOdczyty()
     PrzedPoleceniemWSilniku();
     std::vector<TMSqlWartosci> wartosci(odczyty.size());
     std::vector<std::unique_ptr<TMSqlKursor>> kursory(odczyty.size());
-    std::vector<QString> klucze(odczyty.size());
+    std::vector<TKluczOdczytu> klucze(odczyty.size());
     TOdczytyWSilniku doSilnika;
     std::vector<size_t> ktore;
     for (size_t i = 0; i < odczyty.size(); ++i) {
@@ -479,7 +479,7 @@ void TMSqlPolaczenie::WyslijOdczyty()
         std::vector<std::unique_ptr<TMSqlKursor>> zSilnika = OtworzWieleWSilniku(doSilnika);
         for (size_t k = 0; k < ktore.size(); ++k) {
             const size_t i = ktore[k];
-            kursory[i] = klucze[i].isEmpty() ? std::move(zSilnika[k])
+            kursory[i] = klucze[i].Tekst == 0 ? std::move(zSilnika[k])
                                              : Zachowujacy(odczyty[i].Czesci->first(), wartosci[i],
                                                            std::move(klucze[i]), std::move(zSilnika[k]));
         }
@@ -592,7 +592,7 @@ void DopiszWartosc(TPisanyKlucz& klucz, const QVariant* v)
 
 } // namespace MSqlPolaczenie_detail
 
-QString TMSqlPolaczenie::KluczBufora(const TCzesc& czesc, const TMSqlWartosci& wartosci)
+TKluczOdczytu TMSqlPolaczenie::KluczBufora(const TCzesc& czesc, const TMSqlWartosci& wartosci)
 {
     // The text stands in the key by its number: hashing and comparing a key then costs its values, not the
     // statement's whole text. A number is never given to another text, so that a key made from a number
@@ -606,12 +606,20 @@ QString TMSqlPolaczenie::KluczBufora(const TCzesc& czesc, const TMSqlWartosci& w
             numer = ++FOstatniNumerBufora;
         czesc.NrBufora = numer;
     }
+    // A lone whole number by itself, its kind in the two lowest bits of the text's number (any other
+    // values: none there).
+    if (wartosci.size() == 1 && wartosci[0] && !TMField::CzyNull(*wartosci[0])) {
+        const QtPrivate::QMetaTypeInterface* interfejs = wartosci[0]->data_ptr().typeInterface();
+        if (interfejs == QMetaType::fromType<qlonglong>().iface())
+            return {czesc.NrBufora << 2 | 1, *static_cast<const qlonglong*>(wartosci[0]->constData())};
+        if (interfejs == QMetaType::fromType<int>().iface())
+            return {czesc.NrBufora << 2 | 2, *static_cast<const int*>(wartosci[0]->constData())};
+    }
     MSqlPolaczenie_detail::TPisanyKlucz klucz;
-    for (int i = 0; i < 4; ++i)
-        klucz.append(char16_t(0x100 + ((czesc.NrBufora >> (12 * i)) & 0xfff)));
     for (const QVariant* v : wartosci)
         MSqlPolaczenie_detail::DopiszWartosc(klucz, v);
-    return QString(reinterpret_cast<const QChar*>(klucz.constData()), klucz.size());
+    // A statement without values still has its key's text told from none.
+    return {czesc.NrBufora << 2, 0, QString(reinterpret_cast<const QChar*>(klucz.constData()), klucz.size())};
 }
 
 quint64 TMSqlPolaczenie::PoczatekOdczytuZawczasu()
