@@ -175,9 +175,15 @@ qsizetype TZebrane::Miejsce(const QVariant* wartosc)
     if (wartosc && CzyCalkowita(*wartosc)) {
         if (!LiczbyZnane) {
             LiczbyZnane = true;
-            for (qsizetype i = 0; i < Teksty.size(); ++i)
-                if (const std::optional<qint64> liczba = TMSqlBuforOdczytow::CalkowitaTekstu(Teksty[i]))
+            // A whole number asked for is its own number; a text, the number it writes if any.
+            MiejscaLiczb.reserve(Rozne.size());
+            for (qsizetype i = 0; i < Rozne.size(); ++i) {
+                const QVariant& pytana = Rozne.at(i);
+                if (CzyCalkowita(pytana))
+                    MiejscaLiczb.insert(TMSqlBuforOdczytow::Calkowita(pytana), i);
+                else if (const std::optional<qint64> liczba = TMSqlBuforOdczytow::CalkowitaTekstu(Teksty.at(i)))
                     MiejscaLiczb.insert(*liczba, i);
+            }
         }
         return MiejscaLiczb.value(TMSqlBuforOdczytow::Calkowita(*wartosc), -1);
     }
