@@ -35,17 +35,18 @@ void OproznijZMiejscem(Hash& hash)
     hash.reserve(bylo);
 }
 
-// The key an answer is kept by: the number of the read's text, resolved once a text, and its values. A lone
-// whole number (nearly every look-up of a batch: a goods item's id) is held as that number, the text's
-// number telling its kind, so that keying an answer, finding it and comparing keys costs no text; any other
-// values are written into a text whose parts no other value's begins with.
+// The key an answer is kept by: the number of the read's text, resolved once a text, and its values. One or
+// two whole numbers (nearly every look-up of a batch: a goods item's id, with a warehouse's) are held as those
+// numbers, the text's number telling their kinds, so that keying an answer, finding it and comparing keys
+// costs no text; any other values are written into a text whose parts no other value's begins with.
 struct TKluczOdczytu {
     quint64 Tekst = 0;
     qint64 Liczba = 0;
     QString Wartosci;
+    qint64 Druga = 0;
     TKluczOdczytu() = default;
-    TKluczOdczytu(quint64 tekst, qint64 liczba, QString wartosci = {})
-        : Tekst(tekst), Liczba(liczba), Wartosci(std::move(wartosci))
+    TKluczOdczytu(quint64 tekst, qint64 liczba, QString wartosci = {}, qint64 druga = 0)
+        : Tekst(tekst), Liczba(liczba), Wartosci(std::move(wartosci)), Druga(druga)
     {
     }
     // A key of a text alone, as a caller that writes its own keys gives it.
@@ -53,7 +54,8 @@ struct TKluczOdczytu {
     bool operator==(const TKluczOdczytu&) const = default;
     friend size_t qHash(const TKluczOdczytu& k, size_t seed = 0)
     {
-        return k.Wartosci.isEmpty() ? qHashMulti(seed, k.Tekst, k.Liczba) : qHashMulti(seed, k.Tekst, k.Wartosci);
+        return k.Wartosci.isEmpty() ? qHashMulti(seed, k.Tekst, k.Liczba, k.Druga)
+                                    : qHashMulti(seed, k.Tekst, k.Wartosci);
     }
 };
 

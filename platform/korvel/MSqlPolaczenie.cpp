@@ -606,20 +606,34 @@ TKluczOdczytu TMSqlPolaczenie::KluczBufora(const TCzesc& czesc, const TMSqlWarto
             numer = ++FOstatniNumerBufora;
         czesc.NrBufora = numer;
     }
-    // A lone whole number by itself, its kind in the two lowest bits of the text's number (any other
-    // values: none there).
-    if (wartosci.size() == 1 && wartosci[0] && !TMField::CzyNull(*wartosci[0])) {
-        const QtPrivate::QMetaTypeInterface* interfejs = wartosci[0]->data_ptr().typeInterface();
-        if (interfejs == QMetaType::fromType<qlonglong>().iface())
-            return {czesc.NrBufora << 2 | 1, *static_cast<const qlonglong*>(wartosci[0]->constData())};
-        if (interfejs == QMetaType::fromType<int>().iface())
-            return {czesc.NrBufora << 2 | 2, *static_cast<const int*>(wartosci[0]->constData())};
-    }
+    // One or two whole numbers by themselves, their kinds in the four lowest bits of the text's number (any
+    // other values: none there).
+    const auto rodzaj = [](const QVariant* v, qint64& liczba) -> quint64 {
+        if (!v || TMField::CzyNull(*v))
+            return 0;
+        const QtPrivate::QMetaTypeInterface* interfejs = v->data_ptr().typeInterface();
+        if (interfejs == QMetaType::fromType<qlonglong>().iface()) {
+            liczba = *static_cast<const qlonglong*>(v->constData());
+            return 1;
+        }
+        if (interfejs == QMetaType::fromType<int>().iface()) {
+            liczba = *static_cast<const int*>(v->constData());
+            return 2;
+        }
+        return 0;
+    };
+    qint64 pierwsza = 0, druga = 0;
+    if (wartosci.size() == 1)
+        if (const quint64 r = rodzaj(wartosci[0], pierwsza))
+            return {czesc.NrBufora << 4 | r, pierwsza};
+    if (wartosci.size() == 2)
+        if (const quint64 r = rodzaj(wartosci[0], pierwsza), s = rodzaj(wartosci[1], druga); r && s)
+            return {czesc.NrBufora << 4 | r << 2 | s, pierwsza, {}, druga};
     MSqlPolaczenie_detail::TPisanyKlucz klucz;
     for (const QVariant* v : wartosci)
         MSqlPolaczenie_detail::DopiszWartosc(klucz, v);
     // A statement without values still has its key's text told from none.
-    return {czesc.NrBufora << 2, 0, QString(reinterpret_cast<const QChar*>(klucz.constData()), klucz.size())};
+    return {czesc.NrBufora << 4, 0, QString(reinterpret_cast<const QChar*>(klucz.constData()), klucz.size())};
 }
 
 quint64 TMSqlPolaczenie::PoczatekOdczytuZawczasu()
