@@ -103,7 +103,7 @@ private:
 class TZapisujacy : public TMSqlKursor
 {
 public:
-    TZapisujacy(TMSqlBuforOdczytow& bufor, std::unique_ptr<TMSqlKursor> kursor, QString klucz,
+    TZapisujacy(TMSqlBuforOdczytow& bufor, std::unique_ptr<TMSqlKursor> kursor, TKluczOdczytu klucz,
                 std::shared_ptr<const TMSqlBuforOdczytow::TSlowa> slowa,
                 std::shared_ptr<const TMSqlBuforOdczytow::TRegula> regula,
                 TMSqlBuforOdczytow::TWartoscKlucza wartoscKlucza)
@@ -121,8 +121,11 @@ public:
             if (FWpis->Regula && FWpis->Nazwy.last().compare(FWpis->Regula->Id, Qt::CaseInsensitive) == 0)
                 FKolumnaId = k;
         }
-        // An answer under a rule is known by the ids of its rows: without them it cannot be kept.
-        if (FWpis->Regula && FKolumnaId < 0 && FWpis->Regula->Klucz != FWpis->Regula->Id)
+        // An answer under a rule is known by the ids of its rows: without them it cannot be kept. One by the
+        // id itself is judged by its value alone, its rows' ids never asked.
+        if (FWpis->Regula && FWpis->Regula->Klucz == FWpis->Regula->Id)
+            FKolumnaId = -1;
+        else if (FWpis->Regula && FKolumnaId < 0)
             FWpis.reset();
     }
     ~TZapisujacy() override
@@ -173,7 +176,7 @@ public:
 private:
     TMSqlBuforOdczytow& FBufor;
     std::unique_ptr<TMSqlKursor> FKursor;
-    QString FKlucz;
+    TKluczOdczytu FKlucz;
     std::shared_ptr<TMSqlBuforOdczytow::TWpis> FWpis;
     int FKolumnaId = -1;
     bool FKoniec = false;
@@ -776,7 +779,7 @@ QString TMSqlBuforOdczytow::TekstWartosci(const QVariant* v)
     return QLatin1StringView(typTekst, koniec - typTekst) % TMSqlPolaczenie::TekstParametru(*v);
 }
 
-std::shared_ptr<const TMSqlBuforOdczytow::TWpis> TMSqlBuforOdczytow::Znajdz(const QString& klucz)
+std::shared_ptr<const TMSqlBuforOdczytow::TWpis> TMSqlBuforOdczytow::Znajdz(const TKluczOdczytu& klucz)
 {
     auto wpis = FWpisy.constFind(klucz);
     if (wpis == FWpisy.cend())
@@ -787,7 +790,7 @@ std::shared_ptr<const TMSqlBuforOdczytow::TWpis> TMSqlBuforOdczytow::Znajdz(cons
     return nullptr;
 }
 
-void TMSqlBuforOdczytow::Zachowaj(const QString& klucz, std::shared_ptr<TWpis> wpis)
+void TMSqlBuforOdczytow::Zachowaj(const TKluczOdczytu& klucz, std::shared_ptr<TWpis> wpis)
 {
     // A write while its rows were read may have changed those read after it.
     // An answer under a rule read while any write went is not known to be whole.
@@ -831,7 +834,7 @@ void TMSqlBuforOdczytow::Zachowaj(const QString& klucz, std::shared_ptr<TWpis> w
 }
 
 std::unique_ptr<TMSqlKursor> TMSqlBuforOdczytow::Zapisujacy(std::unique_ptr<TMSqlKursor> kursor,
-                                                            QString klucz,
+                                                            TKluczOdczytu klucz,
                                                             std::shared_ptr<const TSlowa> slowa,
                                                             std::shared_ptr<const TRegula> regula,
                                                             TWartoscKlucza wartoscKlucza)
@@ -1336,7 +1339,7 @@ void TMSqlBuforOdczytow::PoZapisieRegul(const TPlanZapisu& plan, const QString& 
 template <typename Indeks, typename Wartosc>
 void TMSqlBuforOdczytow::UsunWgReguly(Indeks& indeks, const Wartosc& wartosc, qint64 wiersz, const TRegula* regula)
 {
-    indeks.Usun(std::pair{regula, wartosc}, [&](const QString& k) { return Odloz(k, wiersz, regula); });
+    indeks.Usun(std::pair{regula, wartosc}, [&](const TKluczOdczytu& k) { return Odloz(k, wiersz, regula); });
 }
 
 void TMSqlBuforOdczytow::UsunWgKlucza(const TWartoscKlucza& wartosc, qint64 wiersz, const TRegula* regula)
@@ -1349,7 +1352,7 @@ void TMSqlBuforOdczytow::UsunWgId(qint64 id, qint64 wiersz, const TRegula* regul
     UsunWgReguly(FWgId, id, wiersz, regula);
 }
 
-bool TMSqlBuforOdczytow::Odloz(const QString& klucz, qint64 wiersz, const TRegula* tylko)
+bool TMSqlBuforOdczytow::Odloz(const TKluczOdczytu& klucz, qint64 wiersz, const TRegula* tylko)
 {
     // An answer kept or set aside stays known by its mark until it goes; one of another rule is that
     // rule's to judge.
@@ -1381,7 +1384,7 @@ bool TMSqlBuforOdczytow::Odloz(const QString& klucz, qint64 wiersz, const TRegul
 }
 
 std::shared_ptr<const TMSqlBuforOdczytow::TWpis>
-TMSqlBuforOdczytow::ZnajdzBezWiersza(const QString& klucz, const QString& kolumnaId, qint64 id)
+TMSqlBuforOdczytow::ZnajdzBezWiersza(const TKluczOdczytu& klucz, const QString& kolumnaId, qint64 id)
 {
     std::shared_ptr<const TWpis> wpis = Znajdz(klucz);
     if (!wpis) {
@@ -1400,7 +1403,7 @@ TMSqlBuforOdczytow::ZnajdzBezWiersza(const QString& klucz, const QString& kolumn
     return wpis;
 }
 
-bool TMSqlBuforOdczytow::CzyRegulowy(const QString& klucz, const TRegula* regula) const
+bool TMSqlBuforOdczytow::CzyRegulowy(const TKluczOdczytu& klucz, const TRegula* regula) const
 {
     const auto wpis = FWpisy.constFind(klucz);
     if (wpis != FWpisy.cend() && (*wpis)->Regula.get() == regula)
@@ -1413,7 +1416,7 @@ void TMSqlBuforOdczytow::UsunRegulowe(const TRegula* regula)
 {
     auto klucze = FRegulowe.find(regula);
     if (klucze != FRegulowe.end()) {
-        for (const QString& klucz : std::as_const(*klucze)) {
+        for (const TKluczOdczytu& klucz : std::as_const(*klucze)) {
             if (const auto wpis = FWpisy.find(klucz); wpis != FWpisy.end() && (*wpis)->Regula.get() == regula)
                 FWpisy.erase(wpis);
             if (const auto odlozony = FBezWiersza.find(klucz);
@@ -1432,9 +1435,9 @@ void TMSqlBuforOdczytow::PrzejrzyjRegulowe()
     // Each key once, and only those still kept or set aside under the list's rule.
     FRegulowych = 0;
     for (auto klucze = FRegulowe.begin(); klucze != FRegulowe.end(); ++klucze) {
-        QSet<QString> byly;
-        QList<QString> zostaja;
-        for (const QString& klucz : std::as_const(*klucze))
+        QSet<TKluczOdczytu> byly;
+        QList<TKluczOdczytu> zostaja;
+        for (const TKluczOdczytu& klucz : std::as_const(*klucze))
             if (!byly.contains(klucz) && CzyRegulowy(klucz, klucze.key())) {
                 byly.insert(klucz);
                 zostaja.append(klucz);

@@ -35,6 +35,30 @@ void OproznijZMiejscem(Hash& hash)
     hash.reserve(bylo);
 }
 
+// The key an answer is kept by: the number of the read's text, resolved once a text, and its values. One or
+// two whole numbers (nearly every look-up of a batch: a goods item's id, with a warehouse's) are held as those
+// numbers, the text's number telling their kinds, so that keying an answer, finding it and comparing keys
+// costs no text; any other values are written into a text whose parts no other value's begins with.
+struct TKluczOdczytu {
+    quint64 Tekst = 0;
+    qint64 Liczba = 0;
+    QString Wartosci;
+    qint64 Druga = 0;
+    TKluczOdczytu() = default;
+    TKluczOdczytu(quint64 tekst, qint64 liczba, QString wartosci = {}, qint64 druga = 0)
+        : Tekst(tekst), Liczba(liczba), Wartosci(std::move(wartosci)), Druga(druga)
+    {
+    }
+    // A key of a text alone, as a caller that writes its own keys gives it.
+    TKluczOdczytu(QString wartosci) : Wartosci(std::move(wartosci)) {}
+    bool operator==(const TKluczOdczytu&) const = default;
+    friend size_t qHash(const TKluczOdczytu& k, size_t seed = 0)
+    {
+        return k.Wartosci.isEmpty() ? qHashMulti(seed, k.Tekst, k.Liczba, k.Druga)
+                                    : qHashMulti(seed, k.Tekst, k.Wartosci);
+    }
+};
+
 // The answers of reads inside one transaction, while a run that repeats the same look-ups record after record
 // (an import's batch) asks for it: a read given the same statement and values again is answered from here,
 // without the engine (on a server: without a wait), as long as no write of the connection since has touched
@@ -84,6 +108,7 @@ public:
         std::shared_ptr<const TSlowa> Slowa;
         std::shared_ptr<const TRegula> Regula;
         TWartoscKlucza WartoscKlucza;
+        // The ids of its rows, under a rule by a value other than the id (one by the id needs none).
         QList<qint64> Idy;
     };
 
@@ -92,9 +117,9 @@ public:
     static bool CzyDoZachowania(const TSlowa& slowa);
 
     // The kept answer of the key, when still good.
-    std::shared_ptr<const TWpis> Znajdz(const QString& klucz);
+    std::shared_ptr<const TWpis> Znajdz(const TKluczOdczytu& klucz);
     // A cursor that hands out the rows of `kursor` and keeps them under the key once it reached their end.
-    std::unique_ptr<TMSqlKursor> Zapisujacy(std::unique_ptr<TMSqlKursor> kursor, QString klucz,
+    std::unique_ptr<TMSqlKursor> Zapisujacy(std::unique_ptr<TMSqlKursor> kursor, TKluczOdczytu klucz,
                                             std::shared_ptr<const TSlowa> slowa,
                                             std::shared_ptr<const TRegula> regula,
                                             TWartoscKlucza wartoscKlucza);
@@ -117,12 +142,13 @@ public:
     // writes over in place (into an array of its own where a reader shares the row), or an empty one.
     QVariantList WolnyWiersz();
 
-    void Zachowaj(const QString& klucz, std::shared_ptr<TWpis> wpis);
+    void Zachowaj(const TKluczOdczytu& klucz, std::shared_ptr<TWpis> wpis);
     quint64 Znacznik() const { return FZnacznik; }
     // The answer of the look-up kept under `klucz` as it stands for a look-up that leaves out the rows whose
     // id (the rule's id column `kolumnaId`) is `id`, when it is known: the answer kept, still good and
     // without that row; or one dropped since by writes to that row alone, which such a look-up never sees.
-    std::shared_ptr<const TWpis> ZnajdzBezWiersza(const QString& klucz, const QString& kolumnaId, qint64 id);
+    std::shared_ptr<const TWpis> ZnajdzBezWiersza(const TKluczOdczytu& klucz, const QString& kolumnaId,
+                                                  qint64 id);
     // Whether a write since `od` touched a table the words name.
     bool Przestarzaly(quint64 od, const TSlowa& slowa, const TRegula* regula = nullptr) const;
     // The same for words and a rule held (a kept answer's), what they say of each table written looked up
@@ -320,13 +346,13 @@ private:
     void UsunWgReguly(Indeks& indeks, const Wartosc& wartosc, qint64 wiersz, const TRegula* regula);
     // Drops the answer of the key, unless it is one of another rule than `tylko` (when given); one the write
     // to row `wiersz` alone made stale is set aside (FBezWiersza). Whether the key stays in the index.
-    bool Odloz(const QString& klucz, qint64 wiersz, const TRegula* tylko);
+    bool Odloz(const TKluczOdczytu& klucz, qint64 wiersz, const TRegula* tylko);
     void UsunRegulowe(const TRegula* regula);
     void PoZapisieNowych(const TPlanZapisu& plan, const QString& tekst, const TMSqlWartosciBufora& wartosci,
                          const std::function<QString(int)>& znacznik, qint64 idWstawionego,
                          const QString& kolumnaIdWstawionego);
 
-    QHash<QString, std::shared_ptr<const TWpis>> FWpisy;
+    QHash<TKluczOdczytu, std::shared_ptr<const TWpis>> FWpisy;
     // The answers let go of and their rows, for NowyWpis and WolnyWiersz: those of the last clearing that
     // let answers go (the rows not taken by then go at it), so that the room held stays one batch's.
     std::vector<std::shared_ptr<TWpis>> FWolneWpisy;
@@ -339,7 +365,7 @@ private:
         std::shared_ptr<const TWpis> Wpis;
         qint64 Id = -1;
     };
-    QHash<QString, TBezWiersza> FBezWiersza;
+    QHash<TKluczOdczytu, TBezWiersza> FBezWiersza;
     // Ids inserts took ahead from a sequence in this transaction, by their column (lower case): the mark of
     // the insert. A few columns, in a list each write goes through (a hash of a few is a walk of many empty
     // buckets).
@@ -389,9 +415,9 @@ private:
     {
     public:
         // Marks `klucz` under `znak`, once.
-        void Dodaj(const Znak& znak, const QString& klucz)
+        void Dodaj(const Znak& znak, const TKluczOdczytu& klucz)
         {
-            QVarLengthArray<QString, 1>& klucze = FKlucze[znak];
+            QVarLengthArray<TKluczOdczytu, 1>& klucze = FKlucze[znak];
             if (std::find(klucze.cbegin(), klucze.cend(), klucz) != klucze.cend())
                 return;
             klucze.append(klucz);
@@ -404,7 +430,7 @@ private:
             const auto jest = FKlucze.find(znak);
             if (jest == FKlucze.end())
                 return;
-            QVarLengthArray<QString, 1>& klucze = *jest;
+            QVarLengthArray<TKluczOdczytu, 1>& klucze = *jest;
             qsizetype zostalo = 0;
             for (qsizetype i = 0; i < klucze.size(); ++i)
                 if (zostaje(std::as_const(klucze[i]))) {
@@ -427,7 +453,7 @@ private:
         }
 
     private:
-        QHash<Znak, QVarLengthArray<QString, 1>> FKlucze;
+        QHash<Znak, QVarLengthArray<TKluczOdczytu, 1>> FKlucze;
         qsizetype FIle = 0;
     };
     // The keys of the answers kept under a rule, by the rule and their look-up value and by the rule and the
@@ -437,7 +463,7 @@ private:
     // The same by their rules, in the order kept (a key that went since, or was kept again, may stand there
     // still), and the rules of the answers kept, by table: a write looks at these only, however many answers
     // are kept.
-    QHash<const TRegula*, QList<QString>> FRegulowe;
+    QHash<const TRegula*, QList<TKluczOdczytu>> FRegulowe;
     QHash<QString, QList<std::shared_ptr<const TRegula>>> FReguly;
     // Counts the changes of FReguly: a plan's rules of its table (RegulyTabeli) hold while it stands.
     quint64 FWersjaRegul = 1;
@@ -452,7 +478,7 @@ private:
     qsizetype FPrzegladRegulowych = 0;
     void PrzejrzyjRegulowe();
     // Whether the answer kept or set aside under the key is one of the rule.
-    bool CzyRegulowy(const QString& klucz, const TRegula* regula) const;
+    bool CzyRegulowy(const TKluczOdczytu& klucz, const TRegula* regula) const;
     // The mark of the last write to each table (lower case), in a list each read goes through (a hash's
     // buckets are many more than the few tables written), and where each stands in it.
     QList<std::pair<QString, quint64>> FZapisy;

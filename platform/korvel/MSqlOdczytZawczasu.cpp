@@ -160,12 +160,38 @@ struct TZebrane {
     QList<TMFieldType> Typy;
     // The rows of each of Rozne, by its place.
     std::vector<QList<QVariantList>> Wiersze;
-    // By the pair: the value's text, then the other parameter's, with that parameter's value.
-    QHash<std::pair<QString, QString>, std::pair<QVariant, QList<QVariantList>>> Pary;
+    // By the pair: the value's place in Rozne, then the other parameter's value as a key knows it (a whole
+    // number by its number, not a text made of it), with that parameter's value.
+    QHash<std::pair<qsizetype, TMSqlBuforOdczytow::TWartoscKlucza>, std::pair<QVariant, QList<QVariantList>>> Pary;
 
+    // The place in Rozne of the value a row answers (its last cell), -1 for one the batch did not ask for.
+    qsizetype Miejsce(const QVariant* wartosc);
     void Czytaj(TMSqlKursor& kursor);
     void Zachowaj(TMSqlPolaczenie& polaczenie) const;
 };
+
+qsizetype TZebrane::Miejsce(const QVariant* wartosc)
+{
+    if (wartosc && CzyCalkowita(*wartosc)) {
+        if (!LiczbyZnane) {
+            LiczbyZnane = true;
+            // A whole number asked for is its own number; a text, the number it writes if any.
+            MiejscaLiczb.reserve(Rozne.size());
+            for (qsizetype i = 0; i < Rozne.size(); ++i) {
+                const QVariant& pytana = Rozne.at(i);
+                if (CzyCalkowita(pytana))
+                    MiejscaLiczb.insert(TMSqlBuforOdczytow::Calkowita(pytana), i);
+                else if (const std::optional<qint64> liczba = TMSqlBuforOdczytow::CalkowitaTekstu(Teksty.at(i)))
+                    MiejscaLiczb.insert(*liczba, i);
+            }
+        }
+        return MiejscaLiczb.value(TMSqlBuforOdczytow::Calkowita(*wartosc), -1);
+    }
+    // A text is its parameter's own text: looked up as the row holds it, without a copy made of it.
+    if (const QString* tekst = wartosc ? TekstBezZer(*wartosc) : nullptr)
+        return Miejsca.value(*tekst, -1);
+    return Miejsca.value(TMSqlPolaczenie::TekstParametru(wartosc ? *wartosc : QVariant()), -1);
+}
 
 void TZebrane::Czytaj(TMSqlKursor& kursor)
 {
@@ -181,27 +207,9 @@ void TZebrane::Czytaj(TMSqlKursor& kursor)
     // Each row kept is read into one of the rows the buffer let go of, written over in place.
     QVariantList wiersz = Polaczenie->WolnyWierszOdczytu();
     while (kursor.Nastepny(wiersz)) {
-        qsizetype miejsce = -1;
-        QString wartosc;
-        if (const QVariant* ostatnia = wiersz.isEmpty() ? nullptr : &wiersz.constLast();
-            !wgPar && ostatnia && CzyCalkowita(*ostatnia)) {
-            if (!LiczbyZnane) {
-                LiczbyZnane = true;
-                for (qsizetype i = 0; i < Teksty.size(); ++i)
-                    if (const std::optional<qint64> liczba = TMSqlBuforOdczytow::CalkowitaTekstu(Teksty[i]))
-                        MiejscaLiczb.insert(*liczba, i);
-            }
-            miejsce = MiejscaLiczb.value(TMSqlBuforOdczytow::Calkowita(*ostatnia), -1);
-        } else if (const QString* tekst = !wgPar && ostatnia ? TekstBezZer(*ostatnia) : nullptr) {
-            // A text is its parameter's own text: looked up as the row holds it, without a copy made of it.
-            miejsce = Miejsca.value(*tekst, -1);
-        } else {
-            wartosc = TMSqlPolaczenie::TekstParametru(wiersz.value(wiersz.size() - 1));
-            if (!wgPar)
-                miejsce = Miejsca.value(wartosc, -1);
-        }
         // A row of a value the batch did not ask for answers none of its look-ups.
-        if (!wgPar && miejsce < 0)
+        const qsizetype miejsce = Miejsce(wiersz.isEmpty() ? nullptr : &wiersz.constLast());
+        if (miejsce < 0)
             continue;
         QVariant inna = wgPar ? wiersz.value(wiersz.size() - 2) : QVariant();
         // The row is the answer's without the cells that name it: cut in place when it is the row's only
@@ -214,7 +222,7 @@ void TZebrane::Czytaj(TMSqlKursor& kursor)
         if (wgPar) {
             if (!inna.isNull())
                 inna.convert(Typ);
-            auto& para = Pary[{wartosc, TMSqlPolaczenie::TekstParametru(inna)}];
+            auto& para = Pary[{miejsce, TMSqlBuforOdczytow::WartoscKlucza(&inna)}];
             para.first = inna;
             if (!std::all_of(wiersz.cbegin(), wiersz.cend(), [](const QVariant& v) { return v.isNull(); }))
                 para.second.append(std::move(wiersz));
@@ -247,8 +255,7 @@ void TZebrane::Zachowaj(TMSqlPolaczenie& polaczenie) const
     if (!Drugi.isEmpty()) {
         // By the value's index in Rozne, which outlives the parameters that refer to it.
         for (auto p = Pary.cbegin(); p != Pary.cend(); ++p)
-            if (const auto v = Miejsca.constFind(p.key().first); v != Miejsca.cend())
-                zachowaj(*v, &p.value().first, p.value().second);
+            zachowaj(p.key().first, &p.value().first, p.value().second);
     } else {
         for (qsizetype i = 0; i < Rozne.size(); ++i)
             zachowaj(i, nullptr, size_t(i) < Wiersze.size() ? Wiersze[size_t(i)] : QList<QVariantList>());

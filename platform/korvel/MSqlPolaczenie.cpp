@@ -370,20 +370,20 @@ std::unique_ptr<TMSqlKursor> TMSqlPolaczenie::Otworz(const QString& sql, const T
 
 std::unique_ptr<TMSqlKursor> TMSqlPolaczenie::OtworzZBufora(const TCzesc& czesc, const TMSqlWartosci& wartosci)
 {
-    QString klucz;
+    TKluczOdczytu klucz;
     if (auto kursor = ZBufora(czesc, wartosci, klucz))
         return kursor;
-    if (klucz.isEmpty())
+    if (klucz.Tekst == 0)
         return nullptr;
     return Zachowujacy(czesc, wartosci, std::move(klucz), OtworzWSilniku(Polecenie(czesc), wartosci));
 }
 
 std::unique_ptr<TMSqlKursor> TMSqlPolaczenie::ZBufora(const TCzesc& czesc, const TMSqlWartosci& wartosci,
-                                                      QString& klucz)
+                                                      TKluczOdczytu& klucz)
 {
     if (!DoBufora(czesc))
         return nullptr;
-    QString szukany = KluczBufora(czesc, wartosci);
+    TKluczOdczytu szukany = KluczBufora(czesc, wartosci);
     if (auto wpis = FBuforOdczytow->Znajdz(szukany))
         return TMSqlBuforOdczytow::Odtwarzajacy(std::move(wpis));
     if (auto wpis = OdczytBezWiersza(czesc, wartosci))
@@ -401,7 +401,7 @@ std::unique_ptr<TMSqlKursor> TMSqlPolaczenie::ZBufora(const TCzesc& czesc, const
 }
 
 std::unique_ptr<TMSqlKursor> TMSqlPolaczenie::Zachowujacy(const TCzesc& czesc, const TMSqlWartosci& wartosci,
-                                                          QString klucz, std::unique_ptr<TMSqlKursor> kursor)
+                                                          TKluczOdczytu klucz, std::unique_ptr<TMSqlKursor> kursor)
 {
     FBuforOdczytow->ZnanyKsztalt(czesc.Tekst, *kursor);
     const bool wgKlucza = czesc.Regula && czesc.NrKlucza >= 0 && czesc.NrKlucza < wartosci.size();
@@ -459,7 +459,7 @@ void TMSqlPolaczenie::WyslijOdczyty()
     PrzedPoleceniemWSilniku();
     std::vector<TMSqlWartosci> wartosci(odczyty.size());
     std::vector<std::unique_ptr<TMSqlKursor>> kursory(odczyty.size());
-    std::vector<QString> klucze(odczyty.size());
+    std::vector<TKluczOdczytu> klucze(odczyty.size());
     TOdczytyWSilniku doSilnika;
     std::vector<size_t> ktore;
     for (size_t i = 0; i < odczyty.size(); ++i) {
@@ -479,7 +479,7 @@ void TMSqlPolaczenie::WyslijOdczyty()
         std::vector<std::unique_ptr<TMSqlKursor>> zSilnika = OtworzWieleWSilniku(doSilnika);
         for (size_t k = 0; k < ktore.size(); ++k) {
             const size_t i = ktore[k];
-            kursory[i] = klucze[i].isEmpty() ? std::move(zSilnika[k])
+            kursory[i] = klucze[i].Tekst == 0 ? std::move(zSilnika[k])
                                              : Zachowujacy(odczyty[i].Czesci->first(), wartosci[i],
                                                            std::move(klucze[i]), std::move(zSilnika[k]));
         }
@@ -542,32 +542,39 @@ void Dopisz(TPisanyKlucz& klucz, QStringView tekst)
     klucz.append(reinterpret_cast<const char16_t*>(tekst.data()), tekst.size());
 }
 
-// A value's part of a key, exactly as TMSqlBuforOdczytow::TekstWartosci gives it, written straight into the
-// key for the whole numbers and texts nearly every key is made of.
+// A value's part of a key, in a form no other value's part begins with: a mark of its kind, then a whole
+// number's 64 bits as they are, or a text's length and characters. Two values share a part exactly where
+// their kinds and texts (TMSqlBuforOdczytow::TekstWartosci's: a text without NUL characters) are the same,
+// so that an id bound as a number is neither written out in digits nor hashed as a text: a batch's every
+// answer and every read makes a key.
+enum TRodzajWKluczu : char16_t { rkInt = 1, rkLongLong, rkTekst, rkInny };
+
+void DopiszDlugosc(TPisanyKlucz& klucz, qsizetype dlugosc)
+{
+    klucz.append(char16_t(dlugosc & 0xffff));
+    klucz.append(char16_t((quint64(dlugosc) >> 16) & 0xffff));
+}
+
 void DopiszWartosc(TPisanyKlucz& klucz, const QVariant* v)
 {
-    // The type told by its interface and a whole number read in place, without calls into the library: a
-    // batch's every answer and every read makes a key.
+    // The type told by its interface and a whole number read in place, without calls into the library.
     if (v && !TMField::CzyNull(*v)) {
         const QtPrivate::QMetaTypeInterface* interfejs = v->data_ptr().typeInterface();
         const bool dluga = interfejs == QMetaType::fromType<qlonglong>().iface();
-        const bool liczba = dluga || interfejs == QMetaType::fromType<int>().iface();
-        if (liczba || interfejs == QMetaType::fromType<QString>().iface()) {
-            const int typ = dluga ? QMetaType::LongLong : liczba ? QMetaType::Int : QMetaType::QString;
-            char tekst[48];
-            char* koniec = std::to_chars(tekst, tekst + 16, typ).ptr;
-            *koniec++ = ':';
-            if (liczba)
-                koniec = std::to_chars(koniec, tekst + sizeof tekst,
-                                       dluga ? *static_cast<const qlonglong*>(v->constData())
-                                             : qlonglong(*static_cast<const int*>(v->constData())))
-                             .ptr;
-            for (const char* c = tekst; c != koniec; ++c)
-                klucz.append(char16_t(*c));
-            if (liczba)
-                return;
+        if (dluga || interfejs == QMetaType::fromType<int>().iface()) {
+            const quint64 liczba = quint64(dluga ? *static_cast<const qlonglong*>(v->constData())
+                                                 : qlonglong(*static_cast<const int*>(v->constData())));
+            const char16_t znaki[5] = {dluga ? rkLongLong : rkInt, char16_t(liczba), char16_t(liczba >> 16),
+                                       char16_t(liczba >> 32), char16_t(liczba >> 48)};
+            klucz.append(znaki, 5);
+            return;
+        }
+        if (interfejs == QMetaType::fromType<QString>().iface()) {
             const QString& s = *static_cast<const QString*>(v->constData());
-            if (!s.contains(QChar(0))) {
+            klucz.append(rkTekst);
+            const qsizetype zer = s.count(QChar(0));
+            DopiszDlugosc(klucz, s.size() - zer);
+            if (zer == 0) {
                 Dopisz(klucz, s);
                 return;
             }
@@ -577,12 +584,15 @@ void DopiszWartosc(TPisanyKlucz& klucz, const QVariant* v)
             return;
         }
     }
-    Dopisz(klucz, TMSqlBuforOdczytow::TekstWartosci(v));
+    const QString tekst = TMSqlBuforOdczytow::TekstWartosci(v);
+    klucz.append(rkInny);
+    DopiszDlugosc(klucz, tekst.size());
+    Dopisz(klucz, tekst);
 }
 
 } // namespace MSqlPolaczenie_detail
 
-QString TMSqlPolaczenie::KluczBufora(const TCzesc& czesc, const TMSqlWartosci& wartosci)
+TKluczOdczytu TMSqlPolaczenie::KluczBufora(const TCzesc& czesc, const TMSqlWartosci& wartosci)
 {
     // The text stands in the key by its number: hashing and comparing a key then costs its values, not the
     // statement's whole text. A number is never given to another text, so that a key made from a number
@@ -596,14 +606,34 @@ QString TMSqlPolaczenie::KluczBufora(const TCzesc& czesc, const TMSqlWartosci& w
             numer = ++FOstatniNumerBufora;
         czesc.NrBufora = numer;
     }
+    // One or two whole numbers by themselves, their kinds in the four lowest bits of the text's number (any
+    // other values: none there).
+    const auto rodzaj = [](const QVariant* v, qint64& liczba) -> quint64 {
+        if (!v || TMField::CzyNull(*v))
+            return 0;
+        const QtPrivate::QMetaTypeInterface* interfejs = v->data_ptr().typeInterface();
+        if (interfejs == QMetaType::fromType<qlonglong>().iface()) {
+            liczba = *static_cast<const qlonglong*>(v->constData());
+            return 1;
+        }
+        if (interfejs == QMetaType::fromType<int>().iface()) {
+            liczba = *static_cast<const int*>(v->constData());
+            return 2;
+        }
+        return 0;
+    };
+    qint64 pierwsza = 0, druga = 0;
+    if (wartosci.size() == 1)
+        if (const quint64 r = rodzaj(wartosci[0], pierwsza))
+            return {czesc.NrBufora << 4 | r, pierwsza};
+    if (wartosci.size() == 2)
+        if (const quint64 r = rodzaj(wartosci[0], pierwsza), s = rodzaj(wartosci[1], druga); r && s)
+            return {czesc.NrBufora << 4 | r << 2 | s, pierwsza, {}, druga};
     MSqlPolaczenie_detail::TPisanyKlucz klucz;
-    for (int i = 0; i < 4; ++i)
-        klucz.append(char16_t(0x100 + ((czesc.NrBufora >> (12 * i)) & 0xfff)));
-    for (const QVariant* v : wartosci) {
-        klucz.append(char16_t(0x1f));
+    for (const QVariant* v : wartosci)
         MSqlPolaczenie_detail::DopiszWartosc(klucz, v);
-    }
-    return QString(reinterpret_cast<const QChar*>(klucz.constData()), klucz.size());
+    // A statement without values still has its key's text told from none.
+    return {czesc.NrBufora << 4, 0, QString(reinterpret_cast<const QChar*>(klucz.constData()), klucz.size())};
 }
 
 quint64 TMSqlPolaczenie::PoczatekOdczytuZawczasu()
@@ -649,6 +679,50 @@ QVariantList TMSqlPolaczenie::WolnyWierszOdczytu()
     return FBuforOdczytow ? FBuforOdczytow->WolnyWiersz() : QVariantList();
 }
 
+TMSqlWartosci TMSqlPolaczenie::WartosciWgMiejsc(const TCzesc& czesc, const TMSqlParametry& parametry,
+                                                std::vector<int>& miejsca, std::vector<const QString*>& nazwy)
+{
+    // A holder whose places hold the very names of the one the places were found in gives its values
+    // from there: a name is found by the same text, whichever holder it is asked of.
+    const auto teSameNazwy = [&] {
+        for (size_t i = 0;; ++i) {
+            const QString* podana = parametry.NaMiejscu(int(i)).first;
+            if (i == nazwy.size() || !podana)
+                return i == nazwy.size() && !podana;
+            if (podana->constData() != nazwy[i]->constData() || podana->size() != nazwy[i]->size())
+                return false;
+        }
+    };
+    if (!miejsca.empty() && teSameNazwy()) {
+        TMSqlWartosci wartosci(qsizetype(miejsca.size()));
+        for (size_t k = 0; k < miejsca.size(); ++k)
+            wartosci[qsizetype(k)] = parametry.NaMiejscu(miejsca[k]).second;
+        return wartosci;
+    }
+    TMSqlWartosci wartosci = Wartosci(czesc, parametry);
+    miejsca.clear();
+    nazwy.clear();
+    for (int i = 0;; ++i) {
+        const QString* podana = parametry.NaMiejscu(i).first;
+        if (!podana)
+            break;
+        nazwy.push_back(podana);
+    }
+    for (const QVariant* wartosc : wartosci) {
+        int miejsce = 0;
+        while (miejsce < int(nazwy.size()) && parametry.NaMiejscu(miejsce).second != wartosc)
+            ++miejsce;
+        if (miejsce == int(nazwy.size())) {
+            miejsca.clear();
+            break;
+        }
+        miejsca.push_back(miejsce);
+    }
+    if (miejsca.empty())
+        nazwy.clear();
+    return wartosci;
+}
+
 void TMSqlPolaczenie::ZachowajOdczyty(const QString& sql, std::span<TZachowywany> odczyty)
 {
     std::lock_guard<std::recursive_mutex> blokada(FBlokada);
@@ -663,6 +737,10 @@ void TMSqlPolaczenie::ZachowajOdczyty(const QString& sql, std::span<TZachowywany
     // the error it was).
     std::shared_ptr<const TCzesci> czesci;
     bool sprawdzona = false;
+    // The answers' holders name their values alike, at the same places, in another order than the
+    // statement's: where each of the statement's values stood in the first holder, and the names there.
+    std::vector<int> miejsca;
+    std::vector<const QString*> nazwyMiejsc;
     for (TZachowywany& odczyt : odczyty) {
         std::shared_ptr<TMSqlBuforOdczytow::TWpis>& wpis = odczyt.Wpis;
         if (wpis->Od == 0)
@@ -670,7 +748,7 @@ void TMSqlPolaczenie::ZachowajOdczyty(const QString& sql, std::span<TZachowywany
         if (!czesci)
             czesci = Czesci(sql, false);
         const TCzesc& czesc = czesci->first();
-        const TMSqlWartosci wartosci = Wartosci(czesc, *odczyt.Parametry);
+        const TMSqlWartosci wartosci = WartosciWgMiejsc(czesc, *odczyt.Parametry, miejsca, nazwyMiejsc);
         if (!sprawdzona) {
             if (!DoBufora(czesc))
                 return;
@@ -694,12 +772,14 @@ void TMSqlPolaczenie::ZachowajOdczyty(const QString& sql, std::span<TZachowywany
                 czesc.RegulaWpisu = czesc.Regula;
             }
             const int kolumnaId = czesc.KolumnaIdWpisu;
-            if (kolumnaId < 0 && czesc.Regula->Klucz != czesc.Regula->Id)
+            const bool wgId = czesc.Regula->Klucz == czesc.Regula->Id;
+            if (kolumnaId < 0 && !wgId)
                 continue;
             wpis->Regula = czesc.Regula;
             wpis->WartoscKlucza = TMSqlBuforOdczytow::WartoscKlucza(wartosci[czesc.NrKlucza]);
             wpis->Idy.clear();
-            if (kolumnaId >= 0) {
+            // A look-up by the id itself is judged by its value alone: its rows' ids are not asked.
+            if (kolumnaId >= 0 && !wgId) {
                 wpis->Idy.reserve(wpis->Wiersze.size());
                 for (const QVariantList& wiersz : std::as_const(wpis->Wiersze))
                     wpis->Idy.append(

@@ -567,6 +567,10 @@ private:
     std::shared_ptr<const TCzesci> ZnajdzCzesci(const QString& sql, bool podziel);
     TCzesc Przygotuj(const QString& sql) const;
     static TMSqlWartosci Wartosci(const TCzesc& czesc, const TMSqlParametry& parametry);
+    // Wartosci of many holders alike (a batch's answers read ahead): `miejsca` and `nazwy`, empty at the
+    // first, keep where the statement's values stood in the holder they were found in and its names.
+    static TMSqlWartosci WartosciWgMiejsc(const TCzesc& czesc, const TMSqlParametry& parametry,
+                                          std::vector<int>& miejsca, std::vector<const QString*>& nazwy);
     std::shared_ptr<TMSqlPolecenie> Polecenie(const TCzesc& czesc);
     TMSqlPolecenie* Zachowane(const TCzesc& czesc);
     std::shared_ptr<TMSqlPolecenie> Nowe(const TCzesc& czesc, bool trwale);
@@ -615,10 +619,11 @@ private:
     bool ZapisWPartii() const { return FWlaczeniaZapisowPartii > 0 && (!FPunkty.isEmpty() || FBezOczekiwan); }
     std::unique_ptr<TMSqlKursor> OtworzZBufora(const TCzesc& czesc, const TMSqlWartosci& wartosci);
     // The answer the read buffer gives without the engine, or null; `klucz` is then set when the engine's
-    // answer is to be kept (by Zachowujacy), and left empty when the read is not for the buffer.
-    std::unique_ptr<TMSqlKursor> ZBufora(const TCzesc& czesc, const TMSqlWartosci& wartosci, QString& klucz);
+    // answer is to be kept (by Zachowujacy), and left with no text's number (0) when the read is not for
+    // the buffer.
+    std::unique_ptr<TMSqlKursor> ZBufora(const TCzesc& czesc, const TMSqlWartosci& wartosci, TKluczOdczytu& klucz);
     std::unique_ptr<TMSqlKursor> Zachowujacy(const TCzesc& czesc, const TMSqlWartosci& wartosci,
-                                             QString klucz, std::unique_ptr<TMSqlKursor> kursor);
+                                             TKluczOdczytu klucz, std::unique_ptr<TMSqlKursor> kursor);
     // The reads OtworzPozniej keeps: the text, the values copied, and who takes the rows.
     struct TOdczytPozniej {
         QString Sql;
@@ -637,7 +642,7 @@ private:
     // Whether the read's answers may be kept now; its words and rule made ready.
     bool DoBufora(const TCzesc& czesc);
     // The key the read buffer knows the read's answer by: its text's number, then its values.
-    QString KluczBufora(const TCzesc& czesc, const TMSqlWartosci& wartosci);
+    TKluczOdczytu KluczBufora(const TCzesc& czesc, const TMSqlWartosci& wartosci);
     // The number of each final text that has been read through the buffer (see KluczBufora); let go of
     // when it holds too many (texts made anew each time), the numbers going on from the last one.
     QHash<QString, quint64> FNumeryBufora;

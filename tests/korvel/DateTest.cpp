@@ -1,4 +1,6 @@
 #include "platform/korvel/DateTime.h"
+#include "platform/korvel/MField.h"
+#include "platform/korvel/MSqlDataSilnika.h"
 #include "platform/korvel/MException.h"
 #include "platform/korvel/TekstDaty.h"
 #include "platform/korvel/dtTools.h"
@@ -120,4 +122,24 @@ TEST(TekstDatyCzasu, AsTheGeneralFormatWritesIt)
             const QString format = ms ? QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz") : QStringLiteral("yyyy-MM-dd HH:mm:ss");
             EXPECT_EQ(TekstDatyCzasu(dt, ms), dt.toString(format)) << dt.toString(Qt::ISODateWithMs).toStdString();
         }
+}
+
+// The engines' date-time texts read by place give what the general reading of the same text gives, whatever
+// number of fraction digits the engine writes (PostgreSQL drops a timestamp's trailing zeros); anything else
+// is left to the general reading.
+TEST(MSqlDataSilnika, ReadsTheEnginesFormsAsTheGeneralReadingDoes)
+{
+    const char* czytane[] = {
+        "2027-01-02 19:00:05",        "2027-01-02 19:00:05.1",      "2027-01-02 19:00:05.12",
+        "2027-01-02 19:00:05.123",    "2027-01-02 19:00:05.1234",   "2027-01-02 19:00:05.999999",
+        "2027-01-02 19:00:05.000001", "2024-02-29 23:59:59.99",     "1899-12-30 00:00:00.5",
+    };
+    for (const char* tekst : czytane) {
+        const std::optional<QDateTime> moment = MSqlDataSilnika(QByteArrayView(tekst));
+        ASSERT_TRUE(moment) << tekst;
+        EXPECT_EQ(QVariant(*moment), TMField::DoTypu(QString::fromLatin1(tekst), ftDateTime)) << tekst;
+    }
+    for (const char* tekst : {"2027-01-02 19:00:05.", "2027-01-02 19:00:05.12x", "2027-01-02T19:00:05.1",
+                              "2027-02-30 19:00:05.1", "2027-01-02 19:00:05,1"})
+        EXPECT_FALSE(MSqlDataSilnika(QByteArrayView(tekst))) << tekst;
 }

@@ -841,6 +841,31 @@ TEST_P(OdczytZawczasu, ManyTextsWithTheSameValuesEachGiveTheirOwnRows)
     }
 }
 
+// A read's values are told apart whatever characters their texts hold: two look-ups whose texts run together
+// into the same characters, one of them holding what once stood between values in a key, each give their own
+// rows; so do the same number bound as a whole number, a text and a fraction.
+TEST_P(OdczytZawczasu, LookUpsOfValuesWhoseTextsRunTogetherEachGiveTheirOwnRows)
+{
+    const QString zlaczenie = u"\x1f"_s + u"10:"_s;
+    Baza().ExecSQL(u"insert into Proba (ProbaId, Kod, Tekst) values (:ProbaId, :Kod, :Tekst)"_s,
+                   {{u"ProbaId"_s, 5}, {u"Kod"_s, u"A"_s + zlaczenie + u"b"_s}, {u"Tekst"_s, u"c"_s}});
+    Baza().ExecSQL(u"insert into Proba (ProbaId, Kod, Tekst) values (:ProbaId, :Kod, :Tekst)"_s,
+                   {{u"ProbaId"_s, 6}, {u"Kod"_s, u"A"_s}, {u"Tekst"_s, u"b"_s + zlaczenie + u"c"_s}});
+    const QString wgObu = u"select ProbaId, Uwaga from Proba where Kod = :Kod and Tekst = :Tekst"_s;
+    const auto szukaj = [&](const QString& kod, const QString& tekst) {
+        return Szukaj(wgObu, TMSqlParametryWgKolejnosci{{u"Kod"_s, kod}, {u"Tekst"_s, tekst}});
+    };
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(szukaj(u"A"_s + zlaczenie + u"b"_s, u"c"_s), QStringList{u"5:"_s}) << i;
+        EXPECT_EQ(szukaj(u"A"_s, u"b"_s + zlaczenie + u"c"_s), QStringList{u"6:"_s}) << i;
+    }
+    const QString wgId = u"select ProbaId, Kod from Proba where ProbaId = :ProbaId"_s;
+    for (int i = 0; i < 2; ++i)
+        for (const QVariant& id : {QVariant(2), QVariant(qlonglong(2)), QVariant(u"2"_s), QVariant(2.0)})
+            EXPECT_EQ(Szukaj(wgId, TMSqlParametryWgKolejnosci{{u"ProbaId"_s, id}}), QStringList{u"2:B"_s})
+                << id.typeName() << i;
+}
+
 // What the buffer learnt of a transaction's writes goes with it, however the next one begins: the tables
 // written (in the order they were first written) and the columns of the ids taken ahead are another
 // transaction's own. A read of a table the first one did not write, kept in both, goes stale with the second's
