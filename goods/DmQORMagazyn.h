@@ -64,7 +64,7 @@ const QString& TekstBrakujacychStanow();
 void UstawKluczBrakujacychStanow(TMSqlPolaczenie& polaczenie);
 // The goods item's stock rows (:TowId): each warehouse's id and level, by the warehouse.
 const QString& TekstStanowTowaru();
-// A goods item's minimum or maximum stock in a warehouse (:TowId, :MagId).
+// A goods item's minimum and maximum stock in a warehouse (:TowId, :MagId), in this order.
 const QString& TekstStanuMinMax();
 // The same, as warehouse id and level pairs; a warehouse without the goods item's row is not among them.
 // A new goods item's rows may come from memory (`zPamieci`), made from the warehouses as this transaction

@@ -272,7 +272,7 @@ bool TImportTowarow::ZapiszStanyMinMax(int towId, bool nowy)
             if (p.first && p.second)
                 P.UstawStanyMinMaxNowego(towId, magId, *p.first, *p.second);
             else
-                P.UstawStanMinMax(towId, magId, !p.first, p.first ? *p.first : *p.second, true);
+                P.UstawStanMinMax(towId, magId, !p.first, p.first ? *p.first : *p.second);
         }
         return !poziomy.empty();
     }

@@ -439,12 +439,13 @@ public:
     // The levels (warehouse, level) of one record in their order, as UstawStanMagazynowy sets each: whether
     // any changed.
     bool UstawStanyMagazynowe(int towId, const QList<std::pair<int, Currency>>& stany);
-    // `nowyTowar`: of a goods item the batch has just added, whose caller needs no answer; the level is then
+    // One level of one warehouse of a goods item the batch has just added, whose caller needs no answer:
     // written without being read first, only where it differs, with the batch's other writes.
-    bool UstawStanMinMax(int towId, int magId, bool maks, Currency wartosc, bool nowyTowar = false);
+    void UstawStanMinMax(int towId, int magId, bool maks, Currency wartosc);
     // The levels a record gives one warehouse of a stored goods item, each written where it differs from the
-    // stored one, both compared after one read of the row: whether any changed.
-    bool UstawStanyMinMax(int towId, int magId, std::optional<Currency> minimum, std::optional<Currency> maksimum);
+    // stored one, both compared after one read of the row and both changed in one write: whether any changed.
+    bool UstawStanyMinMax(int towId, int magId, std::optional<Currency> minimum,
+                          std::optional<Currency> maksimum);
     // Both levels of one warehouse of a goods item the batch has just added, in one write (see
     // UstawStanMinMax): two writes of one row cost the server two new versions of it and of its indexes'
     // entries.

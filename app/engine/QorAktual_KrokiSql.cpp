@@ -121,25 +121,19 @@ bool TQorAktual::UstawStanyMagazynowe(int towId, const QList<std::pair<int, Curr
     return zmiana;
 }
 
-bool TQorAktual::UstawStanMinMax(int towId, int magId, bool maks, Currency wartosc, bool nowyTowar)
+void TQorAktual::UstawStanMinMax(int towId, int magId, bool maks, Currency wartosc)
 {
     // A stored empty level reads as 0, as below: the write changes only a level that differs.
-    if (nowyTowar) {
-        static const QString minimum =
-            u"update Istw set StanMin = :Stan where TowId = :TowId and MagId = :MagId "
-            u"and coalesce(StanMin, 0) <> :Stan"_s;
-        static const QString maksimum =
-            u"update Istw set StanMax = :Stan where TowId = :TowId and MagId = :MagId "
-            u"and coalesce(StanMax, 0) <> :Stan"_s;
-        TQORTransakcja transakcja(Baza());
-        Baza().GetPolaczenie().WykonajBezOczekiwania(
-            maks ? maksimum : minimum,
-            {{u"Stan"_s, QVariant::fromValue(wartosc)}, {u"TowId"_s, towId}, {u"MagId"_s, magId}});
-        transakcja.Zatwierdz();
-        return true;
-    }
-    return maks ? UstawStanyMinMax(towId, magId, std::nullopt, wartosc)
-                : UstawStanyMinMax(towId, magId, wartosc, std::nullopt);
+    static const QString minimum = u"update Istw set StanMin = :Stan where TowId = :TowId and MagId = :MagId "
+                                   u"and coalesce(StanMin, 0) <> :Stan"_s;
+    static const QString maksimum =
+        u"update Istw set StanMax = :Stan where TowId = :TowId and MagId = :MagId "
+        u"and coalesce(StanMax, 0) <> :Stan"_s;
+    TQORTransakcja transakcja(Baza());
+    Baza().GetPolaczenie().WykonajBezOczekiwania(
+        maks ? maksimum : minimum,
+        {{u"Stan"_s, QVariant::fromValue(wartosc)}, {u"TowId"_s, towId}, {u"MagId"_s, magId}});
+    transakcja.Zatwierdz();
 }
 
 bool TQorAktual::UstawStanyMinMax(int towId, int magId, std::optional<Currency> minimum,
@@ -151,23 +145,31 @@ bool TQorAktual::UstawStanyMinMax(int towId, int magId, std::optional<Currency> 
         TekstStanuMinMax(), {{u"TowId"_s, qlonglong(towId)}, {u"MagId"_s, qlonglong(magId)}});
     if (wiersz.isEmpty())
         return false;
-    static const QString zapisy[] = {
+    // A stored empty level reads as 0.
+    const bool innyMin = minimum && !(*minimum == TMField::NaKwote(wiersz.value(0)));
+    const bool innyMaks = maksimum && !(*maksimum == TMField::NaKwote(wiersz.value(1)));
+    if (!innyMin && !innyMaks)
+        return false;
+    // Both levels in one write where both changed (see UstawStanyMinMaxNowego).
+    static const QString oba =
+        u"update Istw set StanMin = :Min, StanMax = :Max where TowId = :TowId and MagId = :MagId"_s;
+    static const QString jeden[] = {
         u"update Istw set StanMin = :Stan where TowId = :TowId and MagId = :MagId"_s,
         u"update Istw set StanMax = :Stan where TowId = :TowId and MagId = :MagId"_s,
     };
-    bool zmiana = false;
-    for (int k = 0; k < 2; ++k) {
-        const std::optional<Currency>& wartosc = k == 0 ? minimum : maksimum;
-        // A stored empty level reads as 0.
-        if (!wartosc || *wartosc == TMField::NaKwote(wiersz.value(k)))
-            continue;
-        TQORTransakcja transakcja(Baza());
+    TQORTransakcja transakcja(Baza());
+    if (innyMin && innyMaks)
+        Baza().GetPolaczenie().WykonajBezOczekiwania(oba, {{u"Min"_s, QVariant::fromValue(*minimum)},
+                                                           {u"Max"_s, QVariant::fromValue(*maksimum)},
+                                                           {u"TowId"_s, towId},
+                                                           {u"MagId"_s, magId}});
+    else
         Baza().GetPolaczenie().WykonajBezOczekiwania(
-            zapisy[k], {{u"Stan"_s, QVariant::fromValue(*wartosc)}, {u"TowId"_s, towId}, {u"MagId"_s, magId}});
-        transakcja.Zatwierdz();
-        zmiana = true;
-    }
-    return zmiana;
+            jeden[innyMaks ? 1 : 0], {{u"Stan"_s, QVariant::fromValue(innyMin ? *minimum : *maksimum)},
+                                      {u"TowId"_s, towId},
+                                      {u"MagId"_s, magId}});
+    transakcja.Zatwierdz();
+    return true;
 }
 
 void TQorAktual::UstawStanyMinMaxNowego(int towId, int magId, Currency minimum, Currency maksimum)

@@ -4,6 +4,7 @@
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/app/SilnikBazy.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -133,9 +134,18 @@ TEST_P(KrokiSql, AnEqualLevelWritesNothing)
     Stan(8, 1, "5");
     Wstaw(u"Istw"_s, {{u"TowId"_s, 8}, {u"MagId"_s, 2}, {u"StanMin"_s, 2}}, false);
     EXPECT_FALSE(Praca().UstawStanMagazynowy(8, 1, Currency::FromInt(5)));
-    EXPECT_FALSE(Praca().UstawStanMinMax(8, 2, false, Currency::FromInt(2)));
-    EXPECT_TRUE(Praca().UstawStanMinMax(8, 2, true, Currency::FromInt(9)));
+    EXPECT_FALSE(Praca().UstawStanyMinMax(8, 2, Currency::FromInt(2), std::nullopt));
+    EXPECT_TRUE(Praca().UstawStanyMinMax(8, 2, Currency::FromInt(2), Currency::FromInt(9)));
     EXPECT_EQ(Liczba(u"select StanMax from Istw where TowId = 8 and MagId = 2"_s), 9);
+    // Both levels changed: one statement writes the row (an engine may wait twice on it, preparing it first).
+    TMSqlPolaczenie& polaczenie = Baza().GetPolaczenie();
+    polaczenie.SetSpisOczekiwan(true);
+    EXPECT_TRUE(Praca().UstawStanyMinMax(8, 2, Currency::FromInt(3), Currency::FromInt(11)));
+    const QStringList teksty = polaczenie.GetSpisOczekiwan().keys();
+    polaczenie.SetSpisOczekiwan(false);
+    EXPECT_EQ(teksty.filter(QRegularExpression(u"^update Istw"_s)).size(), 1)
+        << teksty.join(u" | "_s).toStdString();
+    EXPECT_EQ(Liczba(u"select StanMin + 100 * StanMax from Istw where TowId = 8 and MagId = 2"_s), 1103);
 }
 
 TEST_P(KrokiSql, AMainCodeIsFoundBeforeAnExtraCode)
