@@ -71,32 +71,34 @@ bool TQorAktual::CzyTowarSieRozni(TDmQORTowar& nowy, TDmQORTowar& stary)
         return true;
     // The excise items by CN code and numbers; a changed group alone is none. The stored copy comes from the
     // same read: where the record holds the rows that read found, neither is loaded for the comparison.
-    const bool akcyzyJakWczytane = t.AkcyzyJakWczytane();
-    const int akcyzy = akcyzyJakWczytane ? 0 : t.PodajLiczbeAkcyz();
-    if (akcyzy != (akcyzyJakWczytane ? 0 : s.PodajLiczbeAkcyz()))
-        return true;
-    for (int i = 0; i < akcyzy; ++i) {
-        const TQORTowAkcyza& a = *t.PodajAkcyze(i);
-        const TQORTowAkcyza& b = *s.PodajAkcyze(i);
-        if (a.PodajKodCN() != b.PodajKodCN() || a.IleAkcJM() != b.IleAkcJM() || a.Sklad() != b.Sklad() ||
-            a.CenaMax() != b.CenaMax())
+    if (!t.AkcyzyJakWczytane()) {
+        const int akcyzy = t.PodajLiczbeAkcyz();
+        if (akcyzy != s.PodajLiczbeAkcyz())
             return true;
+        for (int i = 0; i < akcyzy; ++i) {
+            const TQORTowAkcyza& a = *t.PodajAkcyze(i);
+            const TQORTowAkcyza& b = *s.PodajAkcyze(i);
+            if (a.PodajKodCN() != b.PodajKodCN() || a.IleAkcJM() != b.IleAkcJM() || a.Sklad() != b.Sklad() ||
+                a.CenaMax() != b.CenaMax())
+                return true;
+        }
     }
     if (dokladnie(&TDmQORTowar::PodajAtrybutyGastro) || dokladnie(&TDmQORTowar::PodajKosztTransportu) ||
         dokladnie(&TDmQORTowar::PodajKosztPrzechowywania) || dokladnie(&TDmQORTowar::PodajKosztyInne))
         return true;
-    const bool kodyJakWczytane = t.KodyDodJakWczytane();
-    const int kody = kodyJakWczytane ? 0 : t.PodajLiczbeKodowDod();
-    if (kody != (kodyJakWczytane ? 0 : s.PodajLiczbeKodowDod()))
-        return true;
-    for (int i = 0; i < kody; ++i)
-        if (RozneTeksty(t.PodajKodDod(i), s.PodajKodDod(i)) ||
-            RozneTeksty(t.PodajSubsysKoduDod(i), s.PodajSubsysKoduDod(i)) ||
-            RozneTeksty(t.PodajSkrotKoduDod(i), s.PodajSkrotKoduDod(i)) ||
-            t.PodajPrefPLUKoduDod(i) != s.PodajPrefPLUKoduDod(i) ||
-            t.PodajPoziomCenKoduDod(i) != s.PodajPoziomCenKoduDod(i) ||
-            t.PodajIleWKodzie(i) != s.PodajIleWKodzie(i))
+    if (!t.KodyDodJakWczytane()) {
+        const int kody = t.PodajLiczbeKodowDod();
+        if (kody != s.PodajLiczbeKodowDod())
             return true;
+        for (int i = 0; i < kody; ++i)
+            if (RozneTeksty(t.PodajKodDod(i), s.PodajKodDod(i)) ||
+                RozneTeksty(t.PodajSubsysKoduDod(i), s.PodajSubsysKoduDod(i)) ||
+                RozneTeksty(t.PodajSkrotKoduDod(i), s.PodajSkrotKoduDod(i)) ||
+                t.PodajPrefPLUKoduDod(i) != s.PodajPrefPLUKoduDod(i) ||
+                t.PodajPoziomCenKoduDod(i) != s.PodajPoziomCenKoduDod(i) ||
+                t.PodajIleWKodzie(i) != s.PodajIleWKodzie(i))
+                return true;
+    }
 
     // The values of the category's description parameters; the categories are equal by now, so their
     // parameters are read once, as the check before a save reads them (without a category's whole load).
