@@ -357,14 +357,11 @@ void TDmQORListaKontLoj::AktualizujKarteKontrahenta(TDmQORWDWykazy* wykazy, int 
     TMSqlWskazaniaWgKolejnosci parametry;
     parametry.Dodaj(NazwaId, id);
     std::vector<TKartaKontrahenta> karty;
-    const auto data = [](const QVariant& komorka) {
-        return TMField::CzyNull(komorka) ? TDateTime() : TMField::NaDateTime(komorka);
-    };
     const auto kursor = baza.GetPolaczenie().Otworz(DmQORListaKontLoj_detail::KartyKontrahenta, parametry);
     for (QVariantList w; kursor->Nastepny(w);)
         if (w.size() >= 7)
-            karty.push_back({TMField::NaTekst(w[4]), int(TMField::NaCalkowita(w[3])), data(w[5]), data(w[6]),
-                             !TMField::CzyNull(w[6])});
+            karty.push_back({TMField::NaTekst(w[4]), int(TMField::NaCalkowita(w[3])),
+                             TMField::NaDateTime(w[5]), TMField::NaDateTime(w[6]), !TMField::CzyNull(w[6])});
     ZapiszKarteKontrahenta(baza, kontrId, karty);
     transakcja.Zatwierdz();
 }
