@@ -7,6 +7,7 @@
 #include <QVarLengthArray>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 using namespace Qt::StringLiterals;
 
@@ -100,35 +101,41 @@ TUstawieniaRezerwy1 OdczytajTekstRezerwy1(const QString& tekst)
     const QStringView maleTekst(male.constData(), male.size());
     // The text as the program writes it, markers alone between the ';': no marker holds another or a ';', so
     // a marker lies in the text exactly where it is one of its parts, told by comparing the few parts (a
-    // record's text is read at every record of an import) instead of searching the text for each marker.
-    QVarLengthArray<QStringView, 8> czesci;
+    // record's text is read at every record of an import) instead of searching the text for each marker;
+    // which markers were among the parts is kept a bit each, setting by setting and marker by marker.
+    constexpr qsizetype NaUstawienie = std::size(TUstawienie{}.Odczyt);
+    static_assert(std::size(Ustawienia) * NaUstawienie <= 32);
+    const auto bit = [](qsizetype ustawienie, qsizetype znacznik) {
+        return std::uint32_t(1) << (ustawienie * NaUstawienie + znacznik);
+    };
+    std::uint32_t znalezione = 0;
     bool zeZnacznikow = ascii;
     for (qsizetype od = 0; zeZnacznikow && od <= maleTekst.size();) {
         qsizetype koniec = maleTekst.indexOf(u';', od);
         if (koniec < 0)
             koniec = maleTekst.size();
         const QStringView czesc = maleTekst.sliced(od, koniec - od);
-        zeZnacznikow =
-            czesc.isEmpty() ||
-            std::any_of(std::begin(Ustawienia), std::end(Ustawienia), [&](const TUstawienie& u) {
-                return std::any_of(std::begin(u.Odczyt), std::end(u.Odczyt), [&](const TZnacznik& z) {
-                    return z.Male != nullptr && czesc == QStringView(z.Male);
-                });
-            });
-        if (!czesc.isEmpty())
-            czesci.append(czesc);
+        zeZnacznikow = czesc.isEmpty();
+        for (qsizetype k = 0; k < qsizetype(std::size(Ustawienia)) && !zeZnacznikow; ++k)
+            for (qsizetype m = 0; m < NaUstawienie && !zeZnacznikow; ++m)
+                if (const TZnacznik& z = Ustawienia[k].Odczyt[m];
+                    z.Male != nullptr && czesc == QStringView(z.Male)) {
+                    znalezione |= bit(k, m);
+                    zeZnacznikow = true;
+                }
         od = koniec + 1;
     }
     TUstawieniaRezerwy1 u;
-    for (const TUstawienie& ustawienie : Ustawienia) {
+    for (qsizetype k = 0; k < qsizetype(std::size(Ustawienia)); ++k) {
+        const TUstawienie& ustawienie = Ustawienia[k];
         u.*ustawienie.Pole = ustawienie.Domyslna;
-        for (const TZnacznik& z : ustawienie.Odczyt) {
+        for (qsizetype m = 0; m < NaUstawienie; ++m) {
+            const TZnacznik& z = ustawienie.Odczyt[m];
             if (z.Tekst == nullptr)
                 continue;
-            const bool jest =
-                zeZnacznikow ? std::find(czesci.cbegin(), czesci.cend(), QStringView(z.Male)) != czesci.cend()
-                : ascii      ? maleTekst.contains(QStringView(z.Male), Qt::CaseSensitive)
-                             : tekst.contains(QStringView(z.Tekst), Qt::CaseInsensitive);
+            const bool jest = zeZnacznikow ? (znalezione & bit(k, m)) != 0
+                              : ascii      ? maleTekst.contains(QStringView(z.Male), Qt::CaseSensitive)
+                                           : tekst.contains(QStringView(z.Tekst), Qt::CaseInsensitive);
             if (jest) {
                 u.*ustawienie.Pole = z.Wartosc;
                 break;
