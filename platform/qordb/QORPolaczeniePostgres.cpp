@@ -14,11 +14,13 @@
 
 #include <QDateTime>
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <charconv>
 #include <chrono>
 #include <cstring>
 #include <libpq-fe.h>
+#include <optional>
 #include <span>
 #include <tuple>
 #include <utility>
@@ -893,8 +895,25 @@ struct TQORPolaczeniePostgres::TOdbior {
     bool Pierwszy = true;
     // The exchange's sync has come (or the connection is gone): nothing more is read.
     bool Koniec = false;
-    // ZakonczOdbior has run: whatever is not read by now never will be.
-    bool Zakonczony = false;
+    // ZakonczOdbior has looked at every result (or the connection is gone): whatever is not read by now
+    // never will be, and the connection touches the results no more, so a cursor takes its own unlocked.
+    std::atomic<bool> Zakonczony = false;
+    // The commands whose results a cursor took: their failures are the cursor's to raise.
+    std::vector<bool> Wziete;
+    // Each failed command's failure as it is raised, for a cursor that takes its result later.
+    struct TBlad {
+        QString Komunikat;
+        QString Sql;
+        QString Zdanie;
+    };
+    std::vector<TBlad> Bledy;
+    // Command k's result, taken by its cursor.
+    PGresult* Wez(size_t k)
+    {
+        Wziete.resize(Wyniki.size());
+        Wziete[k] = true;
+        return Wyniki[k].release();
+    }
     // Where the results are read as the cursors ask: the tasks and their values, kept while the answers
     // come, and each task's command.
     std::vector<TWKolejce> Kolejka;
@@ -921,13 +940,18 @@ private:
     QORPolaczeniePostgres_detail::TKursor& Kursor() const
     {
         if (!FKursor) {
+            const size_t k = FOdbior->PolecenieZadania[FZadanie];
             // Once the exchange has ended, its connection is not asked again (it may be gone).
-            if (!FOdbior->Zakonczony)
-                FPolaczenie.OdbierzDla(FOdbior, FZadanie);
-            const std::shared_ptr<TOdbior> odbior = std::exchange(FOdbior, {});
-            FKursor = std::make_unique<QORPolaczeniePostgres_detail::TKursor>(
-                odbior->Wyniki[odbior->PolecenieZadania[FZadanie]].release());
+            PGresult* r = FOdbior->Zakonczony ? FOdbior->Wez(k) : FPolaczenie.OdbierzDla(FOdbior, FZadanie);
+            FKursor = std::make_unique<QORPolaczeniePostgres_detail::TKursor>(r);
+            // A failure the exchange's end did not raise through this cursor is raised whenever it is asked,
+            // never given as no rows.
+            if (!QORPolaczeniePostgres_detail::Udany(r))
+                FBlad = k < FOdbior->Bledy.size() ? FOdbior->Bledy[k] : TOdbior::TBlad{};
+            FOdbior.reset();
         }
+        if (FBlad)
+            QORPolaczeniePostgres_detail::Blad(FBlad->Komunikat, FBlad->Sql, FBlad->Zdanie);
         return *FKursor;
     }
 
@@ -935,6 +959,7 @@ private:
     mutable std::shared_ptr<TOdbior> FOdbior;
     const size_t FZadanie;
     mutable std::unique_ptr<QORPolaczeniePostgres_detail::TKursor> FKursor;
+    mutable std::optional<TOdbior::TBlad> FBlad;
 };
 
 TQORPolaczeniePostgres::TQORPolaczeniePostgres(const QString& parametryPolaczenia)
@@ -970,9 +995,14 @@ TQORPolaczeniePostgres::~TQORPolaczeniePostgres()
 {
     // The server forgets the prepared statements with the connection.
     std::lock_guard<std::recursive_mutex> blokada(GetBlokada());
-    // A read's cursor kept longer finds what was read by now and asks the connection no more.
-    if (FOdbior)
+    // A read's cursor kept longer finds what was read by now, with its failure, and asks the connection no
+    // more; the values return to the pool while it is there.
+    if (FOdbior) {
+        OpiszBledy(*FOdbior);
+        FOdbior->Parametry.clear();
+        FOdbior->Kolejka.clear();
         FOdbior->Zakonczony = true;
+    }
     if (FAnulowanie)
         PQfreeCancel(FAnulowanie);
     PQfinish(FPolaczenie);
@@ -1436,33 +1466,50 @@ void TQORPolaczeniePostgres::Odbieraj(TOdbior& odbior, size_t polecenie)
             .count());
 }
 
+size_t TQORPolaczeniePostgres::OpiszBledy(TOdbior& odbior)
+{
+    using namespace QORPolaczeniePostgres_detail;
+    const std::vector<TZadanie>& zadania = *odbior.Zadania;
+    const std::vector<int>& czyje = odbior.Czyje;
+    size_t pierwszy = SIZE_MAX;
+    for (size_t k = 0; k < czyje.size(); ++k) {
+        PGresult* r = odbior.Wyniki[k].get();
+        // A result a cursor took is the cursor's, and raised by it.
+        if ((k < odbior.Wziete.size() && odbior.Wziete[k]) || Udany(r))
+            continue;
+        const int kto = czyje[k];
+        if (kto < -1)
+            zadania[size_t(-kto - 2)].Polecenie->Przygotowane = false;
+        odbior.Bledy.resize(czyje.size());
+        TOdbior::TBlad& blad = odbior.Bledy[k];
+        blad.Sql = kto >= 0   ? zadania[size_t(kto)].Polecenie->Tekst
+                   : kto < -1 ? zadania[size_t(-kto - 2)].Polecenie->Tekst
+                              : zadania.front().Polecenie->Tekst;
+        if (r && PQresultStatus(r) == PGRES_PIPELINE_ABORTED) {
+            blad.Komunikat = QStringLiteral("Polecenie nie zostało wykonane, bo transakcję przerwał błąd "
+                                            "wcześniejszego polecenia.");
+            continue;
+        }
+        blad.Komunikat = KomunikatBledu(r);
+        blad.Zdanie = KomunikatBledu(r, true);
+        if (pierwszy == SIZE_MAX)
+            pierwszy = k;
+    }
+    return pierwszy;
+}
+
 void TQORPolaczeniePostgres::ZakonczOdbior(TOdbior& odbior)
 {
     using namespace QORPolaczeniePostgres_detail;
-    odbior.Zakonczony = true;
     PQexitPipelineMode(FPolaczenie);
-    const std::vector<TZadanie>& zadania = *odbior.Zadania;
-    const std::vector<int>& czyje = odbior.Czyje;
     const QByteArray zwolnij = QByteArray("RELEASE SAVEPOINT ") + PunktZapisu;
-    QString blad;
-    QString zdanie;
-    QString bledneSql;
-    for (size_t k = 0; k < czyje.size(); ++k) {
-        const int kto = czyje[k];
-        PGresult* r = odbior.Wyniki[k].get();
-        const bool udany = Udany(r);
-        if (kto < -1 && !udany)
-            zadania[size_t(-kto - 2)].Polecenie->Przygotowane = false;
-        if (!udany && blad.isEmpty() && !(r && PQresultStatus(r) == PGRES_PIPELINE_ABORTED)) {
-            blad = KomunikatBledu(r);
-            zdanie = KomunikatBledu(r, true);
-            bledneSql = kto >= 0 ? zadania[size_t(kto)].Polecenie->Tekst
-                        : kto < -1 ? zadania[size_t(-kto - 2)].Polecenie->Tekst
-                                   : zadania.front().Polecenie->Tekst;
-        }
-    }
-    if (blad.isEmpty())
+    const size_t pierwszy = OpiszBledy(odbior);
+    odbior.Zakonczony = true;
+    if (pierwszy == SIZE_MAX)
         return;
+    const QString blad = odbior.Bledy[pierwszy].Komunikat;
+    const QString zdanie = odbior.Bledy[pierwszy].Zdanie;
+    const QString bledneSql = odbior.Bledy[pierwszy].Sql;
     OdrzucPartie();
     if (!odbior.WlasnePunkty) {
         FBladRekordu = blad;
@@ -1481,18 +1528,20 @@ void TQORPolaczeniePostgres::ZakonczOdbior(TOdbior& odbior)
     Blad(blad, bledneSql, zdanie);
 }
 
-void TQORPolaczeniePostgres::OdbierzDla(const std::shared_ptr<TOdbior>& odbior, size_t zadanie)
+PGresult* TQORPolaczeniePostgres::OdbierzDla(const std::shared_ptr<TOdbior>& odbior, size_t zadanie, bool wez)
 {
     std::lock_guard<std::recursive_mutex> blokada(GetBlokada());
+    const size_t k = odbior->PolecenieZadania[zadanie];
     if (odbior->Zakonczony)
-        return;
-    Odbieraj(*odbior, odbior->PolecenieZadania[zadanie]);
+        return wez ? odbior->Wez(k) : nullptr;
+    Odbieraj(*odbior, k);
     // Ended early only by a failure, which is raised.
     if (odbior->Koniec) {
         if (FOdbior == odbior)
             FOdbior.reset();
         ZakonczOdbior(*odbior);
     }
+    return wez ? odbior->Wez(k) : nullptr;
 }
 
 PGresult* TQORPolaczeniePostgres::UruchomJednorazowo(const QString& sql, const TMSqlWartosci& wartosci)
@@ -1635,7 +1684,7 @@ TQORPolaczeniePostgres::OtworzWieleWSilniku(const TOdczytyWSilniku& odczyty)
             odbior->PolecenieZadania[size_t(odbior->Czyje[k])] = k;
     FOdbior = odbior;
     if (zKolejki > 0)
-        OdbierzDla(odbior, zKolejki - 1);
+        OdbierzDla(odbior, zKolejki - 1, false);
     std::vector<std::unique_ptr<TMSqlKursor>> kursory;
     kursory.reserve(odczyty.size());
     for (size_t i = zKolejki; i < zadania.size(); ++i)

@@ -134,10 +134,13 @@ private:
     void Odbieraj(TOdbior& odbior, size_t polecenie);
     // The exchange's end once all its results are in: its first failure raised.
     void ZakonczOdbior(TOdbior& odbior);
+    // Each failure among the results no cursor took kept in TOdbior::Bledy as it is raised; the first
+    // command's that failed of itself (not only after another's failure), or SIZE_MAX.
+    size_t OpiszBledy(TOdbior& odbior);
     // The results of the exchange whose reads are read as their cursors ask (FOdbior) read up to read
-    // `zadanie`'s, for its cursor (TKursorOdbioru).
+    // `zadanie`'s, which with `wez` its cursor (TKursorOdbioru) takes.
     class TKursorOdbioru;
-    void OdbierzDla(const std::shared_ptr<TOdbior>& odbior, size_t zadanie);
+    pg_result* OdbierzDla(const std::shared_ptr<TOdbior>& odbior, size_t zadanie, bool wez = true);
     // The exchange sent without waiting (WyslijKolejkeWTleWSilniku), if one is: its results read, before
     // anything else goes to the server; its failure raised unless `zgloszBlad` is false (a rollback, which
     // drops it anyway).

@@ -2,6 +2,7 @@
 #include "platform/korvel/MSqlOdczytZawczasu.h"
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/qordb/QORBazaDanych.h"
+#include "platform/qordb/QORBladSilnika.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/OdpowiedzOdczytu.h"
 
@@ -782,6 +783,99 @@ TEST_P(OdczytZawczasu, AReadRefusedAmongThoseSentTogetherRaisesAndSpoilsNothing)
     Polaczenie().PorzucOdczytyRazem();
     EXPECT_EQ(Polecenia([&] { Polaczenie().WyslijOdczyty(); }), 0);
     EXPECT_EQ(czytane, 0);
+}
+
+// A read sent together with others that fails behind one whose reader took its rows raises its own failure,
+// with the operator's sentence it has when it runs alone.
+TEST_P(OdczytZawczasu, AReadFailingBehindOneAlreadyReadRaisesWhatItRaisesAlone)
+{
+    if (GetParam() == TSilnikBazy::SQLite)
+        GTEST_SKIP() << "the rights of roles are the server's";
+    // Refused with a sentence for the operator: a read of a table the role may not read.
+    const QString rola = u"trelvo_odczyt_%1"_s.arg(QCoreApplication::applicationPid());
+    Baza().ExecSQL(u"create role "_s + rola);
+    Baza().ExecSQL(u"grant select on Proba to "_s + rola);
+    Baza().ExecSQL(u"create table Tajna (Kod varchar(20))"_s);
+    Baza().ExecSQL(u"set role "_s + rola);
+    const QString zakazana = u"select Kod from Tajna where Kod = :Kod"_s;
+    const auto blad = [](const std::function<void()>& krok) {
+        try {
+            krok();
+        } catch (const EQORBladSilnika& e) {
+            return std::pair{QString::fromUtf8(e.what()), e.Zdanie()};
+        }
+        ADD_FAILURE() << "no failure";
+        return std::pair<QString, QString>{};
+    };
+    // Read as the collective reads ahead are: each reader takes its rows from the server's answer.
+    Polaczenie().WylaczBuforOdczytow();
+    QStringList wiersze;
+    Polaczenie().ZacznijOdczytyRazem();
+    Polaczenie().OtworzPozniej(u"select Tekst from Proba where Kod = :Kod order by ProbaId"_s,
+                               TMSqlParametryWgKolejnosci{{u"Kod"_s, u"A"_s}}, [&](TMSqlKursor& kursor) {
+                                   QVariantList w;
+                                   while (kursor.Nastepny(w))
+                                       wiersze.append(w.value(0).toString());
+                               });
+    Polaczenie().OtworzPozniej(zakazana, TMSqlParametryWgKolejnosci{{u"Kod"_s, u"B"_s}},
+                               [](TMSqlKursor& kursor) {
+                                   QVariantList w;
+                                   kursor.Nastepny(w);
+                               });
+    const auto razem = blad([&] { ZakonczOdczyty(); });
+    EXPECT_EQ(wiersze, (QStringList{u"a1"_s, u"a2"_s}));
+    const auto sama = blad([&] { Szukaj(zakazana, u"Kod"_s, u"B"_s); });
+    EXPECT_FALSE(sama.second.isEmpty());
+    EXPECT_EQ(razem, sama);
+}
+
+// A failed read sent together with others never reaches its reader as no rows: not when the reader before
+// it rolled back (which drops the failure for the exchange), nor when its reader asks again after the
+// failure.
+TEST_P(OdczytZawczasu, AFailedReadSentTogetherNeverReachesItsReaderAsNoRows)
+{
+    const bool serwer = GetParam() != TSilnikBazy::SQLite;
+    Polaczenie().WylaczBuforOdczytow();
+    for (const bool wycofaj : {false, true}) {
+        SCOPED_TRACE(wycofaj ? "rolled back before" : "asked again");
+        QStringList odpowiedzi;
+        Polaczenie().ZacznijOdczytyRazem();
+        Polaczenie().OtworzPozniej(u"select Tekst from Proba where Kod = :Kod"_s,
+                                   TMSqlParametryWgKolejnosci{{u"Kod"_s, u"A"_s}}, [&](TMSqlKursor& kursor) {
+                                       QVariantList w;
+                                       while (kursor.Nastepny(w))
+                                           ;
+                                       if (wycofaj) {
+                                           Baza().WycofTransakcji();
+                                           Baza().StartTransakcji();
+                                       }
+                                   });
+        Polaczenie().OtworzPozniej(
+            u"select Brak from NieMaTakiej where Kod = :Kod"_s,
+            TMSqlParametryWgKolejnosci{{u"Kod"_s, u"B"_s}}, [&](TMSqlKursor& kursor) {
+                for (int i = 0; i < 2; ++i)
+                    try {
+                        QVariantList w;
+                        odpowiedzi.append(kursor.Nastepny(w) ? u"wiersz"_s : u"koniec"_s);
+                    } catch (const std::exception& e) {
+                        odpowiedzi.append(
+                            QString::fromUtf8(e.what()).contains(u"NieMaTakiej"_s, Qt::CaseInsensitive)
+                                ? u"błąd"_s
+                                : QString::fromUtf8(e.what()));
+                    }
+            });
+        bool zgloszony = false;
+        try {
+            ZakonczOdczyty();
+        } catch (const std::exception&) {
+            zgloszony = true;
+        }
+        // Read one after another, the failure is raised before the reader is given anything.
+        EXPECT_EQ(odpowiedzi, serwer ? (QStringList{u"błąd"_s, u"błąd"_s}) : QStringList());
+        EXPECT_TRUE(serwer || zgloszony);
+        Baza().WycofTransakcji();
+        Baza().StartTransakcji();
+    }
 }
 
 // Reads sent together reach their readers as the server answers them: on a server the first reader has its
