@@ -100,6 +100,21 @@ QString BladSystemu(const QString& sciezka, int blad)
     return u"%1: %2"_s.arg(Nazwa(sciezka), QString::fromLocal8Bit(std::strerror(blad)));
 }
 
+// A folder that another account may write into lets him rename and replace what it holds between our look
+// and our use, whoever owns the folder; the sticky bit keeps him to his own entries. Its group counts as
+// another account unless it is the running account's own.
+QString ZmienialnyPrzezInnych(const struct stat& s, const QString& sciezka)
+{
+    if ((s.st_mode & S_ISVTX) != 0)
+        return {};
+    const bool innym = (s.st_mode & S_IWOTH) != 0 || ((s.st_mode & S_IWGRP) != 0 && s.st_gid != ::getegid());
+    if (!innym)
+        return {};
+    return u"%1 jest folderem, w którym mogą zapisywać inne konta, bez bitu sticky, a program przechodzi "
+           u"w folderach danych i ustawień użytkownika tylko przez foldery, w których inne konto nie może "
+           u"podmienić nazw"_s.arg(Nazwa(sciezka));
+}
+
 QString InnegoKonta(const QString& sciezka, const QString& dowiazanie)
 {
     const QString koniec =
@@ -152,14 +167,27 @@ QString Przejdz(const QString& sciezka, int systemowych, bool doPliku, bool utwo
             }
             continue;
         }
+        // Every name is looked up in the folder above it, which must keep what it holds as we saw it.
+        if (::fstat(gora, &s) != 0)
+            return BladSystemu(droga.Sciezka(), errno);
+        if (QString powod = ZmienialnyPrzezInnych(s, droga.Sciezka()); !powod.isEmpty())
+            return powod;
         const QString tu = droga.Sciezka(k.Nazwa);
         const QByteArray nazwa = QFile::encodeName(k.Nazwa);
+        // The link at the name, once it is seen to be one: its owner and its text are read from this one
+        // descriptor, so a link swapped in after the look is not the one followed.
+        TDeskryptor lacze;
         if (k.Plik) {
             if (::fstatat(gora, nazwa.constData(), &s, AT_SYMLINK_NOFOLLOW) != 0) {
                 if (errno != ENOENT)
                     return BladSystemu(tu, errno);
                 droga.Plik = k.Nazwa;
                 continue;
+            }
+            if (S_ISLNK(s.st_mode)) {
+                lacze = TDeskryptor(::openat(gora, nazwa.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+                if (lacze.Fd() < 0 || ::fstat(lacze.Fd(), &s) != 0)
+                    return BladSystemu(tu, errno);
             }
             if (!S_ISLNK(s.st_mode)) {
                 if (!Dozwolony(s.st_uid, k.Strefa))
@@ -196,8 +224,16 @@ QString Przejdz(const QString& sciezka, int systemowych, bool doPliku, bool utwo
             }
             if (blad != ELOOP && blad != ENOTDIR)
                 return BladSystemu(tu, blad);
-            if (::fstatat(gora, nazwa.constData(), &s, AT_SYMLINK_NOFOLLOW) != 0)
+            lacze = TDeskryptor(::openat(gora, nazwa.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+            if (lacze.Fd() < 0 || ::fstat(lacze.Fd(), &s) != 0)
                 return BladSystemu(tu, errno);
+            if (S_ISDIR(s.st_mode)) {
+                // A folder put at the name since the open: looked at again, as a folder made meanwhile is.
+                if (++prob > 16)
+                    return BladSystemu(tu, EAGAIN);
+                kroki.push_front(k);
+                continue;
+            }
             if (!S_ISLNK(s.st_mode))
                 return u"%1 nie jest folderem"_s.arg(Nazwa(tu));
         }
@@ -211,7 +247,7 @@ QString Przejdz(const QString& sciezka, int systemowych, bool doPliku, bool utwo
         if (++dowiazan > NajwiecejDowiazan)
             return u"%1: zbyt wiele dowiązań symbolicznych na drodze"_s.arg(Nazwa(tu));
         QByteArray cel(qsizetype(s.st_size > 0 ? s.st_size + 1 : 4096), '\0');
-        const ssize_t dlugosc = ::readlinkat(gora, nazwa.constData(), cel.data(), size_t(cel.size()));
+        const ssize_t dlugosc = ::readlinkat(lacze.Fd(), "", cel.data(), size_t(cel.size()));
         if (dlugosc < 0)
             return BladSystemu(tu, errno);
         cel.truncate(dlugosc);

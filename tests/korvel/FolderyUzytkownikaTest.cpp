@@ -144,6 +144,54 @@ TEST_F(FolderyUzytkownika, AFolderOfAnotherAccountInTheUsersFoldersIsRefused)
     EXPECT_TRUE(TKatalogPracy::PowodOdmowySciezki(Dom() + u"/eksport.txt"_s).isEmpty());
 }
 
+// A folder on the way that another account may write into, without the sticky bit, lets him swap what the
+// walk checked for what he chooses: refused, with the reason, whoever owns it; the sticky bit or a group of
+// the running account's own keeps it usable.
+TEST_F(FolderyUzytkownika, AFolderOnTheWayThatOthersMayWriteIsRefusedUnlessSticky)
+{
+    const QString dane = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    ASSERT_TRUE(QDir().mkpath(dane));
+    const QString log = dane + u"/Trelvop_Log.txt"_s;
+    const QString nadDomem = QFileInfo(Dom()).path();
+    const QString local = Dom() + u"/.local"_s;
+    const auto powod = [](const QString& katalog) {
+        return u"%1 jest folderem, w którym mogą zapisywać inne konta, bez bitu sticky, a program przechodzi "
+               u"w folderach danych i ustawień użytkownika tylko przez foldery, w których inne konto nie może "
+               u"podmienić nazw"_s.arg(katalog);
+    };
+    struct TPrzypadek {
+        QString Katalog;
+        mode_t Prawa;
+        bool InnaGrupa;
+        bool Odmowa;
+    };
+    const std::vector<TPrzypadek> przypadki = {
+        {nadDomem, 0777, false, true}, {nadDomem, 01777, false, false}, {nadDomem, 0775, false, false},
+        {local, 0777, false, true},    {local, 0757, false, true},      {local, 0775, true, true},
+        {local, 01775, true, false},
+    };
+    for (const TPrzypadek& p : przypadki) {
+        SCOPED_TRACE((p.Katalog + u' ' + QString::number(p.Prawa, 8) + (p.InnaGrupa ? u" grupa"_s : QString()))
+                         .toStdString());
+        const QByteArray nazwa = QFile::encodeName(p.Katalog);
+        struct stat s {
+        };
+        ASSERT_EQ(::stat(nazwa.constData(), &s), 0);
+        const auto przywroc = qScopeGuard([&] {
+            ::chmod(nazwa.constData(), s.st_mode & 07777);
+            ::chown(nazwa.constData(), uid_t(-1), s.st_gid);
+        });
+        if (p.InnaGrupa) {
+            if (::geteuid() != 0)
+                continue;
+            ASSERT_EQ(::chown(nazwa.constData(), uid_t(-1), TDomUzytkownika::InneKonto), 0);
+        }
+        ASSERT_EQ(::chmod(nazwa.constData(), p.Prawa), 0);
+        EXPECT_EQ(TKatalogPracy::PowodOdmowySciezki(log), p.Odmowa ? powod(p.Katalog) : QString());
+        EXPECT_EQ(TKatalogPracy::SciezkaZapisu(log).isEmpty(), p.Odmowa);
+    }
+}
+
 // A user's own links, as dotfile managers make them (~/.local, ~/.config and a folder in it, each to a
 // folder of the user's own elsewhere, under another name), are followed: the run log, the private folders and
 // the settings go where the links lead.
