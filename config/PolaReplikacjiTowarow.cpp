@@ -5,6 +5,7 @@
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MConfig.h"
 #include "platform/korvel/MLgTools.h"
+#include "platform/korvel/xfTools.h"
 
 namespace PolaReplikacjiTowarow_detail
 {
@@ -40,7 +41,10 @@ int PodajTrybReplikacjiPola(int grupa, TDmQORWDWykazy* wykazy, bool domyslny)
     const TMCfgParam* p = wykazy->CfgReplTow.FindParam(opis.Nazwa);
     if (p == nullptr)
         return 0;
-    // Read as the setting's integer: a text that is no number reads 0, the shop's own mode.
+    // A text that is no number is no mode at all: like any value outside 0..2 it gives the group's default,
+    // never the shop's own mode 0 that the integer reading would make of it.
+    if (!TxfTools::TryFromString(p->GetValue().trimmed()))
+        return domyslnyTryb;
     const int tryb = p->GetAsInteger();
     return tryb >= 0 && tryb <= 2 ? tryb : domyslnyTryb;
 }

@@ -29,22 +29,15 @@ bool TQORKontrolaCentralna::CzyWymianaZCentrala() const
 
 void TQORKontrolaCentralna::Wczytaj()
 {
-    if (!CzyWymianaZCentrala()) {
-        Wczytano = false;
-        Wyczysc();
-        return;
-    }
-    // A key the group lacks keeps what the shop was bound by: the last good load's value, or head office
-    // managing everything when there was none. A trimmed group must never lift a lock.
-    TWartosci nowe;
-    if (Wczytano)
-        nowe = F;
-    else
-        nowe.ZarzDostK = nowe.ZarzOdbK = nowe.ZarzTowK = nowe.ZarzUzytK = nowe.ZarzZrDostK = true;
     Wczytano = false;
     Wyczysc();
+    if (!CzyWymianaZCentrala())
+        return;
+    // The group is head office's word: a key it lacks is a kind head office does not manage. Only a read
+    // that fails leaves the shop locked out (see `Flaga`) until a reload reads the group.
     TMConfig grupa;
     Wykazy->Baza->WczytajKonfiguracje(grupa, QStringLiteral("KontrolaCentralna"));
+    TWartosci nowe;
     const auto flaga = [&grupa](const char* klucz, bool& cel) {
         if (const TMCfgParam* p = grupa.FindParam(QLatin1String(klucz)))
             cel = p->GetAsInteger() != 0;

@@ -17,10 +17,10 @@ public:
 
     void Wyczysc();
     bool CzyWymianaZCentrala() const;
-    // Loads the group "KontrolaCentralna". Until a load succeeds while the exchange is on (none yet, or the
-    // last one failed), head office is taken to manage everything, so the shop changes nothing that may be
-    // head office's; a key missing from the group keeps the value it had, so a partial group lifts no lock.
-    // Errors pass on; the next reload tries again.
+    // Loads the group "KontrolaCentralna" over reset fields: a key the group lacks gives the reset value
+    // (head office does not manage that kind). While the exchange is on and no read has succeeded since the
+    // last reset (the read failed), head office is taken to manage everything, so the shop changes nothing
+    // that may be head office's. Errors pass on; the next reload tries again.
     void Wczytaj();
 
     bool ZarzDostK() const { return Flaga(F.ZarzDostK); }

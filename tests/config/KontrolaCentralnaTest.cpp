@@ -99,44 +99,39 @@ TEST_P(KontrolaCentralna, PrzelacznikWymianyZBazy)
     EXPECT_EQ(Flagi(*k), Zadne);
 }
 
-// A trimmed group lifts no lock: a key it lacks keeps the last load's value, and on a first load in a shop
-// head office manages what the group does not mention.
-TEST_P(KontrolaCentralna, BrakujacyKluczZostawiaPoprzedniaWartosc)
+// The group is head office's word: a key it lacks is a kind head office leaves to the shop, whatever an
+// earlier load or a first load in a shop would suggest.
+TEST_P(KontrolaCentralna, BrakujacyKluczDajeWartoscPoResecie)
 {
-    const QStringList flagi{QStringLiteral("ZarzDostK"), QStringLiteral("ZarzOdbK"),
-                            QStringLiteral("ZarzTowK"), QStringLiteral("ZarzUzytK"),
-                            QStringLiteral("ZarzZrDostK")};
-    ZapiszKontrole(QStringLiteral("ZarzOdbK"), QStringLiteral("0"));
-    ZapiszKontrole(QStringLiteral("IlDniDostK"), QStringLiteral("5"));
+    const char* const flagi[] = {"ZarzDostK", "ZarzOdbK", "ZarzTowK", "ZarzUzytK", "ZarzZrDostK"};
     auto wykazy = Utworz();
     TQORKontrolaCentralna* k = wykazy->PodajKontroleCentralna();
     wykazy->WymianaZCentrala = true;
     wykazy->WczytajWszystkieGrupy();
-    EXPECT_EQ(Flagi(*k), (std::vector<bool>{true, false, true, true, true}));
-    EXPECT_EQ(k->IlDniDostK(), 5);
+    EXPECT_EQ(Flagi(*k), Zadne) << "no row at all";
 
-    for (const QString& f : flagi)
-        ZapiszKontrole(f, f == QStringLiteral("ZarzTowK") ? QStringLiteral("1") : QStringLiteral("0"));
+    ZapiszKontrole(QStringLiteral("ZarzTowK"), QStringLiteral("1"));
+    wykazy->WczytajWszystkieGrupy();
+    EXPECT_EQ(Flagi(*k), (std::vector<bool>{false, false, true, false, false})) << "only ZarzTowK stored";
+
+    for (const char* f : flagi)
+        ZapiszKontrole(QLatin1String(f), QStringLiteral("1"));
+    ZapiszKontrole(QStringLiteral("IlDniTowarK"), QStringLiteral("3"));
+    ZapiszKontrole(QStringLiteral("IlDniDostK"), QStringLiteral("5"));
     ZapiszKontrole(QStringLiteral("OstZmiana"), QStringLiteral("20240131130509"));
     wykazy->WczytajWszystkieGrupy();
-    ASSERT_EQ(Flagi(*k), (std::vector<bool>{false, false, true, false, false}));
+    ASSERT_EQ(Flagi(*k), Wszystkie);
+    ASSERT_EQ(k->IlDniDostK(), 5);
 
-    Usun(QStringLiteral("KontrolaCentralna"), QStringLiteral("ZarzTowK"));
-    Usun(QStringLiteral("KontrolaCentralna"), QStringLiteral("IlDniDostK"));
-    Usun(QStringLiteral("KontrolaCentralna"), QStringLiteral("OstZmiana"));
-    ZapiszKontrole(QStringLiteral("ZarzUzytK"), QStringLiteral("1"));
-    wykazy->WczytajWszystkieGrupy();
-    EXPECT_EQ(Flagi(*k), (std::vector<bool>{false, false, true, true, false}));
-    EXPECT_EQ(k->IlDniDostK(), 5);
-    EXPECT_EQ(k->OstZmiana(), TDateTime::EncodeDate(2024, 1, 31) + TDateTime::EncodeTime(13, 5, 9).Value());
-
-    // The exchange switched off and on again starts over: nothing loaded, so the missing key is managed.
-    wykazy->WymianaZCentrala = false;
-    wykazy->WczytajWszystkieGrupy();
-    wykazy->WymianaZCentrala = true;
-    ZapiszKontrole(QStringLiteral("ZarzUzytK"), QStringLiteral("0"));
+    // Keys taken out of the group since the last load go back to their reset values, not to what that
+    // load gave.
+    for (const char* f : {"ZarzDostK", "ZarzOdbK", "ZarzUzytK", "ZarzZrDostK", "IlDniDostK", "OstZmiana"})
+        Usun(QStringLiteral("KontrolaCentralna"), QLatin1String(f));
     wykazy->WczytajWszystkieGrupy();
     EXPECT_EQ(Flagi(*k), (std::vector<bool>{false, false, true, false, false}));
+    EXPECT_EQ(k->IlDniTowarK(), 3);
+    EXPECT_EQ(k->IlDniDostK(), 0);
+    EXPECT_EQ(k->OstZmiana().Value(), 0.0);
 }
 
 TEST_P(KontrolaCentralna, BezUdanegoOdczytuCentralaZarzadzaWszystkim)
@@ -148,7 +143,7 @@ TEST_P(KontrolaCentralna, BezUdanegoOdczytuCentralaZarzadzaWszystkim)
     wykazy->WymianaZCentrala = true;
     EXPECT_EQ(Flagi(*k), Wszystkie);
     wykazy->WczytajWszystkieGrupy();
-    EXPECT_EQ(Flagi(*k), Wszystkie) << "an empty group names nothing head office gave up";
+    EXPECT_EQ(Flagi(*k), Zadne) << "a group read without a key gives the reset values";
 
     for (const char* f : {"ZarzDostK", "ZarzOdbK", "ZarzTowK", "ZarzUzytK", "ZarzZrDostK"})
         ZapiszKontrole(QLatin1String(f), QStringLiteral("0"));

@@ -340,10 +340,11 @@ TEST_P(ReplikacjaSieci, GoodsGroupsReadBackAsTwoSets)
     Wykazy->WczytajWszystkieGrupy();
     EXPECT_EQ(PodajTrybReplikacjiPola(10, Wykazy.get(), false), 1) << "a stored 7 reads as the default";
     EXPECT_EQ(PodajTrybReplikacjiPola(3, Wykazy.get(), false), 1) << "a stored -1 reads as the default";
-    EXPECT_EQ(PodajTrybReplikacjiPola(4, Wykazy.get(), false), 0) << "a text that is no number reads as 0";
+    EXPECT_EQ(PodajTrybReplikacjiPola(4, Wykazy.get(), false), 1) << "a text that is no number reads as the default";
     RozdzielPolaReplikowane(Wykazy.get(), zBlokada, wszystkie);
     EXPECT_TRUE(wszystkie.test(0));
     EXPECT_FALSE(zBlokada.test(2));
+    EXPECT_TRUE(zBlokada.test(4)) << "the unit stays head office's under the change lock";
     EXPECT_EQ(OpisReplPolaTow(28, true), "Asortyment");
     EXPECT_EQ(OpisReplPolaTow(48, false), "???");
 }

@@ -156,17 +156,26 @@ TEST_P(KontrahentAkcesoryTest, UnchangedDiscountWritesNothingAndHeadOfficeKeepsM
     EXPECT_FALSE(k->CzyDostawca());
 }
 
-// The program's own control is the configuration's: a supplier flag head office manages stays, and a failed
-// reload of the group makes both flags head office's until a reload succeeds.
+// The program's own control is the configuration's: a group that names goods alone leaves both flags to the
+// shop, a supplier flag head office manages stays, and a failed reload of the group makes both flags head
+// office's until a reload succeeds.
 TEST_P(KontrahentAkcesoryTest, HeadOfficeControlOfTheConfigurationKeepsManagedRoles)
 {
     auto k = Nowy();
     k->UstawNazwa(u"Dostawca"_s);
     k->UstawDostawca(true);
     const int id = k->Zapisz();
+    Baza().ZapiszWartoscKonfiguracji(u"KontrolaCentralna"_s, u"ZarzTowK"_s, u"1"_s);
+    Wykazy()->WymianaZCentrala = true;
+    Wykazy()->WczytajWszystkieGrupy();
+    k->Wczytaj(id);
+    k->UstawDostawca(false);
+    EXPECT_FALSE(k->CzyDostawca());
+    k->UstawOdbiorca(true);
+    EXPECT_TRUE(k->CzyOdbiorca());
+
     Baza().ZapiszWartoscKonfiguracji(u"KontrolaCentralna"_s, u"ZarzDostK"_s, u"1"_s);
     Baza().ZapiszWartoscKonfiguracji(u"KontrolaCentralna"_s, u"ZarzOdbK"_s, u"0"_s);
-    Wykazy()->WymianaZCentrala = true;
     Wykazy()->WczytajWszystkieGrupy();
     k->Wczytaj(id);
     k->UstawDostawca(false);

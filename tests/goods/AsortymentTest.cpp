@@ -353,7 +353,8 @@ TEST_P(AsortymentTest, FlagsFollowShopCommandsAndHeadOfficeManagement)
     const int b = nowy->Zapisz();
     EXPECT_EQ(Liczba(u"select BezAutoEtykiet from Asort where AsId = :Id"_s, {{u"Id"_s, b}}), 1);
 
-    // Until the head-office control says otherwise, an exchange switched on means head office manages goods.
+    // With the exchange on, head office managing goods takes both flags away.
+    Baza().ZapiszWartoscKonfiguracji(u"KontrolaCentralna"_s, u"ZarzTowK"_s, u"1"_s);
     Wykazy().WymianaZCentrala = true;
     Wykazy().WczytajWszystkieGrupy();
     EXPECT_FALSE(CzyWolnoZmieniacWskaznikZapasu(&Wykazy()));

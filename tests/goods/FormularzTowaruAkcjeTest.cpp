@@ -154,6 +154,23 @@ protected:
 
 TRELVO_NA_OBU_SILNIKACH(FormularzTowaruAkcjeTest);
 
+// Head office that manages goods but not the sources of supply leaves the suppliers grid to the shop; the
+// key of the sources takes it away.
+TEST_P(FormularzTowaruAkcjeTest, SiatkaDostawcowWgKluczaZrodelDostaw)
+{
+    const int alfa = Kontrahent(u"Alfa"_s, u"ALF"_s);
+    const int id = Zapisany(u"2000000000015"_s, [&](TDmQORTowar& t) { t.PodajListeDostawcow()->DodajWierszElementu(alfa); });
+    Parametr(u"WymianaZCentrala"_s, u"1"_s, u"KontrolaCentralna"_s);
+    Parametr(u"ZarzTowK"_s, u"1"_s, u"KontrolaCentralna"_s);
+    for (bool centrala : {false, true}) {
+        if (centrala)
+            Parametr(u"ZarzZrDostK"_s, u"1"_s, u"KontrolaCentralna"_s);
+        T().Wczytaj(id);
+        auto k = Karta();
+        EXPECT_EQ(K<TMTextGrid>(*k, "GrDostawcy")->GetRowCount(), centrala ? 1 : 2) << "a row for a new supplier";
+    }
+}
+
 TEST_P(FormularzTowaruAkcjeTest, DostawcyIOdbiorcyDodawaniZOstatniegoWiersza)
 {
     const int alfa = Kontrahent(u"Alfa"_s, u"ALF"_s);

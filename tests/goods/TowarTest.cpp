@@ -1491,6 +1491,7 @@ TEST_P(TowarTest, KodDodatkowyCentraliWgKontroliCentralnej)
 {
     const int id = Zapisany(u"906"_s, [](TDmQORTowar& t) { t.DodajKodDod(u"961"_s, {}); });
     Baza().ExecSQL(u"update KodDod set TypKodu = -1 where TowId = :T"_s, {{u"T"_s, id}});
+    Parametr(u"ZarzTowK"_s, u"1"_s, u"KontrolaCentralna"_s);
     Wykazy().WymianaZCentrala = true;
     Wykazy().WczytajWszystkieGrupy();
     T().Wczytaj(id);

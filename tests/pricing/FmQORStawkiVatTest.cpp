@@ -200,10 +200,10 @@ TEST_P(OknoStawekVat, WithoutRightOneOrWithGoodsOfTheHeadOfficeOnlyBrowses)
         okno->GrStawkiAcceptText(0, u"5"_s);
         EXPECT_EQ(okno->Stawki.PodajLiczbe(), 3);
     };
-    // In a shop exchanging data with head office, a group that does not say goods are local keeps them
-    // head office's; so does one that says they are managed.
+    // In a shop exchanging data with head office, a group that does not name goods leaves the rates to the
+    // shop; one that says goods are managed makes them head office's.
     FWymianaZCentrala = true;
-    sprawdz(Baza());
+    EXPECT_TRUE(Okno(Baza())->CzyEdycjaDozwolona());
     Baza().ExecSQL(u"insert into Konfig (ParGrupa, ParNazwa, ParWartosc) values ('KontrolaCentralna', "
                    "'ZarzTowK', '1')"_s);
     sprawdz(Baza());

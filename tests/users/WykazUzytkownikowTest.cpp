@@ -18,6 +18,7 @@
 #include "users/DmQORListaUzytkownikow.h"
 #include "users/DmQORUzNaSklep.h"
 #include "users/RejestracjaUzytkownikow.h"
+#include "users/ui/FmQORFormularzUzytkownika.h"
 #include "users/ui/FmQORWykazUzytkownikow.h"
 #include "users/ui/RejestracjaOkienUzytkownikow.h"
 
@@ -351,6 +352,27 @@ TEST_P(WykazUzytkownikowTest, CentralaFiltrujeUzytkownikowSklepu)
     EXPECT_EQ(identyfikatory(), wszyscy) << "no choice lifts the filter";
     EXPECT_EQ(Okno->EdSklep->text(), u"<nie wybrano>"_s);
     TDmQORListaElementow::ZarejestrujOkno<TDmQORListaKontrahentow>({});
+}
+
+// Head office takes the users only by its own key: a group that names goods alone leaves the users to the
+// shop, in the list and in the user window, and the key takes them away from both.
+TEST_P(WykazUzytkownikowTest, UzytkownicyCentraliTylkoZKlucza)
+{
+    const QString grupa = u"KontrolaCentralna"_s;
+    Baza().ZapiszWartoscKonfiguracji(grupa, u"WymianaZCentrala"_s, u"1"_s);
+    Baza().ZapiszWartoscKonfiguracji(grupa, u"ZarzTowK"_s, u"1"_s);
+    for (bool centrala : {false, true}) {
+        if (centrala)
+            Baza().ZapiszWartoscKonfiguracji(grupa, u"ZarzUzytK"_s, u"1"_s);
+        Wykazy->WczytajWszystkieGrupy();
+        Otworz(TDmQORListaElementow::TrybPrzegladania);
+        ASSERT_TRUE(Lista->ZnajdzElement(Jan, -1));
+        EXPECT_EQ(Okno->CzyMoznaDodac(), !centrala);
+        EXPECT_EQ(Okno->CzyMoznaUsunac(), !centrala);
+        auto u = Wczytany(Jan);
+        TFmQORFormularzUzytkownika okno(nullptr, u.get());
+        EXPECT_EQ(okno.CzyMoznaZapisac(), !centrala);
+    }
 }
 
 } // namespace
