@@ -1,9 +1,12 @@
 #include "platform/qordb/QORFiltrKontekstowy.h"
 
+#include "platform/korvel/MSqlTekst.h"
 #include "platform/korvel/xTools.h"
 #include "platform/korvel/xfTools.h"
 
+#include <QHash>
 #include <QStringList>
+#include <algorithm>
 #include <vector>
 
 namespace QORFiltrKontekstowy_detail
@@ -13,12 +16,14 @@ const char* const Operatory[] = {"", ">", ">=", "<", "<=", "=", "<>"};
 
 // Both sides of a text comparison pass through the same expression, so they fold alike on either engine:
 // upper() folds the ASCII letters everywhere, the replacements the Polish ones, which SQLite's upper() and
-// a PostgreSQL database with the C locale leave alone.
-QString Zloz(const QString& wyrazenie)
+// a PostgreSQL database with the C locale leave alone. A column the database holds as a number or a date
+// is compared by its text (a clearing number typed "1020" finds the bank), which PostgreSQL's text
+// functions take only after a cast.
+QString Zloz(const QString& wyrazenie, bool rzutuj)
 {
     static const QString male = QStringLiteral("ąćęłńóśźż");
     static const QString duze = QStringLiteral("ĄĆĘŁŃÓŚŹŻ");
-    QString wynik = wyrazenie;
+    QString wynik = rzutuj ? QStringLiteral("cast(") + wyrazenie + QStringLiteral(" as varchar)") : wyrazenie;
     for (int i = 0; i < male.size(); ++i)
         wynik = QStringLiteral("replace(%1, '%2', '%3')").arg(wynik, male.at(i), duze.at(i));
     return QStringLiteral("upper(") + wynik + QLatin1Char(')');
@@ -91,6 +96,81 @@ qsizetype PoczatekWyrazenia(const QString& przed)
     while (poczatek < n && przed.at(poczatek).isSpace())
         ++poczatek;
     return poczatek;
+}
+
+// The expressions the outermost select list names with "as", by the lower-case name: a where clause
+// cannot name such a column, so a filter compares the expression behind it.
+QHash<QString, QString> AliasyWyboru(const QString& sql)
+{
+    using K = TMSqlTekst;
+    const QList<K::TKawalek> k = K::Podziel(sql);
+    const auto slowo = [&](qsizetype i, const char* s) {
+        return i >= 0 && i < k.size() && k[i].Rodzaj == K::rsSlowo &&
+               k[i].Tekst.compare(QLatin1String(s), Qt::CaseInsensitive) == 0;
+    };
+    const auto znak = [&](qsizetype i, char z) {
+        return k[i].Rodzaj == K::rsZnak && k[i].Tekst == QLatin1Char(z);
+    };
+    QHash<QString, QString> aliasy;
+    qsizetype i = 0;
+    for (int glebokosc = 0; i < k.size() && !(glebokosc == 0 && slowo(i, "select")); ++i)
+        glebokosc += znak(i, '(') ? 1 : znak(i, ')') ? -1 : 0;
+    if (i == k.size())
+        return aliasy;
+    std::vector<qsizetype> pozycja;
+    bool pierwsza = true;
+    const auto zamknij = [&] {
+        pierwsza = false;
+        // The item's pieces that count: no blanks or comments.
+        std::vector<qsizetype> z;
+        for (const qsizetype p : pozycja)
+            if (k[p].Rodzaj != K::rsOdstep && k[p].Rodzaj != K::rsKomentarz)
+                z.push_back(p);
+        pozycja.clear();
+        if (z.size() < 3 || k[z.back()].Rodzaj != K::rsSlowo || !slowo(z[z.size() - 2], "as"))
+            return;
+        QString wyrazenie;
+        for (qsizetype p = z.front(); p < z[z.size() - 2]; ++p)
+            wyrazenie += k[p].Tekst;
+        aliasy.insert(k[z.back()].Tekst.toLower(), wyrazenie.trimmed());
+    };
+    int glebokosc = 0;
+    for (++i; i < k.size(); ++i) {
+        if (znak(i, '('))
+            ++glebokosc;
+        else if (znak(i, ')') && --glebokosc < 0)
+            break;
+        if (glebokosc == 0 && slowo(i, "from"))
+            break;
+        if (glebokosc == 0 && znak(i, ',')) {
+            zamknij();
+            continue;
+        }
+        // What stands before the first item is no part of it.
+        const bool poczatek = pierwsza && std::none_of(pozycja.begin(), pozycja.end(), [&](qsizetype p) {
+            return k[p].Rodzaj != K::rsOdstep && k[p].Rodzaj != K::rsKomentarz;
+        });
+        if (poczatek && (slowo(i, "distinct") || slowo(i, "all") || slowo(i, "top") ||
+                         k[i].Rodzaj == K::rsLiczba || k[i].Rodzaj == K::rsOdstep))
+            continue;
+        pozycja.push_back(i);
+    }
+    zamknij();
+    return aliasy;
+}
+
+// The column's own expression when it is the column's name, bare or after a table's: the name may be an
+// alias of the select list.
+bool CzySamaNazwa(const QString& wyrazenie, const QString& nazwa)
+{
+    const QString w = wyrazenie.trimmed();
+    if (w.compare(nazwa, Qt::CaseInsensitive) == 0)
+        return true;
+    if (!w.endsWith(QLatin1Char('.') + nazwa, Qt::CaseInsensitive))
+        return false;
+    const QStringView tabela = QStringView(w).left(w.size() - nazwa.size() - 1);
+    return !tabela.isEmpty() &&
+           std::all_of(tabela.begin(), tabela.end(), [](QChar z) { return z.isLetterOrNumber() || z == u'_'; });
 }
 
 } // namespace QORFiltrKontekstowy_detail
@@ -181,8 +261,8 @@ QString TQORFiltrKontekstowy::Warunek(const TQORPolaFiltrowane& tekstowe, const 
             wyrazenie = listy.GetWyrazenie(indeks);
         QString warunek;
         if (tekst) {
-            warunek = Zloz(wyrazenie) + QStringLiteral(" like ") +
-                      Zloz(TxTools::ToDBField(Wzorzec(FiltrowanieTekstu.GetSekwencja()))) +
+            warunek = Zloz(wyrazenie, true) + QStringLiteral(" like ") +
+                      Zloz(TxTools::ToDBField(Wzorzec(FiltrowanieTekstu.GetSekwencja())), false) +
                       QStringLiteral(" escape '\\'");
         } else {
             const TQORFiltrowanieLiczb& l = FiltrowanieLiczb;
@@ -205,9 +285,26 @@ void TQORFiltrKontekstowy::DodajWarunkiSQL(const TLista& lista, QString& sql, bo
                                            const TQORPolaFiltrowane& tekstowe, const TQORPolaFiltrowane& liczbowe,
                                            const TWarunekPola& warunekPola)
 {
+    using namespace QORFiltrKontekstowy_detail;
+    // A column that the list's own surroundings leave as its name and that the select list defines with
+    // "as" is compared by the expression behind the name.
+    const QHash<QString, QString> aliasy = AliasyWyboru(sql);
+    const TWarunekPola obramowanie = [&](QString& przed, QString& po, const QString& pole) {
+        if (warunekPola)
+            warunekPola(przed, po, pole);
+        const auto alias = aliasy.constFind(pole.trimmed().toLower());
+        if (!przed.isEmpty() || !po.isEmpty() || alias == aliasy.constEnd())
+            return;
+        for (const TQORPolaFiltrowane* pola : {&tekstowe, &liczbowe})
+            if (const int indeks = pola->Znajdz(pole); indeks >= 0) {
+                if (CzySamaNazwa(pola->GetWyrazenie(indeks), pole))
+                    przed = QLatin1Char('(') + *alias + QLatin1Char(')');
+                return;
+            }
+    };
     bool pierwszy = nowyWhere;
     for (const auto& filtr : lista) {
-        const QString warunek = filtr->Warunek(tekstowe, liczbowe, warunekPola);
+        const QString warunek = filtr->Warunek(tekstowe, liczbowe, obramowanie);
         if (warunek.isEmpty())
             continue;
         if (!sql.isEmpty() && !sql.endsWith(QLatin1Char('\n')))

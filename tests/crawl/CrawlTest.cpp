@@ -15,6 +15,7 @@
 #include "framework/RodzajeOkien.h"
 #include "goods/DmQORWzorzec.h"
 #include "tests/app/oknaprogramu/BudowyModulow.h"
+#include "tests/crawl/BudowyCrawl.h"
 #include "tests/crawl/Pelzacz.h"
 #include "tests/crawl/ZasiewCrawl.h"
 #include "tests/support/BazaTest.h"
@@ -39,18 +40,7 @@ namespace
 
 using BudowyModulow::Nazwa;
 
-// The shared builders and those of the kinds only the crawl opens.
-const std::map<std::type_index, BudowyModulow::TBudowa>& Budowy()
-{
-    static const std::map<std::type_index, BudowyModulow::TBudowa> budowy = [] {
-        std::map<std::type_index, BudowyModulow::TBudowa> b = BudowyModulow::Budowy();
-        b.insert({BudowyModulow::Wykaz<TDmQORListaUzNaSklep>(),
-                  BudowyModulow::Wykaz<TDmQORListaKopiiSklepowychDokDowolnychTypow>(),
-                  BudowyModulow::Formularz<TDmQORUzNaSklep>(), BudowyModulow::Formularz<TDmQORWzorzec>()});
-        return b;
-    }();
-    return budowy;
-}
+using BudowyCrawl::Budowy;
 
 class Crawl : public BazaTest
 {

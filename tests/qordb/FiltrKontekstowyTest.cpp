@@ -158,4 +158,39 @@ TEST_P(FiltrKontekstowy, WyrazenieZTekstuPrzedKolumna)
         QList<int>{8});
 }
 
+// A column the database holds as a number is searched as text by its digits, and a column the select list
+// names with "as" (a plain alias, one after a table's name, a computed column) by the expression behind it.
+TEST_P(FiltrKontekstowy, LiczbaJakoTekstIAliasyListyWyboru)
+{
+    TQORPolaFiltrowane tekstowe;
+    TQORPolaFiltrowane liczbowe;
+    tekstowe.Dodaj(QStringLiteral("ProbaId"), QString(), true);
+    tekstowe.Dodaj(QStringLiteral("Tytul"), QString(), true);
+    liczbowe.Dodaj(QStringLiteral("Nr"), QString(), true, QStringLiteral("P.Nr"));
+    liczbowe.Dodaj(QStringLiteral("Pozycja"), QString(), true);
+    const auto wynik = [&](int rodzaj, const QString& pole, const QString& tekst, int op, double wartosc) {
+        TQORFiltrKontekstowy wzor(rodzaj);
+        wzor.SkopiujDaneZ(tekstowe, liczbowe, nullptr);
+        (rodzaj == 0 ? wzor.PolaTekstowe : wzor.PolaLiczbowe).WyczyscWybrane();
+        (rodzaj == 0 ? wzor.PolaTekstowe : wzor.PolaLiczbowe).WybierzTakiePole(pole, true);
+        wzor.FiltrowanieTekstu.SetSekwencja(tekst);
+        wzor.FiltrowanieLiczb = {op, wartosc, false, 0, 0};
+        TQORFiltrKontekstowy::TLista lista;
+        TQORFiltrKontekstowy::DodajFiltr(lista, tekstowe, liczbowe, wzor);
+        QString sql = QStringLiteral(
+            "select distinct P.ProbaId, P.ProbaId as Nr, P.Nazwa as Tytul,\r\n"
+            "(select count(*) from Proba Q where Q.ProbaId <= P.ProbaId) as Pozycja from Proba P\r\n");
+        TQORFiltrKontekstowy::DodajWarunkiSQL(lista, sql, true, tekstowe, liczbowe);
+        sql += QStringLiteral("order by Nr");
+        QList<int> idy;
+        for (auto q = Otworz(sql); !q->GetEof(); q->Next())
+            idy << q->FieldByName(QStringLiteral("Nr")).GetAsInteger();
+        return idy;
+    };
+    EXPECT_EQ(wynik(0, QStringLiteral("ProbaId"), QStringLiteral("7"), 0, 0), QList<int>{7});
+    EXPECT_EQ(wynik(0, QStringLiteral("Tytul"), QStringLiteral("łódź"), 0, 0), QList<int>{1});
+    EXPECT_EQ(wynik(1, QStringLiteral("Nr"), QString(), 4, 2), (QList<int>{1, 2}));
+    EXPECT_EQ(wynik(1, QStringLiteral("Pozycja"), QString(), 1, 6), (QList<int>{7, 8}));
+}
+
 } // namespace
