@@ -14,9 +14,11 @@
 #include "platform/qordb/QORTransakcja.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QStringList>
 #include <algorithm>
 #include <array>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -29,6 +31,15 @@ const QString Gdzie = u"where ParGrupa = 'HarmonogramSerKas'\r\n"_s;
 const std::array<QString, 6> TekstyRodzajow{u"imp. onl."_s, u"akt. onl."_s,       u"imp. sprz."_s,
                                             u"eksp."_s,     u"zm. poziomu cen"_s, u"imp. licz."_s};
 
+const std::array<QString, 6> TytulyNowychWpisow{u"Zmiana ustawień &okresowych importów online"_s,
+                                                u"Zmiana ustawień automatycznych &aktualizacji online"_s,
+                                                u"&Import danych o sprzedaży"_s,
+                                                u"&Eksport danych"_s,
+                                                u"&Zmiana poziomu cen"_s,
+                                                u"Zmiana ustawień importu &liczników"_s};
+
+const QString NazwaPoziomuCen = u"PoziomCen"_s;
+
 QString Stempel14(TDateTime czas)
 {
     return czas.ToQDateTime().toString(u"yyyyMMddhhmmss"_s);
@@ -40,6 +51,41 @@ TDateTime Czas14(const QString& pole)
         return {};
     const QDateTime dt = QDateTime::fromString(pole.left(14), u"yyyyMMddhhmmss"_s);
     return dt.isValid() ? TDateTime::FromQDateTime(dt) : TDateTime();
+}
+
+struct TNaglowek {
+    bool Aktywny = false;
+    TDateTime CzasZapisu;
+    TDateTime KiedyUwzgl;
+};
+
+// Each field by position and trimmed; an unreadable flag is inactive, an unreadable stamp no date.
+TNaglowek CzytajNaglowek(const QString& wartosc)
+{
+    QStringList pola = wartosc.split(u';');
+    for (QString& p : pola)
+        p = p.trimmed();
+    return {pola.value(0).toInt() != 0, Czas14(pola.value(1)), Czas14(pola.value(2))};
+}
+
+std::unique_ptr<TKMQuery> Zapytanie(const TQORBazaDanych& baza, const QString& sql)
+{
+    auto q = std::make_unique<TKMQuery>();
+    baza.PowiazQuery(*q);
+    q->SetSQL(sql);
+    q->SetForwardOnly(true);
+    return q;
+}
+
+std::unique_ptr<TKMQuery> TabelaNaglowkow()
+{
+    auto t = std::make_unique<TKMQuery>();
+    for (const QString& pole : {u"DzienTyg"_s, u"Godzina"_s, u"Minuta"_s, u"TypOp"_s, u"Aktywny"_s, u"IleUrz"_s,
+                                u"PoziomCen"_s})
+        t->GetFields().Add(pole, ftInteger);
+    t->GetFields().Add(u"KiedyUwzgl"_s, ftDateTime);
+    t->SetOpenEmpty(true);
+    return t;
 }
 
 QString Naglowek(bool aktywny, TDateTime zapis, TDateTime kiedyUwzgl)
@@ -74,6 +120,24 @@ QString KodPoziomuCen(int wartosc)
     return wartosc >= 0 && wartosc <= 3 ? k[size_t(wartosc)] : QString();
 }
 
+TDmQORHarmonogramSerKas::TDmQORHarmonogramSerKas(TQORBazaDanych& baza)
+    : DSNaglowki(TabelaNaglowkow()),
+      QIlosciUrz(Zapytanie(baza, u"select ParNazwa\r\n"
+                                 "from Konfig\r\n"
+                                 "where ParGrupa = 'HarmonogramSerKas'\r\n"
+                                 "and ParNazwa like 'U%'\r\n"
+                                 "order by ParGrupa, ParNazwa"_s)),
+      QPoziomyCen(Zapytanie(baza, u"select ParNazwa, ParWartosc\r\n"
+                                  "from Konfig\r\n"
+                                  "where ParGrupa = 'HarmonogramSerKas'\r\n"
+                                  "and ParNazwa like :ParNazwa\r\n"
+                                  "order by ParGrupa, ParNazwa"_s)),
+      FBaza(baza)
+{
+}
+
+TDmQORHarmonogramSerKas::~TDmQORHarmonogramSerKas() = default;
+
 QString TDmQORHarmonogramSerKas::PodajKlucz(int dzien, int godzina, int minuta, int rodzaj)
 {
     return QString::number(dzien % 7) + QString::number(godzina % 24).rightJustified(2, u'0') +
@@ -83,6 +147,85 @@ QString TDmQORHarmonogramSerKas::PodajKlucz(int dzien, int godzina, int minuta, 
 QString TDmQORHarmonogramSerKas::PodajTekstRodzaju(int rodzaj)
 {
     return rodzaj >= 0 && rodzaj < int(TekstyRodzajow.size()) ? TekstyRodzajow[size_t(rodzaj)] : u"???"_s;
+}
+
+QString TDmQORHarmonogramSerKas::PodajTytulNowegoWpisu(int rodzaj)
+{
+    return rodzaj >= 0 && rodzaj < int(TytulyNowychWpisow.size()) ? TytulyNowychWpisow[size_t(rodzaj)]
+                                                                   : QString();
+}
+
+void TDmQORHarmonogramSerKas::WczytajNaglowki()
+{
+    struct TWpis {
+        QString Klucz;
+        TNaglowek Naglowek;
+        int IleUrz = 0;
+        QVariant PoziomCen;
+    };
+    std::vector<TWpis> wpisy;
+    QHash<QString, size_t> wgKlucza;
+    {
+        TKMQuery q;
+        FBaza.PowiazQuery(q);
+        q.SetSQL(u"select ParNazwa, ParWartosc from Konfig\r\n"_s + Gdzie +
+                 u"and   ParNazwa like 'N%'\r\norder by ParGrupa, ParNazwa"_s);
+        q.Open();
+        for (; !q.GetEof(); q.Next()) {
+            const QString klucz = q.FieldByName(u"ParNazwa"_s).GetAsString().trimmed().mid(1);
+            // Weekday, hour, minute and at least one digit of the kind.
+            if (klucz.size() < 6 || !std::all_of(klucz.begin(), klucz.end(), [](QChar c) { return c.isDigit(); }))
+                continue;
+            wgKlucza.insert(klucz, wpisy.size());
+            wpisy.push_back({klucz, CzytajNaglowek(q.FieldByName(u"ParWartosc"_s).GetAsString()), 0, {}});
+        }
+    }
+    // A device row is "U", the key and its position of at least four digits: the longest key that leaves such
+    // a position owns it.
+    QIlosciUrz->Open();
+    for (; !QIlosciUrz->GetEof(); QIlosciUrz->Next()) {
+        const QString nazwa = QIlosciUrz->FieldByName(u"ParNazwa"_s).GetAsString().trimmed();
+        for (qsizetype dlugosc = nazwa.size() - 5; dlugosc >= 6; --dlugosc) {
+            const QString reszta = nazwa.mid(1 + dlugosc);
+            const auto it = wgKlucza.constFind(nazwa.mid(1, dlugosc));
+            if (it != wgKlucza.cend() &&
+                std::all_of(reszta.begin(), reszta.end(), [](QChar c) { return c.isDigit(); })) {
+                ++wpisy[*it].IleUrz;
+                break;
+            }
+        }
+    }
+    QIlosciUrz->Close();
+    QPoziomyCen->ParamByName(u"ParNazwa"_s).SetAsString(u"P%"_s + NazwaPoziomuCen);
+    QPoziomyCen->Open();
+    for (; !QPoziomyCen->GetEof(); QPoziomyCen->Next()) {
+        const QString nazwa = QPoziomyCen->FieldByName(u"ParNazwa"_s).GetAsString().trimmed();
+        if (!nazwa.endsWith(NazwaPoziomuCen))
+            continue;
+        const auto it = wgKlucza.constFind(nazwa.mid(1, nazwa.size() - 1 - NazwaPoziomuCen.size()).trimmed());
+        bool ok = false;
+        const int poziom = QPoziomyCen->FieldByName(u"ParWartosc"_s).GetAsString().trimmed().toInt(&ok);
+        if (it != wgKlucza.cend() && ok && wpisy[*it].Klucz.mid(5).toInt() == 4)
+            wpisy[*it].PoziomCen = poziom;
+    }
+    QPoziomyCen->Close();
+
+    DSNaglowki->Close();
+    DSNaglowki->Open();
+    for (const TWpis& w : wpisy) {
+        DSNaglowki->Append();
+        DSNaglowki->FieldByName(u"DzienTyg"_s).SetAsInteger(w.Klucz.mid(0, 1).toInt());
+        DSNaglowki->FieldByName(u"Godzina"_s).SetAsInteger(w.Klucz.mid(1, 2).toInt());
+        DSNaglowki->FieldByName(u"Minuta"_s).SetAsInteger(w.Klucz.mid(3, 2).toInt());
+        DSNaglowki->FieldByName(u"TypOp"_s).SetAsInteger(w.Klucz.mid(5).toInt());
+        DSNaglowki->FieldByName(u"Aktywny"_s).SetAsInteger(w.Naglowek.Aktywny ? 1 : 0);
+        DSNaglowki->FieldByName(u"IleUrz"_s).SetAsInteger(w.IleUrz);
+        if (w.PoziomCen.isValid())
+            DSNaglowki->FieldByName(u"PoziomCen"_s).SetAsInteger(w.PoziomCen.toInt());
+        if (w.Naglowek.KiedyUwzgl.Value() > 0)
+            DSNaglowki->FieldByName(u"KiedyUwzgl"_s).SetAsDateTime(w.Naglowek.KiedyUwzgl);
+    }
+    DSNaglowki->First();
 }
 
 TDateTime TDmQORHarmonogramSerKas::PodajBiezacaPore(int& dzien, int& godzina, int& minuta)
@@ -111,12 +254,10 @@ bool TDmQORHarmonogramSerKas::WczytajWpis(int dzien, int godzina, int minuta, in
                                                                      {{u"Nazwa"_s, u"N"_s + klucz}});
     if (wiersz.isEmpty())
         return false;
-    QStringList pola = wiersz.first().toString().split(u';');
-    for (QString& p : pola)
-        p = p.trimmed();
-    aktywny = pola.value(0).toInt() != 0;
-    czasZapisu = Czas14(pola.value(1));
-    kiedyUwzgl = Czas14(pola.value(2));
+    const TNaglowek naglowek = CzytajNaglowek(wiersz.first().toString());
+    aktywny = naglowek.Aktywny;
+    czasZapisu = naglowek.CzasZapisu;
+    kiedyUwzgl = naglowek.KiedyUwzgl;
     int d = 0, g = 0, m = 0;
     const TDateTime teraz = PodajBiezacaPore(d, g, m);
     uwzglWOstatniejDobie = kiedyUwzgl.Value() > 0 && (kiedyUwzgl + 1.0).Value() >= teraz.Value();
@@ -268,7 +409,7 @@ void TDmQORHarmonogramSerKas::RejestrujZmianeWpisu(int kod, int dzien, int godzi
     if (rodzaj == 3)
         parametr = TekstParametru(parametry, u"RodzajTransmisji"_s, &KodRodzajuTransmisji);
     else if (rodzaj == 4)
-        parametr = TekstParametru(parametry, u"PoziomCen"_s, &KodPoziomuCen);
+        parametr = TekstParametru(parametry, NazwaPoziomuCen, &KodPoziomuCen);
     if (!parametr.trimmed().isEmpty())
         tekst += u" ("_s + parametr + u')';
     if (liczbaUrzadzen >= 0)

@@ -3,7 +3,9 @@
 #include "platform/korvel/DateTime.h"
 
 #include <QString>
+#include <memory>
 
+class TKMQuery;
 class TMConfig;
 class TMacSetOfIntegers;
 class TQORBazaDanych;
@@ -16,12 +18,19 @@ class TDmQORHarmonogramSerKas
 public:
     static constexpr int TabelaZmian = 0;
 
-    explicit TDmQORHarmonogramSerKas(TQORBazaDanych& baza) : FBaza(baza) {}
+    explicit TDmQORHarmonogramSerKas(TQORBazaDanych& baza);
+    ~TDmQORHarmonogramSerKas();
 
     // Weekday 0 Monday .. 6 Sunday (modulo 7), hour modulo 24, minute modulo 60, then the kind: "107052".
     static QString PodajKlucz(int dzien, int godzina, int minuta, int rodzaj);
     // The kind's text in the change log, "???" for none.
     static QString PodajTekstRodzaju(int rodzaj);
+    // The caption under which a new entry of the kind is offered ("&" marks the accelerator); empty for none.
+    static QString PodajTytulNowegoWpisu(int rodzaj);
+
+    // The week view: one row per entry header, in key order, with the entry's device count (QIlosciUrz) and,
+    // for a price-level change, its level (QPoziomyCen).
+    void WczytajNaglowki();
 
     bool WczytajWpis(int dzien, int godzina, int minuta, int rodzaj, bool& aktywny, TDateTime& czasZapisu,
                      TDateTime& kiedyUwzgl, bool& uwzglWOstatniejDobie, TMacSetOfIntegers* urzadzenia,
@@ -41,6 +50,13 @@ public:
     void RejestrujZmianeWpisu(int kod, int dzien, int godzina, int minuta, int rodzaj,
                               const TMConfig* parametry, int liczbaUrzadzen, bool aktywny);
     TDateTime PodajBiezacaPore(int& dzien, int& godzina, int& minuta);
+
+    // Integer fields DzienTyg, Godzina, Minuta, TypOp, Aktywny, IleUrz, PoziomCen and the date-time KiedyUwzgl.
+    const std::unique_ptr<TKMQuery> DSNaglowki;
+    // Every device row of the schedule, by name.
+    const std::unique_ptr<TKMQuery> QIlosciUrz;
+    // Parameter rows whose name matches :ParNazwa.
+    const std::unique_ptr<TKMQuery> QPoziomyCen;
 
 private:
     void WstawUrzadzenia(const QString& klucz, const TMacSetOfIntegers& urzadzenia);

@@ -6,6 +6,7 @@
 #include "config/ListyLiczb.h"
 #include "config/QORUstawieniaTypowDokEDI_QorEDI.h"
 #include "config/RodzajeEdi.h"
+#include "contractors/SzukanieKontrahentow.h"
 #include "config/QORPoleceniaCentraliDlaSklepu.h"
 #include "documents/DmQORDokument.h"
 #include "framework/Liczby.h"
@@ -223,27 +224,21 @@ bool ZnajdzSklepyWgTekstu(TDmQORWDWykazy* wykazy, TMacSetOfIntegers& sklepy, con
     t = TxTools::Trim(t);
     if (t.isEmpty() || t == u"0"_s)
         return false;
-    std::vector<int> numery;
+    TMacSetOfIntegers numery;
     for (const QString& slowo : t.split(QRegularExpression(u"[ \\t\\r\\n]+"_s), Qt::SkipEmptyParts)) {
         bool ok = false;
         const int numer = slowo.toInt(&ok);
         if (!ok)
             break;
-        numery.push_back(numer);
+        numery.Add(numer);
     }
-    if (numery.empty())
+    if (numery.GetCount() == 0)
         return false;
-    for (int n : numery)
-        nieznalezione.Add(n);
-    TKMQuery q;
-    wykazy->PodajBazeDanych()->PowiazQuery(q);
-    q.SetSQL(u"select SklepId, NrSklepu from Sklep where NrSklepu in ("_s + ListaIdow(numery, 0, numery.size()) +
-             u")"_s);
-    q.Open();
-    for (q.First(); !q.GetEof(); q.Next()) {
-        sklepy.Add(q.FieldByName(u"SklepId"_s).GetAsInteger());
-        nieznalezione.Remove(q.FieldByName(u"NrSklepu"_s).GetAsInteger());
-    }
+    // The caller's set of numbers not found is added to, not replaced.
+    TMacSetOfIntegers brakujace;
+    PodajIdSklepow(wykazy, numery, sklepy, brakujace);
+    for (int i = 0; i < brakujace.GetCount(); ++i)
+        nieznalezione.Add(brakujace.GetValues(i));
     return sklepy.GetCount() > 0;
 }
 

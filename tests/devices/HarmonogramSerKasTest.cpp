@@ -7,6 +7,7 @@
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MConfig.h"
 #include "platform/korvel/MField.h"
+#include "platform/korvel/MParam.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/dtTools.h"
 #include "platform/qordb/QORBazaDanych.h"
@@ -160,6 +161,78 @@ TEST_P(HarmonogramTest, NaglowekCzytanyPolamiIRejestrBezNieznanegoPoziomu)
     EXPECT_EQ(uwzgl.ToQDateTime(), QDateTime(QDate(2026, 3, 10), QTime(12, 0)));
     EXPECT_FALSE(doba);
     EXPECT_FALSE(h.WczytajWpis(0, 8, 0, 5, aktywny, zapis, uwzgl, doba, nullptr, nullptr, true));
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_P(HarmonogramTest, WidokTygodniaZPodzespolowModulu)
+{
+    TDmQORHarmonogramSerKas h(Baza());
+    TMacSetOfIntegers dwa, jedno;
+    dwa.Add(4);
+    dwa.Add(9);
+    jedno.Add(12);
+    TMConfig poziom, transmisja;
+    poziom.AddParam(u"PoziomCen"_s, u"2"_s);
+    transmisja.AddParam(u"RodzajTransmisji"_s, u"1"_s);
+    h.DodajWpis(1, 7, 5, 2, true, dwa, nullptr);
+    h.DodajWpis(1, 7, 5, 4, false, Pusty, &poziom);
+    h.DodajWpis(6, 23, 59, 3, true, jedno, &transmisja);
+    Baza().ExecSQL(u"update Konfig set ParWartosc = '1;20260301000000;20260311120000' "
+                   "where ParGrupa = 'HarmonogramSerKas' and ParNazwa = 'N623593'"_s);
+    // Rows of another group and a device row left without its header are no entry's.
+    Baza().ExecSQL(u"insert into Konfig (ParGrupa, ParNazwa, ParWartosc) values "
+                   "('Kasy', 'U1070520009', '5'), ('HarmonogramSerKas', 'U5000010000', '7')"_s);
+
+    std::vector<std::string> urzadzenia;
+    h.QIlosciUrz->Open();
+    for (; !h.QIlosciUrz->GetEof(); h.QIlosciUrz->Next())
+        urzadzenia.push_back(h.QIlosciUrz->FieldByName(u"ParNazwa"_s).GetAsString().toStdString());
+    h.QIlosciUrz->Close();
+    EXPECT_EQ(urzadzenia, (std::vector<std::string>{"U1070520000", "U1070520001", "U5000010000", "U6235930000"}));
+
+    h.QPoziomyCen->ParamByName(u"ParNazwa"_s).SetAsString(u"P%PoziomCen"_s);
+    h.QPoziomyCen->Open();
+    ASSERT_EQ(h.QPoziomyCen->GetCount(), 1);
+    EXPECT_EQ(h.QPoziomyCen->FieldByName(u"ParNazwa"_s).GetAsString(), u"P107054PoziomCen"_s);
+    EXPECT_EQ(h.QPoziomyCen->FieldByName(u"ParWartosc"_s).GetAsString(), u"2"_s);
+    h.QPoziomyCen->Close();
+
+    h.WczytajNaglowki();
+    struct TWiersz {
+        int Dzien, Godzina, Minuta, Typ, Aktywny, IleUrz;
+        QVariant Poziom;
+        QDateTime KiedyUwzgl;
+    };
+    const TWiersz oczekiwane[] = {
+        {1, 7, 5, 2, 1, 2, {}, {}},
+        {1, 7, 5, 4, 0, 0, 2, {}},
+        {6, 23, 59, 3, 1, 1, {}, QDateTime(QDate(2026, 3, 11), QTime(12, 0))},
+    };
+    TKMQuery& t = *h.DSNaglowki;
+    ASSERT_EQ(t.GetCount(), 3);
+    t.First();
+    for (const TWiersz& w : oczekiwane) {
+        SCOPED_TRACE(w.Typ);
+        EXPECT_EQ(t.FieldByName(u"DzienTyg"_s).GetAsInteger(), w.Dzien);
+        EXPECT_EQ(t.FieldByName(u"Godzina"_s).GetAsInteger(), w.Godzina);
+        EXPECT_EQ(t.FieldByName(u"Minuta"_s).GetAsInteger(), w.Minuta);
+        EXPECT_EQ(t.FieldByName(u"TypOp"_s).GetAsInteger(), w.Typ);
+        EXPECT_EQ(t.FieldByName(u"Aktywny"_s).GetAsInteger(), w.Aktywny);
+        EXPECT_EQ(t.FieldByName(u"IleUrz"_s).GetAsInteger(), w.IleUrz);
+        EXPECT_EQ(t.FieldByName(u"PoziomCen"_s).GetIsNull(), !w.Poziom.isValid());
+        if (w.Poziom.isValid()) {
+            EXPECT_EQ(t.FieldByName(u"PoziomCen"_s).GetAsInteger(), w.Poziom.toInt());
+        }
+        EXPECT_EQ(t.FieldByName(u"KiedyUwzgl"_s).GetIsNull(), !w.KiedyUwzgl.isValid());
+        if (w.KiedyUwzgl.isValid()) {
+            EXPECT_EQ(t.FieldByName(u"KiedyUwzgl"_s).GetAsDateTime().ToQDateTime(), w.KiedyUwzgl);
+        }
+        t.Next();
+    }
 }
 
 } // namespace
