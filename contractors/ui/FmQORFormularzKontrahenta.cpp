@@ -1,4 +1,5 @@
 #include "contractors/ui/FmQORFormularzKontrahenta.h"
+#include "contractors/ui/FmQORParametryKth.h"
 
 #include "config/DmQORWDWykazy.h"
 #include "config/QORListaSterownikow.h"
@@ -453,8 +454,10 @@ void TFmQORFormularzKontrahenta::DostosujWszystkieKontrolki()
 
 void TFmQORFormularzKontrahenta::AkceptujWszystkieKontrolki()
 {
-    // A name still being typed into the persons' grid is taken too.
+    // A name still being typed into the persons' grid is taken too, and a shop parameter chosen but not left.
     ZatwierdzEdycjeOsoby();
+    if (PanelParametrow != nullptr)
+        PanelParametrow->Akceptuj();
     TFmQORFormularzElementu::AkceptujWszystkieKontrolki();
 }
 

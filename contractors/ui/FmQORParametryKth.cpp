@@ -4,9 +4,12 @@
 #include "platform/qordb/QORBazaDanych.h"
 
 #include <QComboBox>
+#include <QAbstractItemView>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QScrollArea>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -91,10 +94,9 @@ void TFmQORParametryKth::UtworzKontrolki()
         // Long value texts show whole in the open list even where the closed one is narrow.
         lista->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         lista->installEventFilter(this);
+        // The open list is a window of its own; its closing is the close-up that takes the choice.
+        lista->view()->window()->installEventFilter(this);
         lista->show();
-        const int parametr = int(i);
-        connect(lista, &QComboBox::currentIndexChanged, this,
-                [this, parametr](int pozycja) { Wybrano(parametr, pozycja); });
         Edytory.push_back(lista);
     }
     Utworzone = true;
@@ -134,6 +136,24 @@ bool TFmQORParametryKth::eventFilter(QObject* obiekt, QEvent* zdarzenie)
 {
     if (obiekt == SBox->viewport() && zdarzenie->type() == QEvent::Resize)
         Rozmiesc();
+    // A choice is taken when its list is left or closes up, not at every item the cursor passes over.
+    if (zdarzenie->type() == QEvent::FocusOut &&
+        static_cast<QFocusEvent*>(zdarzenie)->reason() != Qt::PopupFocusReason) {
+        if (const int i = PodajIndeksKontrolki(qobject_cast<QWidget*>(obiekt)); i >= 0)
+            Wybrano(i);
+    }
+    if (auto* okno = qobject_cast<QWidget*>(obiekt);
+        zdarzenie->type() == QEvent::Hide && okno != nullptr && okno->isWindow()) {
+        // The list sets its item after its window has closed.
+        if (auto* lista = qobject_cast<QComboBox*>(okno->parentWidget()); PodajIndeksKontrolki(lista) >= 0)
+            QMetaObject::invokeMethod(
+                this,
+                [this, lista = QPointer<QComboBox>(lista)] {
+                    if (const int i = PodajIndeksKontrolki(lista); i >= 0)
+                        Wybrano(i);
+                },
+                Qt::QueuedConnection);
+    }
     // Delete or Backspace on a closed list takes the parameter's value away.
     if (zdarzenie->type() == QEvent::KeyPress) {
         const int i = PodajIndeksKontrolki(qobject_cast<QWidget*>(obiekt));
@@ -191,6 +211,11 @@ void TFmQORParametryKth::Odswiez()
     Odswiezanie = false;
 }
 
+void TFmQORParametryKth::Akceptuj()
+{
+    Wybrano(0, int(std::min(Parametry.size(), Edytory.size())));
+}
+
 bool TFmQORParametryKth::CzyBrakWartosci()
 {
     if (!Utworzone || !OnPobierzWartosci)
@@ -209,19 +234,23 @@ bool TFmQORParametryKth::CzyBrakWartosci()
     return false;
 }
 
-void TFmQORParametryKth::Wybrano(int parametr, int pozycja)
+void TFmQORParametryKth::Wybrano(int parametr, int ile)
 {
     if (Odswiezanie || !OnZapiszWartosci || !OnPobierzWartosci)
         return;
     TMacSetOfIntegers wartosci;
     OnPobierzWartosci(*this, wartosci);
-    const TParametrKth& p = Parametry[size_t(parametr)];
-    const int n = std::min(int(p.IdWartosci.size()), Edytory[size_t(parametr)]->count());
-    for (int w = 0; w < n; ++w) {
-        if (w == pozycja)
-            wartosci.Add(p.IdWartosci[size_t(w)]);
-        else
-            wartosci.Remove(p.IdWartosci[size_t(w)]);
+    // Every list read before the choice is shown again: showing it sets each list from what is stored.
+    for (int k = parametr; k < parametr + ile; ++k) {
+        const TParametrKth& p = Parametry[size_t(k)];
+        const int pozycja = Edytory[size_t(k)]->currentIndex();
+        const int n = std::min(int(p.IdWartosci.size()), Edytory[size_t(k)]->count());
+        for (int w = 0; w < n; ++w) {
+            if (w == pozycja)
+                wartosci.Add(p.IdWartosci[size_t(w)]);
+            else
+                wartosci.Remove(p.IdWartosci[size_t(w)]);
+        }
     }
     OnZapiszWartosci(*this, wartosci);
     Odswiez();

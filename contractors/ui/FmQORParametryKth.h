@@ -36,6 +36,8 @@ public:
     void UtworzKontrolki();
     void UsunKontrolki();
     void Odswiez();
+    // Takes every list's choice, as leaving each list would: the host's OK takes all its controls.
+    void Akceptuj();
     // A parameter shown here without any of its values among the chosen ones; no while nothing is built or
     // nothing tells the chosen values.
     bool CzyBrakWartosci();
@@ -49,7 +51,8 @@ protected:
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
 
 private:
-    void Wybrano(int parametr, int pozycja);
+    // Takes the items chosen in the lists of `ile` parameters from `parametr` on.
+    void Wybrano(int parametr, int ile = 1);
     // Labels and lists placed for the scroll box's present width.
     void Rozmiesc();
 

@@ -91,6 +91,13 @@ void TFmQORWyborParametrowKontrahenta::ModyfikujPrzyciski(TMStatusButtonBar* bar
     TFmQORWDDlgBase::ModyfikujPrzyciski(bar);
 }
 
+void TFmQORWyborParametrowKontrahenta::AkceptujWszystkieKontrolki()
+{
+    // A choice made in a list that still has the focus counts.
+    Panel->Akceptuj();
+    TFmQORWDDlgBase::AkceptujWszystkieKontrolki();
+}
+
 bool TFmQORWyborParametrowKontrahenta::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDozwolone,
                                                       bool akcjaDozwolona)
 {

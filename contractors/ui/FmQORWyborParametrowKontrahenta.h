@@ -21,6 +21,7 @@ public:
     void ZapiszWartosci(TFmQORParametryKth& panel, TMacSetOfIntegers& wartosci);
 
     void DostosujKontrolke(QWidget* kontrolka) override;
+    void AkceptujWszystkieKontrolki() override;
     void ModyfikujPrzyciski(TMStatusButtonBar* bar) override;
     bool ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDozwolone, bool akcjaDozwolona) override;
 

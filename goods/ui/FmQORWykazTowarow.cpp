@@ -576,7 +576,7 @@ void TFmQORWykazTowarow::ZbudujFiltry()
 
     for (QWidget* k : std::initializer_list<QWidget*>{
              CbFiltrStatusy, CbStawka, CbUkrycNaKasach, CbPrzySprzedazy, CbPodlegaMPP, CbGrupaGTU,
-             CbAktywnyWSI, CbTurnelo, CbCentralne, CbNowosci, CbWysylNaSklepIntern})
+             CbAktywnyWSI, CbTurnelo, CbCentralne, CbNowosci, CbWysylNaSklepIntern, EdFiltrArtykul})
         PowiazZmiane(k);
 }
 
@@ -652,8 +652,10 @@ void TFmQORWykazTowarow::ZbudujPaneleJednoliniowe()
     CbBezPodasortymentow = a.Pole(u"CbBezPodasortymentow"_s, T("CbBezPodCaption", "Bez podasortymentów"));
     obszar->insertWidget(miejsce++, PanAsortyment);
 
-    for (QWidget* k :
-         std::initializer_list<QWidget*>{CbStatusDoZam, CbDostawca, CbOdbiorca, CbBezPodasortymentow})
+    // A filter's description edit shows its filter again when left; the goods kinds' edit alone does not.
+    for (QWidget* k : std::initializer_list<QWidget*>{CbStatusDoZam, CbDostawca, CbOdbiorca, CbBezPodasortymentow,
+                                                      EdFiltrGrupa, EdFiltrProducent, EdDostawca, EdOdbiorca,
+                                                      EdFiltrAsortyment})
         PowiazZmiane(k);
     // Each line as tall as its controls need in the font the window got.
     for (QFrame* panel : {PanGrupa, PanProducent, PanDostawca, PanOdbiorca, PanAsortyment})

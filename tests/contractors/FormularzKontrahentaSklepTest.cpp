@@ -11,6 +11,7 @@
 #include "tests/contractors/FormularzKontrahentaTest.h"
 #include "tests/support/OknoWyboru.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -309,11 +310,15 @@ TEST_P(FormularzKontrahentaSklepTest, CountryAndParametersReachTheDatabase)
         EXPECT_TRUE(k->CzyNowy());
         pytania.Odpowiedz = TxTools::idYes;
         pytania.Teksty.clear();
+        // A choice reaches the contractor as its list is left, or at OK while the list still has the focus.
+        QApplication::setActiveWindow(&o);
+        lista->setFocus();
         lista->setCurrentIndex(1);
-        emit lista->activated(1);
+        o.EdNazwa->setFocus();
         EXPECT_TRUE(k->PodajWartosciParametrow(0).Contains(wartosci[1]));
+        lista->setFocus();
         lista->setCurrentIndex(0);
-        emit lista->activated(0);
+        o.AkceptujWszystkieKontrolki();
         EXPECT_TRUE(k->PodajWartosciParametrow(0).Contains(wartosci[0]));
         EXPECT_FALSE(k->PodajWartosciParametrow(0).Contains(wartosci[1]));
         EXPECT_FALSE(o.PanelParametrow->CzyBrakWartosci());

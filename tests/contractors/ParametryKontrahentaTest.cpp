@@ -7,6 +7,7 @@
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -93,7 +94,13 @@ TEST_P(ParametryKontrahentaTest, ThePanelShowsTheFirstValueAndAChoiceDropsTheOth
 
     panel->UstawZapisWartosci([&](TFmQORParametryKth&, TMacSetOfIntegers& w) { wybrane = w; });
     ASSERT_TRUE(panel->PodajEdytor(1)->isEnabled());
-    panel->PodajEdytor(1)->setCurrentIndex(1);
+    QApplication::setActiveWindow(&host);
+    // The items the cursor passes over are no choice yet: the choice is taken when the list is left.
+    panel->PodajEdytor(1)->setFocus();
+    QTest::keyClick(panel->PodajEdytor(1), Qt::Key_Down);
+    EXPECT_EQ(panel->PodajEdytor(1)->currentIndex(), 1);
+    EXPECT_TRUE(wybrane.Contains(rozmiar[0]));
+    panel->PodajEdytor(0)->setFocus();
     EXPECT_TRUE(wybrane.Contains(rozmiar[1]));
     EXPECT_FALSE(wybrane.Contains(rozmiar[0]));
     EXPECT_TRUE(wybrane.Contains(format[1]));
@@ -101,9 +108,20 @@ TEST_P(ParametryKontrahentaTest, ThePanelShowsTheFirstValueAndAChoiceDropsTheOth
     panel->PodajEdytor(1)->setFocus();
     QTest::keyClick(panel->PodajEdytor(1), Qt::Key_Delete);
     EXPECT_EQ(panel->PodajEdytor(1)->currentIndex(), -1);
+    EXPECT_TRUE(wybrane.Contains(rozmiar[1]));
+    panel->PodajEdytor(0)->setFocus();
     EXPECT_FALSE(wybrane.Contains(rozmiar[1]));
     EXPECT_TRUE(wybrane.Contains(format[1]));
     EXPECT_TRUE(panel->CzyBrakWartosci());
+    // An item picked in the open list is taken as the list closes up, the focus staying in it.
+    QComboBox* lista = panel->PodajEdytor(1);
+    lista->setFocus();
+    lista->showPopup();
+    lista->view()->setCurrentIndex(lista->model()->index(0, 0));
+    QTest::keyClick(lista->view(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_TRUE(wybrane.Contains(rozmiar[0]));
+    EXPECT_FALSE(panel->CzyBrakWartosci());
 
     panel->UsunKontrolki();
     EXPECT_FALSE(panel->CzyBrakWartosci());

@@ -902,6 +902,34 @@ TEST_P(WykazTowarowTest, TheProducerEditTellsTheChosenProducers)
     }
 }
 
+// A filter's description edit, left, shows its filter's state again (a stale text is replaced, an edit whose
+// filter is off is disabled again, the text shows from its beginning); the goods kinds' edit alone is left as
+// it is.
+TEST_P(WykazTowarowTest, AFilterEditButTheGoodsKindsOneShowsItsFilterAgainWhenLeft)
+{
+    auto okno = Okno(W());
+    okno->show();
+    QApplication::setActiveWindow(okno.get());
+    const std::pair<QLineEdit*, bool> pola[] = {
+        {okno->EdFiltrArtykul, true}, {okno->EdFiltrGrupa, true}, {okno->EdFiltrProducent, true},
+        {okno->EdDostawca, true},     {okno->EdOdbiorca, true},   {okno->EdFiltrAsortyment, true},
+        {okno->EdFiltrTpT, false}};
+    for (const auto& [pole, pokazane] : pola) {
+        SCOPED_TRACE(pole->objectName().toStdString());
+        for (QWidget* w = pole; w != okno.get(); w = w->parentWidget())
+            w->show();
+        pole->setEnabled(true);
+        pole->setText(u"stary opis"_s);
+        pole->setFocus();
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), pole);
+        okno->GrDane->setFocus();
+        QApplication::processEvents();
+        EXPECT_EQ(pole->text() != u"stary opis"_s || !pole->isEnabled() || pole->cursorPosition() == 0,
+                  pokazane);
+    }
+}
+
 TEST_P(WykazTowarowTest, TheTreeChoiceIsAppliedOnceTheCursorSettlesOrAtOnceWhenChosen)
 {
     qint64 teraz = 10000;

@@ -1,6 +1,6 @@
 // The text grid offscreen: the up/down editor steps its cell through the window's button event and stays
 // open, while Up and Down in a plain editor still take the text and move on; a typed text stays when the cell
-// is left by Tab or a click and Paste opens an editor; the colours a window gives for its
+// is left by Tab or a click, Tab steps through the cells, and Paste opens an editor; the colours a window gives for its
 // cells show on the selected row too when the window asks for it, while other grids keep the style's
 // highlight.
 
@@ -116,7 +116,6 @@ TEST_F(TextGridTest, TekstKomorkiZostajePoWyjsciuZNiej)
     QApplication::processEvents();
     EXPECT_FALSE(Siatka->GetEditing());
     EXPECT_EQ(Teksty[0], QStringLiteral("ax"));
-    EXPECT_EQ(QApplication::focusWidget(), Dalej);
     // The closed editor shows nothing more over its cell.
     for (QWidget* e : Siatka->findChildren<QWidget*>(QStringLiteral("EdytorKomorki")))
         EXPECT_FALSE(e->isVisible());
@@ -141,6 +140,54 @@ TEST_F(TextGridTest, TekstKomorkiZostajePoWyjsciuZNiej)
     EXPECT_FALSE(Siatka->GetEditing());
     EXPECT_TRUE(Zdarzenia.isEmpty()) << Zdarzenia.join(u',').toStdString();
     EXPECT_EQ(Teksty[2], QStringLiteral("cz"));
+}
+
+// Tab and Shift+Tab in a grid that takes typed text step through its cells, the editor open or not, so that
+// the next digit typed goes into the next cell and never into the window's next field, and stay where no other
+// cell is open to them; a grid that takes no text hands the focus on.
+TEST_F(TextGridTest, TabPrzechodziDoNastepnejKomorki)
+{
+    Dalej->setText(QStringLiteral("nazwa"));
+    Siatka->SetCell(0, 0);
+    QTest::keyClicks(Siatka, QStringLiteral("5"));
+    ASSERT_TRUE(Siatka->GetEditing());
+    QTest::keyClick(Edytor(), Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(Liczby[0], 5);
+    EXPECT_EQ(QApplication::focusWidget(), Siatka);
+    EXPECT_EQ(Siatka->GetColumn(), 1);
+    EXPECT_EQ(Siatka->GetRow(), 0);
+    QTest::keyClicks(Siatka, QStringLiteral("7"));
+    ASSERT_TRUE(Siatka->GetEditing());
+    QTest::keyClick(Edytor(), Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(Teksty[0], QStringLiteral("7"));
+    // Past the row's last cell to the next row's first.
+    EXPECT_EQ(Siatka->GetColumn(), 0);
+    EXPECT_EQ(Siatka->GetRow(), 1);
+    QTest::keyClick(Siatka, Qt::Key_Tab);
+    EXPECT_EQ(Siatka->GetColumn(), 1);
+    QTest::keyClick(Siatka, Qt::Key_Tab, Qt::ShiftModifier);
+    QTest::keyClick(Siatka, Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(Siatka->GetColumn(), 1);
+    EXPECT_EQ(Siatka->GetRow(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), Siatka);
+    EXPECT_EQ(Dalej->text(), QStringLiteral("nazwa"));
+
+    // A cell the window lets no step leave (as an adding row keeps its one open column) keeps the focus too.
+    Siatka->OnNavigation = [](int& c, int& r) {
+        c = 1;
+        r = 2;
+    };
+    Siatka->SetCell(1, 2);
+    QTest::keyClick(Siatka, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Siatka);
+    EXPECT_EQ(Siatka->GetColumn(), 1);
+    Siatka->OnNavigation = nullptr;
+
+    Siatka->OnAcceptText = nullptr;
+    QTest::keyClick(Siatka, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Dalej);
 }
 
 // Paste on a cell not being edited opens its editor with the clipboard's first line; a cell without an editor

@@ -428,11 +428,18 @@ TEST_P(SiatkaCen, KlawiszeIMyszPrzyjmujaWpisaneCeny)
     QApplication::processEvents();
     EXPECT_FALSE(o->GrCeny->GetEditing());
     EXPECT_DOUBLE_EQ(Cena(*wpis, a, 1), 17);
-    // The focus goes on from the grid as Tab on the grid sends it (round to "Nazwa", the grid being the
-    // window's last control), never into the editor that was closed, which shows no more.
-    EXPECT_EQ(QApplication::focusWidget(), o->EdNazwa);
+    // Tab stays in the grid and goes on to the next cell, so the next price typed goes there and never over
+    // the entry's name; the editor that was closed shows no more.
+    const QString nazwa = o->EdNazwa->text();
+    EXPECT_EQ(QApplication::focusWidget(), o->GrCeny);
+    EXPECT_EQ(o->GrCeny->GetColumn(), Kolumna(*o, "CenaHurt"));
     for (QWidget* e : o->GrCeny->findChildren<QWidget*>(u"EdytorKomorki"_s))
         EXPECT_FALSE(e->isVisible());
+    QTest::keyClicks(QApplication::focusWidget(), u"7"_s);
+    EXPECT_EQ(o->EdNazwa->text(), nazwa);
+    ASSERT_TRUE(o->GrCeny->GetEditing());
+    EXPECT_EQ(edytor()->text(), u"7"_s);
+    o->GrCeny->DiscardEditor();
     const int hurt = Kolumna(*o, "CenaHurt");
     QTest::mouseDClick(o->GrCeny->viewport(), Qt::LeftButton, {},
                        o->GrCeny->visualRect(o->GrCeny->model()->index(0, hurt)).center());

@@ -319,12 +319,12 @@ bool TMDataGrid::eventFilter(QObject* object, QEvent* event)
         HideEditorNoMove();
         return true;
     }
-    // Tab takes the text and goes on from the grid, to the control after it, not from the editor, which
-    // stands last in the window's order.
+    // Tab takes the text and goes on from the grid, not from the editor, which stands last in the window's
+    // order.
     if (bool naprzod = true; CzyTabulator(*event, naprzod)) {
         HideEditorNoMove();
         if (hasFocus())
-            focusNextPrevChild(naprzod);
+            Tabulator(naprzod);
         return true;
     }
     if (k == Qt::Key_Up || k == Qt::Key_Down || k == Qt::Key_PageUp || k == Qt::Key_PageDown) {
@@ -445,6 +445,23 @@ void TMDataGrid::mouseDoubleClickEvent(QMouseEvent* event)
     if (i.isValid() && i == currentIndex() && ShowEditor())
         return;
     Klik(event, true);
+}
+
+bool TMDataGrid::event(QEvent* event)
+{
+    if (bool naprzod = true; CzyTabulator(*event, naprzod)) {
+        Tabulator(naprzod);
+        return true;
+    }
+    return QTableView::event(event);
+}
+
+void TMDataGrid::Tabulator(bool naprzod)
+{
+    if (OnAcceptText)
+        KrokTabulatora(*this, naprzod, [this](bool n) { return moveCursor(n ? MoveNext : MovePrevious, {}); });
+    else
+        QTableView::focusNextPrevChild(naprzod);
 }
 
 void TMDataGrid::focusOutEvent(QFocusEvent* event)

@@ -19,7 +19,8 @@ class TMHeader;
 // a printable key, Paste, F2 or a double click opens one editor over the cell, and the text goes to the
 // window through OnAcceptText, never into the data set: on Enter, on a step to another cell and when the
 // editor loses the focus (Tab, a click elsewhere); Esc drops it. The up and down buttons of esUpDown go to
-// OnUpDownClick.
+// OnUpDownClick. In a grid that takes typed text (OnAcceptText given) Tab and Shift+Tab step to the next and
+// previous cell.
 class TMDataGrid : public QTableView
 {
 public:
@@ -98,10 +99,14 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    bool event(QEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
 
 private:
+    // Tab or Shift+Tab: a grid that takes typed text steps through its cells and keeps the focus, any other
+    // hands the focus on.
+    void Tabulator(bool naprzod);
     void Klik(QMouseEvent* event, bool podwojny);
     int EditStyle(int column, int row) const;
     void CloseEditor(QString* text);

@@ -245,12 +245,14 @@ void TMTextGrid::SetCell(int column, int row)
         setCurrentIndex(FModel->index(row, column));
 }
 
-template <class F> void TMTextGrid::Run(F&& f)
+template <class F> bool TMTextGrid::Run(F&& f)
 {
     try {
         f();
+        return true;
     } catch (const std::exception& e) {
         EMException::ShowExceptionNow(e);
+        return false;
     }
 }
 
@@ -464,12 +466,11 @@ bool TMTextGrid::eventFilter(QObject* object, QEvent* event)
             Run([this] { HideEditorNoMove(); });
             return true;
         }
-        // Tab takes the text and goes on from the grid, to the control after it, not from the editor, which
-        // stands last in the window's order.
+        // Tab takes the text and goes on from the grid, not from the editor, which stands last in the window's
+        // order; a refused text keeps the cursor on its cell.
         if (bool naprzod = true; CzyTabulator(*event, naprzod)) {
-            Run([this] { HideEditorNoMove(); });
-            if (hasFocus())
-                focusNextPrevChild(naprzod);
+            if (Run([this] { HideEditorNoMove(); }) && hasFocus())
+                Tabulator(naprzod);
             return true;
         }
         if ((klawisz->key() == Qt::Key_Up || klawisz->key() == Qt::Key_Down) && FEditStyle == esUpDown) {
@@ -483,6 +484,23 @@ bool TMTextGrid::eventFilter(QObject* object, QEvent* event)
         }
     }
     return QTableView::eventFilter(object, event);
+}
+
+bool TMTextGrid::event(QEvent* event)
+{
+    if (bool naprzod = true; CzyTabulator(*event, naprzod)) {
+        Tabulator(naprzod);
+        return true;
+    }
+    return QTableView::event(event);
+}
+
+void TMTextGrid::Tabulator(bool naprzod)
+{
+    if (OnAcceptText)
+        KrokTabulatora(*this, naprzod, [this](bool n) { return moveCursor(n ? MoveNext : MovePrevious, {}); });
+    else
+        QTableView::focusNextPrevChild(naprzod);
 }
 
 void TMTextGrid::keyPressEvent(QKeyEvent* event)

@@ -18,7 +18,8 @@ class TMHeader;
 // shared with other grids or its own. Edit style 7 puts a check box into a cell; styles 1 to 4 edit the
 // cell in place (a text editor, one with a button, a drop-down list, one with up and down buttons), and
 // the typed text goes to the window through OnAcceptText, never into the grid: on Enter, on a step to
-// another cell and when the editor loses the focus (Tab, a click elsewhere); Esc drops it. A printable key or
+// another cell and when the editor loses the focus (Tab, a click elsewhere); Esc drops it. In a grid that takes
+// typed text (OnAcceptText given) Tab and Shift+Tab step to the next and previous cell. A printable key or
 // Paste (the clipboard's first line) on a cell not being edited opens its editor with that text, F2 or a
 // double click with the cell's own edit text. The up and down buttons
 // (and the Up and Down keys in that editor) step the value through OnButtonClick, `checked` true for
@@ -127,10 +128,14 @@ protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     bool eventFilter(QObject* object, QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
-    // Runs a step of an event of the grid's own: an error is shown and the grid goes on.
-    template <class F> void Run(F&& f);
+    // Tab or Shift+Tab: a grid that takes typed text steps through its cells and keeps the focus, any other
+    // hands the focus on.
+    void Tabulator(bool naprzod);
+    // Runs a step of an event of the grid's own: an error is shown, the grid goes on and false is returned.
+    template <class F> bool Run(F&& f);
     void CloseEditor(QString* text, int* index);
     void EditButton();
     void Step(bool down);

@@ -1,5 +1,6 @@
 #include "platform/korvel/ui/OpuszczenieEdytora.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -37,4 +38,13 @@ void ZamknijPoOpuszczeniu(QObject* siatka, QWidget* edytor, std::function<QWidge
                 zamknij();
         },
         Qt::QueuedConnection);
+}
+
+void KrokTabulatora(QAbstractItemView& siatka, bool naprzod, const std::function<QModelIndex(bool)>& krok)
+{
+    // Where the grid offers no other cell (one cell, or a row whose other cells its window refuses) the cursor
+    // stays: handing the focus on would select the next field's text for the next key to replace.
+    const QModelIndex cel = krok(naprzod);
+    if (cel.isValid() && cel != siatka.currentIndex())
+        siatka.setCurrentIndex(cel);
 }

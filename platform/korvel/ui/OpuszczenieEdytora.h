@@ -2,6 +2,8 @@
 
 #include <functional>
 
+class QAbstractItemView;
+class QModelIndex;
 class QEvent;
 class QObject;
 class QWidget;
@@ -18,3 +20,7 @@ bool CzyTabulator(const QEvent& zdarzenie, bool& naprzod);
 // `edytor` open as `otwarty` tells: the focus change must end before the editor goes and its text is taken.
 void ZamknijPoOpuszczeniu(QObject* siatka, QWidget* edytor, std::function<QWidget*()> otwarty,
                           std::function<void()> zamknij);
+// Tab or Shift+Tab on a grid that takes typed text (`naprzod` forward): the grid steps to its next or previous
+// cell, as a spreadsheet does, and keeps the focus, so that what is typed next goes into a cell and never over
+// a field of the window. `krok` gives the cell the view's own cursor step reaches.
+void KrokTabulatora(QAbstractItemView& siatka, bool naprzod, const std::function<QModelIndex(bool)>& krok);
