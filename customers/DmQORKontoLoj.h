@@ -133,6 +133,18 @@ public:
                                       int pominiety, int& kontoId);
     static bool SprawdzKodKarty(TDmQORWDWykazy* wykazy, const QString& kod, int& kontrId, int poz,
                                 TDmQORKontoLoj* konto, TDmQORKontrahent* kontrahent, TDateTime& wolnaOd);
+    // What the database holds of a code against a contractor, for a caller that read the holders of its
+    // codes already (the contractor import's batch): free, or the contractor of the account holding it.
+    struct TKodWBazie {
+        bool Wolny = true;
+        int KontrId = -1;
+    };
+    // The rule of both: the contractor's own cards as given (Kod and Koniec of the cards of its active
+    // accounts, the card checked left out), then the other contractors' cards in the database, or what
+    // `wBazie` says of them (no free-from date of the database's then).
+    static bool SprawdzKodKarty(TDmQORWDWykazy* wykazy, const QString& kod, int& kontrId,
+                                const std::vector<TKartaDoWyboru>& wlasne, int pominiety, TDateTime& wolnaOd,
+                                const TKodWBazie* wBazie = nullptr);
     // Before the contractor is saved: refuses a new card whose code is still in force elsewhere and moves a
     // new card's start past the earlier uses of its code.
     bool UpewnijSieCzyKartyUnikalne(QString& komunikat, bool& wlasneKonta, TDmQORKontrahent* kontrahent);

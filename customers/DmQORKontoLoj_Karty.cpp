@@ -86,8 +86,10 @@ bool TDmQORKontoLoj::SprawdzKodKartyWBazie(TDmQORWDWykazy* wykazy, const QString
     kontoId = -1;
     TKMQuery q;
     wykazy->Baza->PowiazQuery(q);
+    // Codes compared in any letter case, as the cards in memory are and as the suite's server compares
+    // them; the capitals have an index of their own on both engines.
     q.SetSQL(u"select KL.KontoId, KL.WaznaDo, KL.Uniewazniono, KO.KontrId from KartaLoj KL, KontoLoj KO\r\n"
-             "where KL.KodKarty = :Kod\r\n"
+             "where upper(KL.KodKarty) = upper(:Kod)\r\n"
              "and KO.KontoId = KL.KontoId\r\n"
              "and KO.Aktywne <> 0\r\n"_s +
              (pominiety >= 0 ? u"and KO.KontrId <> :Pominiety\r\n"_s : QString()));
@@ -119,10 +121,8 @@ bool TDmQORKontoLoj::SprawdzKodKartyWBazie(TDmQORWDWykazy* wykazy, const QString
 bool TDmQORKontoLoj::SprawdzKodKarty(TDmQORWDWykazy* wykazy, const QString& kod, int& kontrId, int poz,
                                      TDmQORKontoLoj* konto, TDmQORKontrahent* kontrahent, TDateTime& wolnaOd)
 {
-    kontrId = -1;
-    wolnaOd = TDateTime();
+    std::vector<TKartaDoWyboru> wlasne;
     int pominiety = -1;
-    const QString c = kod.trimmed();
     if (kontrahent != nullptr) {
         TDmQORListaKontLoj& lista = PodajListeKontLoj(*kontrahent);
         for (int i = 0; i < lista.PodajIlosc(); ++i) {
@@ -130,18 +130,33 @@ bool TDmQORKontoLoj::SprawdzKodKarty(TDmQORWDWykazy* wykazy, const QString& kod,
             if (lista.Query->FieldByName(u"Aktywne"_s).GetAsInteger() == 0)
                 continue;
             TDmQORKontoLoj& inne = lista.PodajKonto();
-            for (int j = 0; j < inne.PodajLiczbeKart(); ++j) {
-                if (&inne == konto && j == poz)
-                    continue;
-                if (!karty::TenSamKod(c, inne.PodajKodKarty(j)))
-                    continue;
-                const TDateTime koniec = inne.PodajKoniecWaznosciKarty(j);
-                if (CzyDataPusta(koniec))
-                    return false;
-                wolnaOd = std::max(wolnaOd, karty::DzienPo(koniec));
-            }
+            for (int j = 0; j < inne.PodajLiczbeKart(); ++j)
+                if (&inne != konto || j != poz)
+                    wlasne.push_back({inne.PodajKodKarty(j), inne.PodajKoniecWaznosciKarty(j)});
         }
         pominiety = kontrahent->PodajId();
+    }
+    return SprawdzKodKarty(wykazy, kod, kontrId, wlasne, pominiety, wolnaOd);
+}
+
+bool TDmQORKontoLoj::SprawdzKodKarty(TDmQORWDWykazy* wykazy, const QString& kod, int& kontrId,
+                                     const std::vector<TKartaDoWyboru>& wlasne, int pominiety, TDateTime& wolnaOd,
+                                     const TKodWBazie* wBazie)
+{
+    kontrId = -1;
+    wolnaOd = TDateTime();
+    const QString c = kod.trimmed();
+    for (const TKartaDoWyboru& karta : wlasne) {
+        if (!karty::TenSamKod(c, karta.Kod))
+            continue;
+        if (CzyDataPusta(karta.Koniec))
+            return false;
+        wolnaOd = std::max(wolnaOd, karty::DzienPo(karta.Koniec));
+    }
+    if (wBazie != nullptr) {
+        if (!wBazie->Wolny)
+            kontrId = wBazie->KontrId;
+        return wBazie->Wolny;
     }
     TDateTime wolnaWBazie;
     int kontoId = -1;

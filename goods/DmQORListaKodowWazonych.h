@@ -114,6 +114,11 @@ public:
     // The next free own code of a numbering source (0 own codes, 1 Shoper, 2 goods cloning, 3 BaseLinker,
     // 4 Pantrix; others as 0); empty when the range is used up. Nothing is written.
     QString PodajNowyKodWlasny(int zrodlo);
+    // Whether the plain own numbering (source 0) gave this code, or gives it next. It marks nothing it
+    // gives: it fills its range from the first number upward, one number after the other, so a code in use
+    // is its own only inside the unbroken run of numbers in use that starts at its first number; a code
+    // beyond a gap (one the numbering never reached) or in another form is someone else's.
+    bool CzyKodZNumeracji(const QString& kod);
     // Adds the numbers that goods codes (main and extra) of the shape beginning, `cyfry` number digits,
     // `zmienne` "?" places and `koncowe` trailing digits use; gives how many were added. The beginning is
     // digits only (anything else finds nothing).
@@ -160,6 +165,10 @@ private:
     void UstawTeksty();
 
     TUstawieniaKodow Ustawienia;
+    // The unbroken run of own numbers in use, from FCiagOd up to FCiagDo, as last looked at: numbers in use
+    // stay so, and the run is looked at again only when the number that ended it has been used since.
+    int FCiagOd = -1;
+    int FCiagDo = 0;
     TDateTime CzasUstawien;
     // The configuration module's load stamp the settings were last read at: comparing it costs no clock
     // reading, which every code would otherwise pay.

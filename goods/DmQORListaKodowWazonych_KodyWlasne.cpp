@@ -148,3 +148,36 @@ QString TDmQORListaKodowWazonych::PodajNowyKodWlasny(int zrodlo)
     }
     return numer < 10000000 ? QString::number(numer) : QString();
 }
+
+bool TDmQORListaKodowWazonych::CzyKodZNumeracji(const QString& kod)
+{
+    // The plain numbering writes its numbers without leading zeros, up to seven digits.
+    const int pierwszy = Ustawienia.PierwszyKodWlasny;
+    if (Ustawienia.FormaKoduWlasnego == 1 || Ustawienia.FormaKoduWlasnego == 2 || kod.isEmpty() ||
+        kod.startsWith(u'0') || kod.size() > 7 || !SameCyfry(kod))
+        return false;
+    const int numer = kod.toInt();
+    if (numer < pierwszy)
+        return false;
+    // One number looked up by itself costs an index read; the whole run is read only when it may have grown,
+    // so a file of the numbering's codes read back asks for it once.
+    const auto uzyty = [this](int n) {
+        TMacSetOfIntegers jeden;
+        return ZbierzUzyteNumery(jeden, QString::number(n), 0, 0, 0) > 0;
+    };
+    if (!uzyty(numer))
+        return PodajNowyKodWlasny(0) == kod;
+    if (FCiagOd == pierwszy && numer <= FCiagDo)
+        return true;
+    if (FCiagOd != pierwszy || uzyty(FCiagDo + 1)) {
+        TMacSetOfIntegers uzyte;
+        for (int dlugosc = int(QString::number(pierwszy).size()); dlugosc <= 7; ++dlugosc)
+            ZbierzUzyteNumery(uzyte, QString(), 0, 0, dlugosc);
+        int n = pierwszy;
+        while (n < 10000000 && uzyte.Contains(n))
+            ++n;
+        FCiagOd = pierwszy;
+        FCiagDo = n - 1;
+    }
+    return numer <= FCiagDo;
+}

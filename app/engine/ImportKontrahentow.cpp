@@ -349,6 +349,9 @@ TImportKontrahentow::TDalej TImportKontrahentow::PobierzRekord()
 
 TImportKontrahentow::TDalej TImportKontrahentow::PytajOLiczbePol(int numer, int znalezione, int zadeklarowane)
 {
+    // The progress names the record asked about, as the box does and as the run's end will: a line of the
+    // own format is asked about before it is counted.
+    P.PokazPostepRekordu(numer - P.FOdRekordu + 1, FOstatniProcent);
     // Unattended, no box is shown and the answer is none: the record is
     // passed over as with Retry.
     const int odpowiedz = P.PokazKomunikat(

@@ -170,7 +170,9 @@ private:
     void CzytajKontaZawczasu(const QVariantList& idy);
     // The conflict check of a card code as the read of the batch answers it: false where it does not know
     // (a code it did not read, one the batch wrote since, or writes it cannot tell), and the check is asked.
-    bool KartaZPartii(const QString& kod, int konto, bool& zajety, int& inny) const;
+    // The holders of a code (account and contractor, -1 for none) as the batch read them; false where the
+    // batch's read does not stand for the database.
+    bool PosiadaczeZPartii(const QString& kod, std::vector<std::pair<int, int>>& posiadacze) const;
     // The account of the card of a parent's code (ZnajdzKontoPoKodzieKarty), as the batch's read answers it
     // where it can.
     int KontoKartyMatki(const QString& kod) const;

@@ -297,7 +297,8 @@ void TImportKontrahentow::CzytajKartyZawczasu(const QStringList& pola)
                 QVariantList wiersz;
                 while (kursor.Nastepny(wiersz))
                     if (wiersz.size() == 3)
-                        karty->Posiadacze[wiersz[0].toString()].emplace_back(wiersz[1].toInt(), wiersz[2].toInt());
+                        karty->Posiadacze[wiersz[0].toString()].emplace_back(
+                            wiersz[1].toInt(), TMField::CzyNull(wiersz[2]) ? -1 : wiersz[2].toInt());
             });
     FRozbioryKart = std::move(rozbiory);
     if (kody.isEmpty() && matki.isEmpty())
@@ -318,19 +319,14 @@ int TImportKontrahentow::KontoKartyMatki(const QString& kod) const
     return P.ZnajdzKontoPoKodzieKarty(kod);
 }
 
-bool TImportKontrahentow::KartaZPartii(const QString& kod, int konto, bool& zajety, int& inny) const
+bool TImportKontrahentow::PosiadaczeZPartii(const QString& kod, std::vector<std::pair<int, int>>& posiadacze) const
 {
     if (!FKartyPartii || !FKartyPartii->Kody.contains(kod) || !FKartyPartii->Dobra(P.Baza().GetPolaczenie()))
         return false;
-    zajety = false;
-    inny = -1;
     if (const auto p = FKartyPartii->Posiadacze.constFind(kod); p != FKartyPartii->Posiadacze.cend())
-        for (const auto& [kontoId, kontrId] : *p)
-            if (kontoId != konto) {
-                zajety = true;
-                inny = kontrId;
-                break;
-            }
+        posiadacze = *p;
+    else
+        posiadacze.clear();
     return true;
 }
 
@@ -444,23 +440,37 @@ void TImportKontrahentow::PoleKart()
             continue;
         }
         kodyPola << w.Kod;
-        // A card without an end of validity keeps its code to itself; the account's own card is no other.
+        // The card check's rule, on the holders of the code as the batch read them or as the database holds
+        // them now: open-ended cards of active accounts. The contractor's own are its cards in memory (its
+        // accounts' cards the field does not change, and those it changed are cards of this field, above);
+        // the others answer the database's half.
         ++FSprawdzeniaKart;
-        bool zajety = false;
-        int inny = -1;
-        if (!KartaZPartii(w.Kod, *konto, zajety, inny)) {
+        std::vector<std::pair<int, int>> posiadacze;
+        if (!PosiadaczeZPartii(w.Kod, posiadacze)) {
             TKMQuery& q = P.Zapytanie();
-            q.SetSQL(u"select a.KontrId from KartaLoj c join KontoLoj a on a.KontoId = c.KontoId "
+            q.SetSQL(u"select a.KontoId, a.KontrId from KartaLoj c join KontoLoj a on a.KontoId = c.KontoId "
                      "where upper(c.KodKarty) = upper(:Kod) and a.Aktywne = 1 "
-                     "and c.WaznaDo is null and c.Uniewazniono is null and a.KontoId <> :Konto"_s);
+                     "and c.WaznaDo is null and c.Uniewazniono is null order by c.KartaId"_s);
             q.ParamByName(u"Kod"_s).SetAsString(w.Kod);
-            q.ParamByName(u"Konto"_s).SetAsInteger(*konto);
             q.Open();
-            zajety = !q.GetEof();
-            inny = zajety ? q.FieldByName(u"KontrId"_s).GetAsInteger() : -1;
+            for (q.First(); !q.GetEof(); q.Next())
+                posiadacze.emplace_back(q.FieldByName(u"KontoId"_s).GetAsInteger(),
+                                        q.FieldByName(u"KontrId"_s).GetAsId());
             q.Close();
         }
-        if (zajety) {
+        const int kontrahent = FNowy ? -1 : k.PodajId();
+        std::vector<TDmQORKontoLoj::TKartaDoWyboru> wlasne;
+        TDmQORKontoLoj::TKodWBazie wBazie;
+        for (const auto& [kontoId, kontrId] : posiadacze) {
+            if (kontrahent >= 0 && kontrId == kontrahent)
+                wlasne.push_back({w.Kod, TDateTime()});
+            // Left out as the database's half leaves them: an account without a contractor matches no other.
+            else if (wBazie.Wolny && (kontrahent < 0 || kontrId >= 0))
+                wBazie = {false, kontrId};
+        }
+        int inny = -1;
+        TDateTime wolnaOd;
+        if (!TDmQORKontoLoj::SprawdzKodKarty(&P.Wykazy(), w.Kod, inny, wlasne, kontrahent, wolnaOd, &wBazie)) {
             Notuj(inny >= 1 ? u"Karta klienta z kodem %1 jest w konflikcie z kartą klienta z KontrId=%2"_s
                                   .arg(w.Kod)
                                   .arg(inny)

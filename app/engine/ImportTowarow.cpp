@@ -611,6 +611,9 @@ void TImportTowarow::NotujPolaPonadFormat()
 
 TImportTowarow::TDalej TImportTowarow::PytajOLiczbePol(int numer, int znalezione, int zadeklarowane)
 {
+    // The progress names the record asked about, as the box does and as the run's end will: a line of the
+    // own format is asked about before it is counted.
+    P.PokazPostepRekordu(numer - P.FOdRekordu + 1, FOstatniProcent);
     const int odpowiedz = P.PokazKomunikat(
         u"Liczba pól w rekordzie %1 wynosi %2, deklarowana liczba pól wynosi %3."_s.arg(numer).arg(znalezione).arg(
             zadeklarowane),

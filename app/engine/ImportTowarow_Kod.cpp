@@ -131,13 +131,15 @@ TImportTowarow::TDalej TImportTowarow::SprawdzKod()
     // The option is looked up only for a code of digits alone: the look-up costs more than the test.
     if (!FBylBezKodu && !FKod.isEmpty() && SameCyfry(FKod, false)) {
         const QString krotkie = O.Tekst(u"ParKodyKrotkie"_s, u"10000"_s);
-        if (krotkie.size() >= FKod.size() && !CzyKodWlasny(FKod)) {
+        if (krotkie.size() >= FKod.size()) {
             bool ok = false;
             const qint64 prog = krotkie.trimmed().toLongLong(&ok);
-            if (!ok)
-                throw EMException(u"„%1” nie jest liczbą"_s.arg(krotkie));
-            if (FKod.toLongLong() < prog)
+            // The numbering is asked only of a code that would be short: asking costs reads.
+            if ((!ok || FKod.toLongLong() < prog) && !CzyKodWlasny(FKod)) {
+                if (!ok)
+                    throw EMException(u"„%1” nie jest liczbą"_s.arg(krotkie));
                 return Odrzuc(u"Kod krótki"_s);
+            }
         }
     }
     if (FKod.isEmpty())
@@ -164,22 +166,10 @@ TImportTowarow::TDalej TImportTowarow::SprawdzKod()
 
 bool TImportTowarow::CzyKodWlasny(const QString& kod) const
 {
-    // The plain numbering gives numbers from its first one upward, without leading zeros, up to seven digits;
-    // the EAN forms give codes of 8 or 13 digits, which are never short.
-    const TUstawieniaKodow& u = S.ListaKodowWazonych->PodajUstawienia();
-    if (u.FormaKoduWlasnego != 0 || kod.startsWith(u'0') || kod.size() > 7)
-        return false;
-    bool ok = false;
-    const int numer = kod.toInt(&ok);
-    if (!ok || numer < u.PierwszyKodWlasny)
-        return false;
-    // Ours when a goods item of this database bears it, or when it is the very code the numbering would
-    // give the record now (a file this program wrote, read into another database); an outside short code
-    // in the same range is neither.
-    if (!FNowy)
-        return true;
+    // A file this program wrote comes back with the numbering's codes: into this database they are its
+    // goods items, into another the very codes the numbering gives there.
     try {
-        return S.ListaKodowWazonych->PodajNowyKodWlasny(0) == kod;
+        return S.ListaKodowWazonych->CzyKodZNumeracji(kod);
     } catch (...) {
         return false;
     }

@@ -9,6 +9,7 @@
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MFile.h"
 #include "platform/korvel/MParam.h"
+#include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 
 #include <utility>
@@ -19,10 +20,13 @@ namespace QorAktual_Asortymenty_detail
 {
 
 const QString Strzalka = u" -> "_s;
+// The goods file's assortment field, whose notes name the field a name of this file is.
+constexpr int PoleAsortymentu = 25;
 
+// A name in a line of the skipped-records file and the run log: whole as long as a name may be, cut beyond.
 QString Cudzyslow(const QString& tekst)
 {
-    return u'"' + tekst + u'"';
+    return TxTools::Cytat(tekst, u'"', u'"');
 }
 
 } // namespace QorAktual_Asortymenty_detail
@@ -143,15 +147,21 @@ void TQorAktual::ImportujAsortymenty()
     // the list as read in the batch's transaction: a goods import or another assortment import beside this one
     // adds no name twice.
     TPartiaZapisow partia(Baza(), TPartiaZapisow::BlokadaTowarow);
+    // A name is what the column keeps, on either engine, as the goods import's assortment field takes it:
+    // looked up and added cut, with a note.
+    const auto nazwa = [this](const QString& tekst) {
+        return PrzytnijDoKolumny(tekst, u"Asort"_s, u"Nazwa"_s, RekordTowaru, PoleAsortymentu);
+    };
     auto zLinii = [&](const QString& linia) {
         const qsizetype strzalka = linia.indexOf(Strzalka);
         if (strzalka < 0) {
-            if (ZnajdzAsortymentPoNazwie(linia) == 0)
-                dodaj(linia, -1);
+            const QString jedyna = nazwa(linia);
+            if (ZnajdzAsortymentPoNazwie(jedyna) == 0)
+                dodaj(jedyna, -1);
             return;
         }
-        const QString nazwaRodzica = linia.left(strzalka).trimmed();
-        const QString nazwaDziecka = linia.mid(strzalka + Strzalka.size()).trimmed();
+        const QString nazwaRodzica = nazwa(linia.left(strzalka).trimmed());
+        const QString nazwaDziecka = nazwa(linia.mid(strzalka + Strzalka.size()).trimmed());
         int rodzic = ZnajdzAsortymentPoNazwie(nazwaRodzica);
         if (rodzic == 0)
             rodzic = dodaj(nazwaRodzica, -1);

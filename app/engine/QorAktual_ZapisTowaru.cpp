@@ -89,7 +89,8 @@ bool TQorAktual::PytajCzyPonowic(const QString& pytanie)
 {
     const int odpowiedz = PokazKomunikat(pytanie, NiePoprawiasz, PrzerwijPonowZignoruj);
     if (odpowiedz == Przerwij) {
-        FPrzerwanePrzezOperatora = true;
+        // The run ends at the record whose save was asked about: the closing box names it.
+        PrzerwijNaRekordzie(FBiezacyRekord);
         throw EMException(u"Aktualizacja przerwana przez operatora"_s);
     }
     // Ignore is the default, and the answer of a run nobody watches.

@@ -1,5 +1,6 @@
 #include "goods/ui/FmQORFormularzAsortymentu.h"
 
+#include "framework/Liczby.h"
 #include "framework/QORMarza.h"
 #include "framework/QORNarzutNocny.h"
 #include "framework/QORRabatHurtowy.h"
@@ -18,7 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
-#include <cmath>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -210,14 +211,14 @@ void TFmQORFormularzAsortymentu::AkceptujKontrolke(QWidget* kontrolka)
             QString biezacy;
             PodajTekstKontrolki(biezacy, MEdZapas, false);
             if (tekst != biezacy) {
-                bool liczba = true;
-                const double wartosc = tekst.isEmpty() ? 0 : QLocale().toDouble(tekst, &liczba);
-                bool zwykla = false;
-                const double kropka = tekst.toDouble(&zwykla);
-                if (liczba || zwykla) {
-                    const double w = liczba ? wartosc : kropka;
-                    FAsortyment->UstawWskaznikZapasu(w < 1 ? 0 : int(std::trunc(w)));
-                }
+                // Read as every number field reads: the grouped form taken, no number and a value no whole
+                // number of days can hold refused with the catalogue's word, which puts the text back.
+                const Currency wartosc =
+                    tekst.isEmpty() ? Currency()
+                                    : ZamienTekstNaLiczbe(tekst, Currency::Miejsca, ZnakDowolny,
+                                                          Currency::FromInt(std::numeric_limits<int>::max()) +
+                                                              Currency::FromInt(1));
+                FAsortyment->UstawWskaznikZapasu(wartosc < Currency::FromInt(1) ? 0 : int(wartosc.Trunc()));
             }
         } else if (kontrolka == CbUkrytyNaPanelach) {
             FAsortyment->UstawUkrytyNaPanelach(CbUkrytyNaPanelach->isChecked());

@@ -138,6 +138,24 @@ TEST_P(AsortymentySilnika, AnAssortmentIsNeverPutUnderItsOwnDescendant)
     EXPECT_EQ(Dziennik(u"Asortyment \"a\" nie może być rodzicem asortymentu \"a\""_s).size(), 1);
 }
 
+// A name longer than the column is kept cut, with a note, on either engine; a line that names it quotes it
+// as long as a name may be, not whole.
+TEST_P(AsortymentySilnika, ALongNameIsCutToItsColumnAndQuotedShort)
+{
+    const int dlugosc = Baza().PodajDlugoscKolumny(u"Asort"_s, u"Nazwa"_s);
+    ASSERT_GT(dlugosc, 0);
+    const QString dluga = u"Dlugi"_s + QString(100000, u'x');
+    Dodaj(u"A"_s);
+    // The second line would put A under its own child: refused, naming both.
+    const TQorAktual::TLiczniki l = Importuj((u"A -> "_s + dluga + u"\r\n"_s + dluga + u" -> A\r\n"_s).toUtf8());
+    EXPECT_EQ(l.DodaneAsortymenty, 1);
+    EXPECT_EQ(Drzewo(), (QStringList{u">A"_s, u"A>"_s + dluga.left(dlugosc)}));
+    EXPECT_EQ(Dziennik(u"skrócono do %1 znaków"_s.arg(dlugosc)).size(), 2);
+    ASSERT_EQ(Dziennik(u"nie może być rodzicem asortymentu \"A\""_s).size(), 1);
+    for (const QString& linia : obsluga.Linie())
+        EXPECT_LT(linia.size(), 1000) << linia.left(200).toStdString();
+}
+
 TEST_P(AsortymentySilnika, AStoredCycleEndsTheExport)
 {
     const int a = Dodaj(u"A"_s);

@@ -308,6 +308,12 @@ TEST_P(ImportKontrahentow, AbortAtTheShortRecordQuestionEndsARunThatSaysItWasSto
                   QStringList{u"Koniec: Aktualizacja przerwana przez operatora na rekordzie 3 (NIP "
                               u"3333333333): ten rekord i dalsza część pliku nie zostały wczytane."_s});
         EXPECT_EQ(Liczniki(), (std::vector<int>{2, 0, 0}));
+        // The progress window's record number is the box's.
+        int pozycja = -1;
+        for (const TObslugaTestowa::TKomunikat& k : obsluga.Komunikaty)
+            if (k.Nr == 3 && k.Stan == 2)
+                pozycja = k.Wartosc;
+        EXPECT_EQ(pozycja, 3);
         const qsizetype gdzie = log.indexOf(stop);
         ASSERT_GE(gdzie, 0) << log.join(u'\n').toStdString();
         EXPECT_EQ(log.mid(gdzie + 1).filter(u"Liczba dodanych kontrahentów "_s).size(), 1);
@@ -917,7 +923,7 @@ TEST_P(ImportKontrahentow, ADigitCardCodeIsCheckedAgainstTheCardsAsTheBatchLeave
     };
     Importuj({Rekord(u"A"_s, u"1111111111"_s, karta(u"111"_s)), Rekord(u"B"_s, u"2222222222"_s, karta(u"444"_s)),
               Rekord(u"C"_s, u"3333333333"_s, karta(u"444"_s)),
-              // T ends its own card: no conflict with itself, and D then finds the code free.
+              // T's own card without an end holds the code against T too: it stays, and D conflicts with T.
               Rekord(u"T"_s, u"6666666666"_s, karta(u"222"_s, u"20200101"_s)),
               Rekord(u"D"_s, u"4444444444"_s, karta(u"222"_s)), Rekord(u"E"_s, u"8888888888"_s, karta(u"333"_s)),
               // B's card, stored by the batch, is G's parent at once.
@@ -931,7 +937,8 @@ TEST_P(ImportKontrahentow, ADigitCardCodeIsCheckedAgainstTheCardsAsTheBatchLeave
     const QString konflikt = u"Karta klienta z kodem %1 jest w konflikcie z kartą klienta z KontrId=%2"_s;
     EXPECT_EQ(Powody(), (QStringList{konflikt.arg(u"111"_s).arg(s),
                                      konflikt.arg(u"444"_s).arg(Liczba(u"select KontrId from Kontrahent where Nazwa = 'B'"_s)),
-                                     konflikt.arg(u"888"_s).arg(s)}));
+                                     u"Karta klienta z kodem 222 jest w konflikcie z inną kartą"_s,
+                                     konflikt.arg(u"222"_s).arg(t), konflikt.arg(u"888"_s).arg(s)}));
     EXPECT_EQ(Liczba(u"select count(*) from KartaLoj where KodKarty = '222' and WaznaDo is null"_s), 1);
     EXPECT_EQ(Liczba(u"select count(*) from KartaLoj where KodKarty = '333'"_s), 2);
     // Linked as it was added: its account registered once (a parent linked after the loop registers it again).
@@ -939,6 +946,59 @@ TEST_P(ImportKontrahentow, ADigitCardCodeIsCheckedAgainstTheCardsAsTheBatchLeave
     EXPECT_EQ(Liczba(u"select StareKontoId from PowKontLoj where NoweKontoId = :Id"_s, {{u"Id"_s, kontoG}}),
               Liczba(u"select KontoId from KartaLoj where KodKarty = '444'"_s));
     EXPECT_EQ(Liczba(u"select count(*) from Zmiana where Tabela = 24 and TabId = :Id"_s, {{u"Id"_s, kontoG}}), 1);
+}
+
+// A card the contractor already holds without an end of validity is in conflict with the card the file gives
+// for it, in any letter case, and stays as it is; one with an end is updated. The same on the batch's read of
+// a code of digits and on the check's own read of a code with letters, and whichever of the contractor's
+// active accounts holds it.
+TEST_P(ImportKontrahentow, ACardTheContractorHoldsWithoutAnEndStaysUnchanged)
+{
+    const int kontrId = Istniejacy(u"5555555555"_s);
+    const auto konto = [&](int aktywne) {
+        return Wstaw(u"KontoLoj"_s, {{u"KontrId"_s, kontrId}, {u"Aktywne"_s, aktywne}});
+    };
+    const int pierwsze = konto(1), drugie = konto(1), nieaktywne = konto(0);
+    const struct {
+        int Konto;
+        const char* Zapisany;
+        const char* ZPliku;
+        const char* WaznaDo; // of the stored card, none for an open end
+        bool Zmieniona;
+    } przypadki[] = {
+        {pierwsze, "777", "777", nullptr, false},     {pierwsze, "Kx7", "kX7", nullptr, false},
+        {drugie, "778", "778", nullptr, false},       {drugie, "Ky8", "Ky8", nullptr, false},
+        {pierwsze, "779", "779", "2040-01-01", true}, {nieaktywne, "Kz9", "Kz9", nullptr, true},
+    };
+    for (const auto& p : przypadki) {
+        QVariantMap karta{{u"KontoId"_s, p.Konto}, {u"KodKarty"_s, QString::fromUtf8(p.Zapisany)}};
+        if (p.WaznaDo != nullptr)
+            karta.insert(u"WaznaDo"_s, QDate::fromString(QString::fromUtf8(p.WaznaDo), Qt::ISODate).startOfDay());
+        Wstaw(u"KartaLoj"_s, karta);
+    }
+    JestNIP(1);
+    QStringList linie;
+    for (const auto& p : przypadki)
+        linie << Rekord(u"S"_s, u"5555555555"_s,
+                        {{43, u"(-1|0.000);(%1|0|20300101|0|1|||)"_s.arg(QString::fromUtf8(p.ZPliku))}});
+    TPrzywrocPartie przywroc;
+    TPartiaZapisow::BuforOdczytowNaSQLite = true;
+    Importuj(linie);
+    TPartiaZapisow::BuforOdczytowNaSQLite = false;
+    OczekujBezBledu();
+    QStringList konflikty;
+    for (const auto& p : przypadki) {
+        const QString kod = QString::fromUtf8(p.ZPliku);
+        if (!p.Zmieniona)
+            konflikty << u"Karta klienta z kodem %1 jest w konflikcie z inną kartą"_s.arg(kod);
+        // The card of an inactive account holds no code: the file's card is added to the first account.
+        EXPECT_EQ(Liczba(u"select count(*) from KartaLoj where upper(KodKarty) = upper(:Kod) "
+                         "and substr(cast(WaznaDo as varchar(30)), 1, 10) = '2030-01-01'"_s,
+                         {{u"Kod"_s, kod}}),
+                  p.Zmieniona ? 1 : 0)
+            << kod.toStdString();
+    }
+    EXPECT_EQ(Powody().filter(u"w konflikcie"_s), konflikty);
 }
 
 // The card check is prepared once a run: its plan must come from what the cards' tables hold by then, not

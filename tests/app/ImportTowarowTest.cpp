@@ -331,6 +331,17 @@ TEST_P(ImportTowarow, OwnCodeForARecordWithoutCode)
     ASSERT_EQ(rekordy.size(), 2u) << Pominiete().join(u'\n').toStdString();
     EXPECT_EQ(rekordy[0].Kod, u"1003"_s);
     EXPECT_EQ(rekordy[1].Kod, u"100005"_s);
+
+    // A short code stored from outside (taken while no code was short) is no own code for being stored: the
+    // numbering, which fills its range upward from 1001, never reached it. Those it gave still come back.
+    opcje.UstawOpcje(u"ParKodyKrotkie"_s, {});
+    Importuj({Towar(u"5000"_s, u"Obcy"_s)});
+    ASSERT_EQ(rekordy.size(), 1u) << Pominiete().join(u'\n').toStdString();
+    opcje.UstawOpcje(u"ParKodyKrotkie"_s, u"10000"_s);
+    Importuj({Towar(u"5000"_s, u"Obcy drugi"_s), Towar(u"1002"_s, u"Bułka razowa"_s)});
+    EXPECT_EQ(Pominiete(), QStringList({u"5000 | Obcy drugi | Kod krótki"_s}));
+    EXPECT_EQ(Tekst(u"select Nazwa from Towar where Kod = '5000'"_s), u"Obcy"_s);
+    EXPECT_EQ(Tekst(u"select Nazwa from Towar where Kod = '1002'"_s), u"Bułka razowa"_s);
 }
 
 TEST_P(ImportTowarow, StopAskedAtARecordEndsTheRunWithoutALineForIt)
@@ -369,6 +380,28 @@ TEST_P(ImportTowarow, StopAskedAtARecordEndsTheRunWithoutALineForIt)
         }
     }
     obserwator = {};
+}
+
+// Abort asked on the goods card of a record ends the run at that record: the box names it, as the progress
+// window's record number does.
+TEST_P(ImportTowarow, AbortOnTheGoodsCardNamesTheRecordTheProgressShows)
+{
+    opcje.UstawOpcje(u"ParTowarBezNazwy"_s, u"3"_s);
+    obsluga.Edycja = [](TDmQORElement&) { return false; };
+    obsluga.Odpowiedz = [](const QString& tekst, const QString&, int) {
+        return tekst == u"Zignorować ten towar? Jesteś pewny?"_s ? 3 : 1;
+    };
+    Importuj({Towar(u"100001"_s, {}, {{25, u"Pieczywo nowe"_s}})});
+    obsluga.Edycja = {};
+    EXPECT_EQ(obsluga.Pytania.filter(u"Koniec: "_s),
+              QStringList{u"Koniec: Aktualizacja przerwana przez operatora na rekordzie 1 (kod 100001): ten rekord "
+                          u"i dalsza część pliku nie zostały wczytane."_s});
+    int pozycja = -1;
+    for (const TObslugaTestowa::TKomunikat& k : obsluga.Komunikaty)
+        if (k.Nr == 3 && k.Stan == 2)
+            pozycja = k.Wartosc;
+    EXPECT_EQ(pozycja, 1);
+    EXPECT_EQ(Liczba(u"select count(*) from Towar"_s), 0);
 }
 
 TEST_P(ImportTowarow, CodeChecksRejectWithTheirReasons)

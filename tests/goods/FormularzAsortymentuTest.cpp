@@ -126,6 +126,33 @@ TEST_P(FormularzAsortymentuTest, AModifierOutOfRangeIsRefusedWithTheRange)
     });
 }
 
+// The stock indicator reads its number as the other number fields do: the grouped form is a number, and a
+// text that is no whole number of days the record can hold is refused with the catalogue's word, the value
+// and the text before it kept.
+TEST_P(FormularzAsortymentuTest, TheStockIndicatorIsReadAsEveryNumberField)
+{
+    auto a = Asortyment();
+    OknaTestowe::TOdpowiedzi odpowiedzi;
+    Edytuj<TFmQORFormularzAsortymentu>(*a, [&](TFmQORFormularzAsortymentu& okno) {
+        Wpisz(okno, okno.MEdZapas, u"1 234"_s);
+        EXPECT_EQ(a->PodajWskaznikZapasu(), 1234);
+        EXPECT_TRUE(odpowiedzi.Pytania.empty());
+        Wpisz(okno, okno.MEdZapas, u"2147483647"_s);
+        EXPECT_EQ(a->PodajWskaznikZapasu(), 2147483647);
+        Wpisz(okno, okno.MEdZapas, u"7,9"_s);
+        EXPECT_EQ(a->PodajWskaznikZapasu(), 7);
+        for (const char* tekst : {"3000000000", "1e300", "inf", "nan", "-1e300"}) {
+            const size_t pytania = odpowiedzi.Pytania.size();
+            Wpisz(okno, okno.MEdZapas, QString::fromLatin1(tekst));
+            EXPECT_EQ(a->PodajWskaznikZapasu(), 7) << tekst;
+            EXPECT_EQ(okno.MEdZapas->text(), u"7"_s) << tekst;
+            ASSERT_EQ(odpowiedzi.Pytania.size(), pytania + 1) << tekst;
+            EXPECT_TRUE(odpowiedzi.Pytania.back().Tekst.contains(u"Błąd wprowadzania ilości lub kwoty"_s))
+                << odpowiedzi.Pytania.back().Tekst.toStdString();
+        }
+    });
+}
+
 TEST_P(FormularzAsortymentuTest, RightsByLevelHeadOfficeAndAHiddenParent)
 {
     const int glowny = Nowy(u"Główny"_s, -1, true);
