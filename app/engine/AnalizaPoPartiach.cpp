@@ -1,11 +1,11 @@
 #include "app/engine/AnalizaPoPartiach.h"
 
-#include "app/engine/PartiaZapisow.h"
 #include "platform/korvel/MSqlKursor.h"
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORSchemat.h"
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -18,28 +18,45 @@ void TAnalizaPoPartiach::PoPartii(TQORBazaDanych& baza)
         return;
     if (!TQORSchemat::CzyPostgres(baza.GetPolaczenie()) || baza.GetCzyWTransakcji())
         return;
-    // A table whose statistics count at least the run's records so far keeps them: the run can at most have
-    // doubled it (a stored table a price update reads is not sampled again at every doubling; the goods'
-    // notes, two rows a record, go at every other one).
-    const double rekordy = double(FPartie) * TPartiaZapisow::RekordyWPartii;
     try {
         // The names are the run's own, fixed in the code.
         QStringList regclass;
         for (const QString& tabela : std::as_const(FTabele))
             regclass << QStringLiteral("to_regclass('%1')").arg(tabela);
+        // A table keeps its statistics until it has at least doubled in pages since they were taken: one the
+        // run does not grow (the warehouses, a goods import's contractors, a price list's stored goods) is
+        // not sampled again at every doubling of the run's records, and one it fills is, as it grows.
         const auto kursor = baza.GetPolaczenie().Otworz(
-            QStringLiteral("select relname, reltuples from pg_class where oid in (%1)").arg(regclass.join(u',')),
+            QStringLiteral("select relname, reltuples, relpages, pg_relation_size(oid) / "
+                           "cast(current_setting('block_size') as integer) from pg_class where oid in (%1)")
+                .arg(regclass.join(u',')),
             TMSqlParametryWgKolejnosci{});
         QStringList zeStatystykami;
         for (QVariantList w; kursor->Nastepny(w);)
-            if (w.value(1).toDouble() >= rekordy)
+            if (w.value(1).toDouble() >= 0 &&
+                w.value(3).toLongLong() < 2 * std::max<qlonglong>(w.value(2).toLongLong(), 1))
                 zeStatystykami << w.value(0).toString();
         QStringList nieaktualne;
         for (const QString& tabela : std::as_const(FTabele))
             if (!zeStatystykami.contains(tabela, Qt::CaseInsensitive))
                 nieaktualne << tabela;
-        if (!nieaktualne.isEmpty())
-            baza.ExecSQL(QStringLiteral("analyze ") + nieaktualne.join(QStringLiteral(", ")));
+        if (nieaktualne.isEmpty())
+            return;
+        // The run's plans need only how many distinct values a column holds and how its rows spread, which a
+        // small sample tells: the server's default sample reads and sorts some thirty thousand rows of every
+        // column, the cost of an import's many analyses. The server's own analyses later take the full one.
+        baza.ExecSQL(QStringLiteral("set default_statistics_target = %1").arg(CelStatystyk));
+        struct TPrzywrocenie {
+            TQORBazaDanych& Baza;
+            ~TPrzywrocenie()
+            {
+                try {
+                    Baza.ExecSQL(QStringLiteral("reset default_statistics_target"));
+                } catch (const std::exception&) {
+                }
+            }
+        } przywrocenie{baza};
+        baza.ExecSQL(QStringLiteral("analyze ") + nieaktualne.join(QStringLiteral(", ")));
     } catch (const std::exception&) {
     }
 }

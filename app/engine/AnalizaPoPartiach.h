@@ -9,8 +9,8 @@ class TQORBazaDanych;
 // that was never analysed, or grew much since, is read whole for a list of a batch's values instead of by
 // its index: the autovacuum daemon analyses a table only a while after it changed, later than a run of a
 // few minutes needs. So after a run's first, second, fourth … batch each of the tables its look-ups read is
-// analysed where its statistics are missing or the run's records so far could have doubled it since; each
-// analysis makes the server plan its statements over that table anew.
+// analysed where its statistics are missing or it has doubled since they were taken, from a small sample;
+// each analysis makes the server plan its statements over that table anew.
 class TAnalizaPoPartiach
 {
 public:
@@ -20,6 +20,9 @@ public:
     // transaction (its lock would be held on, a refusal would abort it) and on a server that refuses it
     // nothing is done and the run goes on as before.
     void PoPartii(TQORBazaDanych& baza);
+
+    // The statistics target of the run's analyses: some three thousand rows sampled a table.
+    static constexpr int CelStatystyk = 10;
 
 private:
     QStringList FTabele;

@@ -1,3 +1,4 @@
+#include "app/engine/AnalizaPoPartiach.h"
 #include "app/engine/KodowanieTekstu.h"
 #include "app/engine/PartiaZapisow.h"
 #include "platform/korvel/MField.h"
@@ -1389,6 +1390,38 @@ TEST_P(PartieImportuTowarow, BatchedRunOfEveryFileKindStoresWhatOneRecordAtATime
         EXPECT_EQ(a.Oczekiwania(PoKodzie), zWlasnego.Oczekiwania(PoKodzie)) << ktory;
         EXPECT_LT(a.Oczekiwania(PoKodzie), b.Oczekiwania(PoKodzie)) << ktory;
     }
+}
+
+// After its first, second, fourth ... batch a run analyses a table it fills once it has doubled since its
+// statistics, from a small sample, and leaves one it has not grown as it was; the session's own target stays.
+TEST_P(PartieImportuTowarow, ARunAnalysesATableFromASmallSampleOnlyAsItGrows)
+{
+    if (GetParam() == TSilnikBazy::SQLite)
+        GTEST_SKIP() << "the embedded engine plans without the server's statistics";
+    Baza().ExecSQL(u"create table Probka (Id integer, Wartosc varchar(20)) with (autovacuum_enabled = false)"_s);
+    const auto wstaw = [&](int od, int ile) {
+        Baza().ExecSQL(u"insert into Probka (Id, Wartosc) select i, 'w' || i from generate_series(cast(:Od as integer), cast(:Do as integer)) as i"_s,
+                       {{u"Od"_s, od}, {u"Do"_s, od + ile - 1}});
+    };
+    const auto wiersze = [&] { return Liczba(u"select cast(reltuples as integer) from pg_class where relname = 'probka'"_s); };
+    const QString przedzialy =
+        u"select array_length(histogram_bounds, 1) from pg_stats where tablename = 'probka' and attname = 'wartosc'"_s;
+    const QString cel = Tekst(u"show default_statistics_target"_s);
+    TAnalizaPoPartiach analiza({u"Probka"_s});
+    wstaw(1, 600);
+    analiza.PoPartii(Baza());
+    EXPECT_EQ(wiersze(), 600);
+    EXPECT_LE(Liczba(przedzialy), TAnalizaPoPartiach::CelStatystyk + 1);
+    // Rows deleted leave the table's pages as they were: its statistics stay.
+    Baza().ExecSQL(u"delete from Probka where Id > 300"_s);
+    analiza.PoPartii(Baza());
+    EXPECT_EQ(wiersze(), 600);
+    wstaw(1000, 3000);
+    analiza.PoPartii(Baza());
+    EXPECT_EQ(wiersze(), 600) << "only after the fourth batch";
+    analiza.PoPartii(Baza());
+    EXPECT_EQ(wiersze(), 3300);
+    EXPECT_EQ(Tekst(u"show default_statistics_target"_s), cel);
 }
 
 // New goods items with a producer and two suppliers, in one batch on a server: what a record looks up of its
