@@ -190,6 +190,36 @@ TEST_F(CfgGridTest, TypingOpensTheEditorAndAClosedEditorLeavesTheFocusInTheGrid)
     EXPECT_EQ(g->Edytor(), nullptr);
 }
 
+// A host that binds its configuration again on every focus change, as the windows that refresh their state
+// then do: the editor a key opens stays with its text while the rows stay, and goes when they change.
+TEST_F(CfgGridTest, BindingTheSameRowsAgainKeepsTheOpenEditor)
+{
+    TMCfgParam* a = Dodaj("A", "1", TMCfgParam::mesNone);
+    TMCfgParam* b = Dodaj("B", "2", TMCfgParam::mesNone);
+    TMCfgGrid g;
+    g.SetConfig(&Cfg);
+    g.show();
+    QApplication::setActiveWindow(&g);
+    const QMetaObject::Connection gospodarz =
+        QObject::connect(qApp, &QApplication::focusChanged, &g, [&] { g.SetConfig(&Cfg); });
+
+    g.setFocus();
+    g.setCurrentCell(1, 1);
+    QTest::keyClicks(&g, QStringLiteral("7"));
+    ASSERT_NE(Kontrolka<QLineEdit>(g, "EdytorTekstu"), nullptr) << "the editor closed as it took the focus";
+    QTest::keyClicks(Kontrolka<QLineEdit>(g, "EdytorTekstu"), QStringLiteral("5"));
+    QTest::keyClick(Kontrolka<QLineEdit>(g, "EdytorTekstu"), Qt::Key_Return);
+    EXPECT_EQ(b->GetValue(), "75");
+    EXPECT_EQ(g.item(1, 1)->text(), "75");
+
+    ASSERT_TRUE(g.EdytujWiersz(1));
+    a->SetVisible(false);
+    g.SetConfig(&Cfg);
+    EXPECT_EQ(g.Edytor(), nullptr) << "the rows changed under the editor";
+    EXPECT_EQ(g.rowCount(), 1);
+    QObject::disconnect(gospodarz);
+}
+
 TEST_F(CfgGridTest, DropListIsPreparedAndPassesTheChosenIndex)
 {
     TMCfgParam* p = Dodaj("Lista", "0", TMCfgParam::mesDrop, false);

@@ -42,13 +42,22 @@ template <class F> bool TMCfgGrid::Wykonaj(F&& dzialanie)
 
 void TMCfgGrid::SetConfig(TMConfig* config)
 {
-    ZamknijEdytor();
-    FConfig = config;
-    FWiersze.clear();
+    std::vector<TMCfgParam*> wiersze;
     if (config != nullptr)
         for (int i = 0; i < config->GetParams().GetCount(); ++i)
             if (TMCfgParam* p = config->GetParams().GetItem(i); p->GetVisible())
-                FWiersze.push_back(p);
+                wiersze.push_back(p);
+    // A host binds its configuration again whenever it refreshes its state, the focus moving into a
+    // just-opened editor included: rows that stay as they are keep that editor and what is typed in it.
+    if (config == FConfig && wiersze == FWiersze) {
+        for (int row = 0; row < rowCount(); ++row)
+            item(row, 0)->setText(FWiersze[row]->GetTitle());
+        Odswiez();
+        return;
+    }
+    ZamknijEdytor();
+    FConfig = config;
+    FWiersze = std::move(wiersze);
     setRowCount(int(FWiersze.size()));
     for (int row = 0; row < rowCount(); ++row) {
         setItem(row, 0, new QTableWidgetItem(FWiersze[row]->GetTitle()));
