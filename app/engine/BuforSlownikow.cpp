@@ -181,8 +181,17 @@ void TBuforSlownikow::SprawdzArtykul(const QString& nazwa)
         FSprawdzoneArtykuly.clear();
         FTransakcjaSprawdzonych = transakcja;
     }
-    if (FSprawdzoneArtykuly.contains(TIndeksNazw::Klucz(nazwa.trimmed())))
+    const QString klucz = TIndeksNazw::Klucz(nazwa.trimmed());
+    if (FSprawdzoneArtykuly.contains(klucz)) {
+        // Record by record on a server, where no read before the commit checks what the batch decided, a name
+        // the batch's read found new is read again before an article of it is added: another program may
+        // have stored it since.
+        const TMSqlPolaczenie& polaczenie = Wykazy->Baza->GetPolaczenie();
+        if (transakcja != 0 && Artykuly.Id(Artykuly.WierszWgKlucza(klucz)) <= 0 &&
+            !polaczenie.CzyTransakcjaWidziTylkoSwoje() && !polaczenie.CzyWstawBezOczekiwaniaWKolejce())
+            CzytajArtykuly({nazwa});
         return;
+    }
     QStringList nazwy{nazwa};
     if (FSprawdzoneArtykuly.isEmpty()) {
         if (NazwyArtykulowPartii)
@@ -322,13 +331,14 @@ void TBuforSlownikow::CzytajArtykuly(const QStringList& nazwy)
     FSprawdzoneArtykuly.unite(klucze);
 }
 
-void TBuforSlownikow::ZapamietajArtykul(const QString& nazwa, int id, bool wlasny)
+void TBuforSlownikow::ZapamietajArtykul(const QString& nazwa, int id, bool wlasny, bool dodany)
 {
     if (id <= 0 || Wykazy->Baza->GetPolaczenie().CzyTransakcjaWidziTylkoSwoje())
         return;
     if (const quint64 transakcja = TransakcjaBazy(); transakcja != FTransakcjaDecyzji) {
         FPierwszeArtykuly.clear();
         FWlasneArtykuly.clear();
+        FDodaneArtykuly.clear();
         FTransakcjaDecyzji = transakcja;
     }
     const QString klucz = TIndeksNazw::Klucz(nazwa.trimmed());
@@ -336,6 +346,8 @@ void TBuforSlownikow::ZapamietajArtykul(const QString& nazwa, int id, bool wlasn
         FWlasneArtykuly.insert(id, klucz);
     else
         FPierwszeArtykuly.insert(klucz, id);
+    if (dodany)
+        FDodaneArtykuly.insert(klucz);
 }
 
 void TBuforSlownikow::WyslijSprawdzenieArtykulow()
@@ -344,10 +356,12 @@ void TBuforSlownikow::WyslijSprawdzenieArtykulow()
     if (FTransakcjaDecyzji != TransakcjaBazy()) {
         FPierwszeArtykuly.clear();
         FWlasneArtykuly.clear();
+        FDodaneArtykuly.clear();
         return;
     }
     FSprawdzenie.Pierwsze.swap(FPierwszeArtykuly);
     FSprawdzenie.Wlasne.swap(FWlasneArtykuly);
+    FSprawdzenie.Dodane.swap(FDodaneArtykuly);
     if (FSprawdzenie.Pierwsze.isEmpty() && FSprawdzenie.Wlasne.isEmpty())
         return;
     QStringList nazwy = FSprawdzenie.Pierwsze.keys();
@@ -388,6 +402,9 @@ bool TBuforSlownikow::CzyArtykulyAktualne()
             return false;
     for (auto it = s.Wlasne.cbegin(); it != s.Wlasne.cend(); ++it)
         if (s.Pewne.contains(it.value()) && s.Nazwy.value(it.key()) != it.value())
+            return false;
+    for (auto it = s.Nazwy.cbegin(); it != s.Nazwy.cend(); ++it)
+        if (s.Dodane.contains(it.value()) && s.Pewne.contains(it.value()) && s.Pierwsze.value(it.value()) != it.key())
             return false;
     return true;
 }

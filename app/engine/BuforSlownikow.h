@@ -159,13 +159,15 @@ struct TBuforSlownikow {
     void SprawdzArtykul(const QString& nazwa);
     std::function<QStringList()> NazwyArtykulowPartii;
     // What an article look-up of the open transaction decided: the article of the name, the goods item's own
-    // (`wlasny`) or the first bearing it. Kept only where the transaction sees other sessions' commits.
-    void ZapamietajArtykul(const QString& nazwa, int id, bool wlasny);
+    // (`wlasny`) or the first bearing it, one it added itself (`dodany`). Kept only where the transaction sees
+    // other sessions' commits.
+    void ZapamietajArtykul(const QString& nazwa, int id, bool wlasny, bool dodany);
     // Before the transaction's commit: sends the read of the articles of the names it decided, to go with the
     // next statement, and forgets the decisions.
     void WyslijSprawdzenieArtykulow();
     // Whether the articles that read found give the decisions again: another program's commit inside the
-    // batch may have added an article of a name decided new, or renamed or deleted one decided.
+    // batch may have added an article of a name decided new (of any id: the batch's own may have come from
+    // ids taken ahead, below the other's), or renamed or deleted one decided.
     bool CzyArtykulyAktualne();
     void WczytajJednostki();
     void WczytajKategorie();
@@ -198,12 +200,15 @@ private:
     // id.
     QHash<QString, int> FPierwszeArtykuly;
     QHash<int, QString> FWlasneArtykuly;
+    // The names (folded) whose article the transaction added: no other may bear them.
+    QSet<QString> FDodaneArtykuly;
     quint64 FTransakcjaDecyzji = 0;
     // The decisions sent to be checked, and what the read found: each name's first article and each article's
     // name (folded).
     struct TSprawdzenieArtykulow {
         QHash<QString, int> Pierwsze;
         QHash<int, QString> Wlasne;
+        QSet<QString> Dodane;
         QSet<QString> Pewne;
         QHash<QString, int> PierwszeTeraz;
         QHash<int, QString> Nazwy;

@@ -166,6 +166,7 @@ int TQorAktual::ZnajdzAsortyment(const QString& nazwa, int biezacyId)
 int TQorAktual::ZnajdzArtykul(const QString& nazwa, int biezacyId)
 {
     TBuforSlownikow& b = Slowniki();
+    const int dodanePrzed = FLiczniki.DodaneArtykuly;
     const int id = ZnajdzLubDodaj({[&](bool zawsze) {
                                        // A run adds article after article, a batch at a time: the list read
                                        // again for each batch would cost every article stored, its goods
@@ -183,7 +184,7 @@ int TQorAktual::ZnajdzArtykul(const QString& nazwa, int biezacyId)
                                    u"ParNoweArtykuly"_s, u"Nie ma takiego artykulu"_s,
                                    [&] { return ZapiszArtykul(*b.Artykul); }, FLiczniki.DodaneArtykuly},
                                   nazwa, biezacyId);
-    b.ZapamietajArtykul(nazwa, id, id == biezacyId);
+    b.ZapamietajArtykul(nazwa, id, id == biezacyId, FLiczniki.DodaneArtykuly != dodanePrzed);
     return id;
 }
 

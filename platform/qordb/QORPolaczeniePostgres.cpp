@@ -13,6 +13,7 @@
 #include "platform/qordb/QORExceptionBase.h"
 
 #include <QDateTime>
+#include <QSet>
 #include <algorithm>
 #include <atomic>
 #include <bit>
@@ -1289,6 +1290,13 @@ PGresult* TQORPolaczeniePostgres::BezWysylania(const TMSqlPolecenie& polecenie)
     const bool cofniecie = CzyCofniecieDoPunktu(polecenie);
     if (!zwolnienie && !cofniecie)
         return nullptr;
+    // A batch the server refused is rolled back whole: the savepoints queued behind the failed write never
+    // reached the server, which runs nothing of an exchange after its failure, and a rollback to one would
+    // be refused in the failure's place.
+    if (CzyBezOczekiwan() && CzyPartiaOdrzucona()) {
+        PoSterujacym(polecenie);
+        return PQmakeEmptyPGresult(FPolaczenie, PGRES_COMMAND_OK);
+    }
     const QString punkt = PunktWKolejce(*Sterujace(polecenie));
     if (!niewyslany.isEmpty() && punkt == niewyslany) {
         // The server never had the savepoint, nor anything behind it.
@@ -1838,11 +1846,31 @@ qint64 TQORPolaczeniePostgres::WstawWKolejceWSilniku(const std::shared_ptr<TMSql
 qint64 TQORPolaczeniePostgres::IdZPuli(const QString& tabela, const QString& tabelaPuli, const QString& kolumna)
 {
     using namespace QORPolaczeniePostgres_detail;
+    using namespace Qt::StringLiterals;
     // Growing fourfold from a few up to a limit: a run of a few rows leaves few ids unused, a long one waits
     // for the sequence a few times before it asks about once a batch of records per table (a batch holds 500).
     constexpr int NajwiekszaPorcja = 512;
     TPulaId& pula = FPuleId[tabelaPuli];
-    if (pula.Nastepny >= pula.Wolne.size()) {
+    // The table's name and id column as the schema spells them (see KolumnaIdentyfikatora), for the reads of
+    // the ids its rows hold.
+    const auto nazwa = [](const QString& n) { return u'"' + QString(n).replace(u'"', u"\"\""_s) + u'"'; };
+    const QString z = u" from "_s + nazwa(tabelaPuli) + u" where "_s + nazwa(kolumna);
+    if (pula.DoSprawdzenia && pula.Nastepny < pula.Wolne.size()) {
+        // After a refused batch: another program may have stored rows of ids the pool holds (one that gives
+        // the highest id plus one itself), which then refused the batch. Such an id is never given again; the
+        // rows the batch itself stored are gone with its rollback.
+        const auto [od, do_] = std::minmax_element(pula.Wolne.cbegin() + pula.Nastepny, pula.Wolne.cend());
+        const QVariant a(*od), b(*do_);
+        TWynik wynik(UruchomJednorazowo(u"select "_s + nazwa(kolumna) + z + u" between $1 and $2"_s, {&a, &b}));
+        QSet<qint64> zajete;
+        for (int w = 0; w < PQntuples(wynik.get()); ++w)
+            zajete.insert(QByteArray(PQgetvalue(wynik.get(), w, 0)).toLongLong());
+        for (qsizetype i = pula.Wolne.size(); i-- > pula.Nastepny;)
+            if (zajete.contains(pula.Wolne[i]))
+                pula.Wolne.removeAt(i);
+    }
+    pula.DoSprawdzenia = false;
+    while (pula.Nastepny >= pula.Wolne.size()) {
         pula.Porcja = std::min(std::max(pula.Porcja * 4, 2), NajwiekszaPorcja);
         // A batch that may be written again keeps the ids it used, to give them again.
         if (!FPuleOznaczone) {
@@ -1852,14 +1880,30 @@ qint64 TQORPolaczeniePostgres::IdZPuli(const QString& tabela, const QString& tab
         const QVariant t(tabela);
         const QVariant k(kolumna);
         const QVariant ile(pula.Porcja);
-        TWynik wynik(UruchomJednorazowo(
-            QStringLiteral("select nextval(pg_get_serial_sequence($1, $2)) from generate_series(1, $3::integer)"),
-            {&t, &k, &ile}));
-        const qsizetype bylo = pula.Wolne.size();
-        for (int w = 0; w < PQntuples(wynik.get()); ++w)
-            pula.Wolne.append(QByteArray(PQgetvalue(wynik.get(), w, 0)).toLongLong());
-        if (pula.Wolne.size() == bylo)
+        // Each with whether a row holds it: rows stored with ids of their own (another program's, as the
+        // highest it saw plus one, or rows copied in) may stand where the sequence goes next.
+        TWynik wynik(UruchomJednorazowo(u"select s.v, exists (select 1"_s + z +
+                                            u" = s.v) from (select nextval(pg_get_serial_sequence($1, $2)) as v "
+                                            "from generate_series(1, $3::integer)) s"_s,
+                                        {&t, &k, &ile}));
+        const int wiersze = PQntuples(wynik.get());
+        if (wiersze == 0)
             Blad(QStringLiteral("Brak identyfikatorów z sekwencji tabeli."), tabela);
+        bool wolny = false;
+        for (int w = 0; w < wiersze; ++w)
+            if (QByteArray(PQgetvalue(wynik.get(), w, 1)) != "t") {
+                pula.Wolne.append(QByteArray(PQgetvalue(wynik.get(), w, 0)).toLongLong());
+                wolny = true;
+            }
+        // A whole portion taken: the sequence stands behind the table's rows, and is moved past them, forward
+        // only, before it is asked again.
+        if (!wolny) {
+            TWynik przesuniecie(UruchomJednorazowo(
+                u"select setval(pg_get_serial_sequence($1, $2), m.m) from (select max("_s + nazwa(kolumna) +
+                    u") as m from "_s + nazwa(tabelaPuli) +
+                    u") m, (select nextval(pg_get_serial_sequence($1, $2)) as v) s where s.v < m.m"_s,
+                {&t, &k}));
+        }
     }
     return pula.Wolne[pula.Nastepny++];
 }
@@ -1893,8 +1937,10 @@ void TQORPolaczeniePostgres::KoniecPartiiBezOczekiwanWSilniku(bool odNowa)
     // A batch written again drops what it sent; one that stands has its answers met here at the latest.
     DokonczWTle(!odNowa);
     if (odNowa)
-        for (TPulaId& pula : FPuleId)
+        for (TPulaId& pula : FPuleId) {
+            pula.DoSprawdzenia = pula.DoSprawdzenia || pula.Nastepny > 0;
             pula.Nastepny = 0;
+        }
     FPuleOznaczone = false;
 }
 

@@ -11,6 +11,7 @@
 #include "tests/support/WierszeZapytania.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QThread>
 #include <atomic>
@@ -440,6 +441,83 @@ TEST_P(GwarancjePartiiTowarow, ArticlesAnotherProgramAddsAllTheWhileCostTheImpor
     EXPECT_GT(zapisane, 0);
     EXPECT_EQ(Liczba(u"select count(*) from Artykul where ArtNazwa like 'Obcy %'"_s), zapisane.load());
     EXPECT_EQ(Powtorzone(Baza(), u"Artykul"_s, u"ArtNazwa"_s), QString());
+}
+
+// Another program stores articles all the while a goods import adds its own in full batches: names that
+// records a little ahead in the file bring, and now and then, as an older program does, an article numbered
+// the highest id it sees plus one; 50 articles were stored before the run with ids of their own, above those
+// the database gave.
+// Every record is stored with the article of its name, the other program's where it stored the name first;
+// no name is stored twice; and the run takes not many times as long as the same run without the other
+// program.
+TEST_P(GwarancjePartiiTowarow, ArticlesAnotherProgramStoresDuringABatchedImportAreUsedAndCostItLittle)
+{
+    TPartiaZapisow::RekordyWPartii = 100;
+    constexpr int Ile = 1000;
+    const auto plik = [](int pierwszy) {
+        QStringList linie = RekordyUzytkownika(Ile, pierwszy);
+        for (QString& linia : linie) {
+            QStringList pola = linia.split(u'\t');
+            pola[1] = u"Sok "_s + pola[0];
+            pola[2] = u"S"_s + pola[0];
+            pola[26] = u"Artykuł "_s + pola[0];
+            linia = pola.join(u'\t');
+        }
+        return linie;
+    };
+    QElapsedTimer zegar;
+    zegar.start();
+    Importuj(plik(10000));
+    const qint64 sam = zegar.elapsed();
+    ASSERT_EQ(Liczniki().DodaneTowary, Ile) << Jako(Pominiete());
+    const int najwyzszy = Liczba(u"select max(ArtId) from Artykul"_s);
+    for (int i = 1; i <= 50; ++i)
+        Baza().ExecSQL(u"insert into Artykul (ArtId, ArtNazwa) values (:I, :N)"_s,
+                       {{u"I"_s, najwyzszy + i}, {u"N"_s, u"Stary %1"_s.arg(i)}});
+
+    std::atomic<int> biezacy{-1};
+    std::atomic<bool> koniec{false};
+    std::thread inny([&] {
+        const auto baza = Db().NowePolaczenie();
+        for (int n = 0; !koniec; ++n) {
+            const int rekord = biezacy;
+            if (rekord < 0 || rekord + 40 >= Ile) {
+                QThread::usleep(500);
+                continue;
+            }
+            try {
+                if (n % 10 == 9)
+                    // An older program's article: the id its read gives, which a write of the import inside
+                    // its batch may have taken first (the other program's insert then fails, not the import's).
+                    baza->ExecSQL(u"insert into Artykul (ArtId, ArtNazwa) select max(ArtId) + 1, :N from Artykul"_s,
+                                  {{u"N"_s, u"Obcy %1"_s.arg(n)}});
+                else
+                    // The name of a record the import meets soon, unless stored by then.
+                    baza->ExecSQL(u"insert into Artykul (ArtNazwa) select cast(:N as varchar(120)) where not exists "
+                                  "(select 1 from Artykul where ArtNazwa = :N)"_s,
+                                  {{u"N"_s, u"Artykuł %1"_s.arg(4020000 + rekord + 30)}});
+            } catch (const std::exception&) {
+                // Its own failure (a key the older program's article took first) is its own business.
+            }
+            QThread::usleep(2000);
+        }
+    });
+    obserwator = [&](TImportTowarow& imp) { biezacy = imp.NumerRekordu(); };
+    zegar.restart();
+    Importuj(plik(20000));
+    const qint64 zInnym = zegar.elapsed();
+    obserwator = nullptr;
+    koniec = true;
+    inny.join();
+
+    EXPECT_EQ(Jako(Pominiete()), "");
+    EXPECT_EQ(Liczniki().DodaneTowary, Ile);
+    EXPECT_EQ(Liczba(u"select count(*) from Towar T join Artykul A on A.ArtId = T.ArtId "
+                     "where A.ArtNazwa = 'Artykuł ' || T.Kod"_s),
+              2 * Ile);
+    EXPECT_EQ(Liczba(u"select count(*) from Artykul where ArtNazwa like 'Artykuł 402%'"_s), Ile);
+    EXPECT_EQ(Powtorzone(Baza(), u"Artykul"_s, u"lower(trim(ArtNazwa))"_s).toStdString(), "");
+    EXPECT_LT(zInnym, 3 * sam + 3000) << "alone " << sam << " ms, beside another program " << zInnym << " ms";
 }
 
 // Inside a batch another program adds an article of a name the batch's read found new and renames one it

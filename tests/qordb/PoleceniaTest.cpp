@@ -1401,6 +1401,113 @@ TEST_P(Polecenia, PartiaBezOczekiwanWJednejWymianie)
 }
 
 
+// Ids another program stored itself, as the highest it saw plus one, before the run and while it goes: the
+// ids a batch takes ahead pass over them, a batch refused for one of them is written again without it, and
+// the next batch never gets it back. Each text is stored once, none lost.
+TEST_P(Polecenia, IdyZapisaneWlasnymiNumeramiNieWracajaDoPartii)
+{
+    if (GetParam() == TSilnikBazy::SQLite)
+        GTEST_SKIP() << "the embedded engine gives an id inside the write, under the database's own lock";
+    UtworzNowy();
+    const auto inny = Db().NowePolaczenie();
+    const auto obcy = [&](const QString& tekst) {
+        inny->ExecSQL(u"insert into Nowy (NowyId, Tekst) select coalesce(max(NowyId), 0) + 1, :Tekst from Nowy"_s,
+                      {{u"Tekst"_s, tekst}});
+    };
+    for (int i = 1; i <= 3; ++i)
+        obcy(u"przed %1"_s.arg(i));
+    const auto rekord = [&](const QString& punkt, const std::function<void()>& zapis) {
+        Baza().ExecSQL(u"savepoint "_s + punkt);
+        zapis();
+        Baza().ExecSQL(u"release savepoint "_s + punkt);
+    };
+    const auto nowy = [&](const QString& tekst) {
+        return Polaczenie().WstawWKolejce(u"insert into Nowy (Tekst) values (:Tekst)"_s,
+                                          TMSqlParametryWgKolejnosci{{u"Tekst"_s, tekst}});
+    };
+    // A batch as an import writes it: without waiting, and when the server refuses it, again record by
+    // record with the same texts.
+    const auto partia = [&](const QStringList& teksty, const std::function<void()>& wTrakcie = {}) {
+        for (bool odNowa : {false, true}) {
+            Baza().StartTransakcji();
+            if (!odNowa)
+                Polaczenie().ZacznijPartieBezOczekiwan();
+            for (const QString& t : teksty)
+                rekord(u"Rekord"_s, [&] { nowy(t); });
+            if (wTrakcie && !odNowa)
+                wTrakcie();
+            try {
+                Baza().KoniecTransakcji();
+                Polaczenie().ZakonczPartieBezOczekiwan(false);
+                return odNowa;
+            } catch (const EQORExceptionBase& e) {
+                EXPECT_FALSE(odNowa) << e.MacMessage().toStdString();
+                if (Baza().GetCzyWTransakcji())
+                    Baza().WycofTransakcji();
+                Polaczenie().ZakonczPartieBezOczekiwan(true);
+            }
+        }
+        return true;
+    };
+    Polaczenie().WlaczZapisyPartii();
+    EXPECT_FALSE(partia({u"a"_s, u"b"_s}));
+    // The other program takes the next ids the pool holds while the batch is on its way.
+    const int najwyzszy = Otworz(u"select max(NowyId) as M from Nowy"_s)->FieldByName("M").GetAsInteger();
+    partia({u"c"_s, u"d"_s}, [&] {
+        obcy(u"w trakcie 1"_s);
+        obcy(u"w trakcie 2"_s);
+    });
+    EXPECT_FALSE(partia({u"e"_s, u"f"_s, u"g"_s}));
+    Polaczenie().WylaczZapisyPartii();
+
+    EXPECT_EQ(Otworz(u"select count(*) as Ile from Nowy"_s)->FieldByName("Ile").GetAsInteger(), 12);
+    EXPECT_EQ(Otworz(u"select count(distinct Tekst) as Ile from Nowy"_s)->FieldByName("Ile").GetAsInteger(), 12);
+    EXPECT_EQ(Otworz(u"select Tekst from Nowy where NowyId = :Id"_s, {{u"Id"_s, najwyzszy + 1}})
+                  ->FieldByName("Tekst")
+                  .GetAsString(),
+              u"w trakcie 1"_s);
+}
+
+// A queued write of a batch that goes without waiting fails in the exchange that carries a later record's
+// savepoint, which the server then never ran: the record meets the write's failure, and its rollback to that
+// savepoint and its release give no failure of their own in its place.
+TEST_P(Polecenia, PartiaOdrzuconaPrzedPunktemNastepnegoRekordu)
+{
+    Wstaw(1);
+    const auto rekord = [&](const QString& punkt, const std::function<void()>& zapis) {
+        Baza().ExecSQL(u"savepoint "_s + punkt);
+        try {
+            zapis();
+            Baza().ExecSQL(u"release savepoint "_s + punkt);
+        } catch (...) {
+            Baza().ExecSQL(u"rollback to savepoint "_s + punkt);
+            Baza().ExecSQL(u"release savepoint "_s + punkt);
+            throw;
+        }
+    };
+    Polaczenie().WlaczZapisyPartii();
+    Baza().StartTransakcji();
+    Polaczenie().ZacznijPartieBezOczekiwan();
+    QString blad;
+    try {
+        rekord(u"Rekord"_s, [&] { WstawWKolejce(1); });
+        rekord(u"ZapisSlownika"_s, [&] {
+            WstawWKolejce(2);
+            Ile();
+        });
+    } catch (const EQORExceptionBase& e) {
+        blad = e.MacMessage();
+    }
+    EXPECT_TRUE(blad.contains(u"insert into Proba"_s)) << blad.toStdString();
+    EXPECT_FALSE(blad.contains(u"ZapisSlownika"_s, Qt::CaseInsensitive)) << blad.toStdString();
+    if (Baza().GetCzyWTransakcji())
+        Baza().WycofTransakcji();
+    Polaczenie().ZakonczPartieBezOczekiwan(true);
+    Polaczenie().WylaczZapisyPartii();
+    EXPECT_EQ(Ile(), 1);
+}
+
+
 // A statement the server estimates dear, over tables never analysed yet as a fresh database's or those an
 // import is filling are, runs as it is planned, without being compiled to machine code first: the compiling
 // cost a look-up of a tenth of a millisecond seven milliseconds at every run.
