@@ -145,9 +145,20 @@ void TDmQORUzytkownik::PoOtwarciu(bool nowy, int id)
     }
     LogiczniePoprawUprawnienia(Uprawnienia);
     BezLogowaniaDoProgramow = false;
+    if (!nowy)
+        PrzyjmijWczytane();
 }
 
-void TDmQORUzytkownik::PoWczytaniuKopiiSklepu(bool /*jakoNowy*/)
+void TDmQORUzytkownik::PrzyjmijWczytane()
+{
+    // What the load itself completed (a cashier number brought within range, the roles decoded from the
+    // rights, the rights made consistent) is no one's change: the record counts as unchanged until edited,
+    // and a later save still writes it, as it writes every column.
+    UprawnieniaWczytane = Uprawnienia;
+    Query->ApplyUpdates();
+}
+
+void TDmQORUzytkownik::PoWczytaniuKopiiSklepu(bool jakoNowy)
 {
     ZamknijKasy();
     ZamknijMagazyny();
@@ -159,6 +170,8 @@ void TDmQORUzytkownik::PoWczytaniuKopiiSklepu(bool /*jakoNowy*/)
     BezLogowaniaDoProgramow = false;
     UstawieniaPaska.GetParams().Clear();
     UzupelnijRole();
+    if (!jakoNowy)
+        PrzyjmijWczytane();
 }
 
 // --- columns

@@ -238,6 +238,8 @@ protected:
     void OznaczPrzydzieloneKasy();
     // Fills Rola and RolaKasjera left unset from the markers in the rights.
     void UzupelnijRole();
+    // Takes what the load completed as the record's unchanged state.
+    void PrzyjmijWczytane();
     // The row of the in-memory list made current; false for an invalid index or a closed list.
     static bool Wiersz(TKMQuery& lista, int i);
     // The rights the record grants, written to the table's rows of the id (column `kolumna`): only the codes

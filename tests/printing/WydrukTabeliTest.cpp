@@ -377,6 +377,23 @@ TEST_F(WydrukTabeliTest, WorkbookHasCaptionsFromB2RowsFromRow3AndTheSumLast)
     const QString drugi = DrukujLubEksportujTabele(Wykazy.get(), QStringLiteral("Stan"), {},
                                                    QStringLiteral("b"), 1, 10, Tabela.Zaczepy());
     EXPECT_EQ(otwarte, QStringList{drugi});
+
+    // Each stored action saves the workbook; "Podgląd" and "Zapisz i otwórz" open it, "Zapisz" and a value
+    // outside the three (stored without a range check) only save it.
+    for (const auto& [akcja, otwiera] : {std::pair{1, false}, std::pair{2, true}, std::pair{7, false}}) {
+        SCOPED_TRACE(akcja);
+        {
+            TQORKonfigXls konfiguracja(Wykazy.get());
+            konfiguracja.WczytajUstawienia();
+            konfiguracja.AkcjaEksportu = akcja;
+            konfiguracja.ZapiszUstawienia();
+        }
+        otwarte.clear();
+        const QString zapisany = DrukujLubEksportujTabele(Wykazy.get(), QStringLiteral("Stan"), {},
+                                                          QStringLiteral("akcja"), 1, 10, Tabela.Zaczepy());
+        EXPECT_TRUE(!zapisany.isEmpty() && QFile::exists(zapisany)) << zapisany.toStdString();
+        EXPECT_EQ(otwarte, otwiera ? QStringList{zapisany} : QStringList{});
+    }
     UstawOtwarciePlikuTabeli({});
 }
 
