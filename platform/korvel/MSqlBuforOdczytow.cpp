@@ -2,6 +2,7 @@
 
 #include "platform/korvel/MSqlKursor.h"
 #include "platform/korvel/MSqlPolaczenie.h"
+#include "platform/korvel/MSqlWierszeSilnika.h"
 
 #include <QRegularExpression>
 #include <QStringBuilder>
@@ -88,9 +89,9 @@ public:
     const QStringList* GetNazwyKolumn() const override { return &FWpis->Nazwy; }
     bool Nastepny(QVariantList& wiersz) override
     {
-        if (FNastepny >= FWpis->Wiersze.size())
+        if (FNastepny >= FWpis->IleWierszy())
             return false;
-        wiersz = FWpis->Wiersze[FNastepny++];
+        FWpis->Wiersz(FNastepny++, wiersz);
         return true;
     }
 
@@ -1462,6 +1463,10 @@ void TMSqlBuforOdczytow::Zwolnij(std::shared_ptr<const TWpis>&& wpis)
     if (wolny->Wiersze.isDetached() && !wolny->Wiersze.isEmpty())
         FWolneWiersze.push_back(std::move(wolny->Wiersze));
     wolny->Wiersze = {};
+    wolny->Surowe.reset();
+    wolny->Numery.reset();
+    wolny->NumeryOd = 0;
+    wolny->IleSurowych = 0;
     if (FWolneWpisy.size() >= size_t(NajwiecejWpisow))
         return;
     // Let go of rather than emptied: a list held elsewhere too would be given an array of its own.
@@ -1476,6 +1481,28 @@ void TMSqlBuforOdczytow::Zwolnij(std::shared_ptr<const TWpis>&& wpis)
     else
         wolny->Idy = {};
     FWolneWpisy.push_back(std::move(wolny));
+}
+
+void TMSqlBuforOdczytow::TWpis::Wiersz(qsizetype i, QVariantList& wiersz) const
+{
+    if (i >= IleSurowych) {
+        wiersz = Wiersze[i - IleSurowych];
+        return;
+    }
+    const int nr = Numery ? (*Numery)[size_t(NumeryOd + i)] : NumeryOd + int(i);
+    Surowe->Wiersz(nr, Nazwy.size(), wiersz);
+}
+
+qint64 TMSqlBuforOdczytow::TWpis::Calkowita(qsizetype i, int kolumna) const
+{
+    if (kolumna >= Nazwy.size())
+        return 0;
+    if (i >= IleSurowych) {
+        const QVariantList& wiersz = Wiersze[i - IleSurowych];
+        return kolumna < wiersz.size() ? TMSqlBuforOdczytow::Calkowita(wiersz.at(kolumna)) : 0;
+    }
+    const int nr = Numery ? (*Numery)[size_t(NumeryOd + i)] : NumeryOd + int(i);
+    return TMSqlBuforOdczytow::Calkowita(Surowe->Komorka(nr, kolumna));
 }
 
 std::shared_ptr<TMSqlBuforOdczytow::TWpis> TMSqlBuforOdczytow::NowyWpis()
