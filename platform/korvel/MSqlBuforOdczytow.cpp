@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
 
 namespace MSqlBuforOdczytow_detail
 {
@@ -135,6 +136,12 @@ public:
             return;
         // A reader of the first row leaves a short rest, which the engine has at hand.
         try {
+            Zacznij();
+            if (FWpis->Surowe) {
+                if (FWpis->IleSurowych - FNastepny <= NajwiecejDoczytanych)
+                    FBufor.Zachowaj(FKlucz, std::move(FWpis));
+                return;
+            }
             QVariantList wiersz;
             for (int i = 0; i <= NajwiecejDoczytanych; ++i)
                 if (!Nastepny(wiersz))
@@ -152,6 +159,18 @@ public:
     {
         if (FKoniec)
             return false;
+        if (FWpis) {
+            Zacznij();
+            if (FWpis->Surowe) {
+                if (FNastepny < FWpis->IleSurowych) {
+                    FWpis->Wiersz(FNastepny++, wiersz);
+                    return true;
+                }
+                FKoniec = true;
+                FBufor.Zachowaj(FKlucz, std::move(FWpis));
+                return false;
+            }
+        }
         // A row kept is read into a row of its own, one the buffer let go of, and the reader's row shares
         // it: read into the reader's row, which shares the last row kept, it was copied first.
         QVariantList wlasny;
@@ -175,12 +194,34 @@ public:
     }
 
 private:
+    // The engine's answer kept as it gave it, where it keeps one: the rows are made when the reader reads
+    // them, from the answer the buffer keeps, not copied into it as they go.
+    void Zacznij()
+    {
+        if (std::exchange(FZaczety, true))
+            return;
+        int od = 0;
+        auto surowe = FKursor->WezWiersze(od);
+        if (!surowe)
+            return;
+        FWpis->IleSurowych = surowe->GetLiczbaWierszy() - od;
+        FWpis->NumeryOd = od;
+        FWpis->Surowe = std::move(surowe);
+        if (FKolumnaId >= 0) {
+            FWpis->Idy.reserve(FWpis->IleSurowych);
+            for (qsizetype i = 0; i < FWpis->IleSurowych; ++i)
+                FWpis->Idy.append(FWpis->Calkowita(i, FKolumnaId));
+        }
+    }
+
     TMSqlBuforOdczytow& FBufor;
     std::unique_ptr<TMSqlKursor> FKursor;
     TKluczOdczytu FKlucz;
     std::shared_ptr<TMSqlBuforOdczytow::TWpis> FWpis;
     int FKolumnaId = -1;
     bool FKoniec = false;
+    bool FZaczety = false;
+    qsizetype FNastepny = 0;
 };
 
 // Whether an insert is a plain "values" one, putting in rows of the values it binds: one reading other rows
