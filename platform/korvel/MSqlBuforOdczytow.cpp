@@ -2,12 +2,14 @@
 
 #include "platform/korvel/MSqlKursor.h"
 #include "platform/korvel/MSqlPolaczenie.h"
+#include "platform/korvel/MSqlWierszeSilnika.h"
 
 #include <QRegularExpression>
 #include <QStringBuilder>
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
 
 namespace MSqlBuforOdczytow_detail
 {
@@ -88,9 +90,9 @@ public:
     const QStringList* GetNazwyKolumn() const override { return &FWpis->Nazwy; }
     bool Nastepny(QVariantList& wiersz) override
     {
-        if (FNastepny >= FWpis->Wiersze.size())
+        if (FNastepny >= FWpis->IleWierszy())
             return false;
-        wiersz = FWpis->Wiersze[FNastepny++];
+        FWpis->Wiersz(FNastepny++, wiersz);
         return true;
     }
 
@@ -134,6 +136,12 @@ public:
             return;
         // A reader of the first row leaves a short rest, which the engine has at hand.
         try {
+            Zacznij();
+            if (FWpis->Surowe) {
+                if (FWpis->IleSurowych - FNastepny <= NajwiecejDoczytanych)
+                    FBufor.Zachowaj(FKlucz, std::move(FWpis));
+                return;
+            }
             QVariantList wiersz;
             for (int i = 0; i <= NajwiecejDoczytanych; ++i)
                 if (!Nastepny(wiersz))
@@ -151,6 +159,18 @@ public:
     {
         if (FKoniec)
             return false;
+        if (FWpis) {
+            Zacznij();
+            if (FWpis->Surowe) {
+                if (FNastepny < FWpis->IleSurowych) {
+                    FWpis->Wiersz(FNastepny++, wiersz);
+                    return true;
+                }
+                FKoniec = true;
+                FBufor.Zachowaj(FKlucz, std::move(FWpis));
+                return false;
+            }
+        }
         // A row kept is read into a row of its own, one the buffer let go of, and the reader's row shares
         // it: read into the reader's row, which shares the last row kept, it was copied first.
         QVariantList wlasny;
@@ -174,12 +194,34 @@ public:
     }
 
 private:
+    // The engine's answer kept as it gave it, where it keeps one: the rows are made when the reader reads
+    // them, from the answer the buffer keeps, not copied into it as they go.
+    void Zacznij()
+    {
+        if (std::exchange(FZaczety, true))
+            return;
+        int od = 0;
+        auto surowe = FKursor->WezWiersze(od);
+        if (!surowe)
+            return;
+        FWpis->IleSurowych = surowe->GetLiczbaWierszy() - od;
+        FWpis->NumeryOd = od;
+        FWpis->Surowe = std::move(surowe);
+        if (FKolumnaId >= 0) {
+            FWpis->Idy.reserve(FWpis->IleSurowych);
+            for (qsizetype i = 0; i < FWpis->IleSurowych; ++i)
+                FWpis->Idy.append(FWpis->Calkowita(i, FKolumnaId));
+        }
+    }
+
     TMSqlBuforOdczytow& FBufor;
     std::unique_ptr<TMSqlKursor> FKursor;
     TKluczOdczytu FKlucz;
     std::shared_ptr<TMSqlBuforOdczytow::TWpis> FWpis;
     int FKolumnaId = -1;
     bool FKoniec = false;
+    bool FZaczety = false;
+    qsizetype FNastepny = 0;
 };
 
 // Whether an insert is a plain "values" one, putting in rows of the values it binds: one reading other rows
@@ -1462,6 +1504,10 @@ void TMSqlBuforOdczytow::Zwolnij(std::shared_ptr<const TWpis>&& wpis)
     if (wolny->Wiersze.isDetached() && !wolny->Wiersze.isEmpty())
         FWolneWiersze.push_back(std::move(wolny->Wiersze));
     wolny->Wiersze = {};
+    wolny->Surowe.reset();
+    wolny->Numery.reset();
+    wolny->NumeryOd = 0;
+    wolny->IleSurowych = 0;
     if (FWolneWpisy.size() >= size_t(NajwiecejWpisow))
         return;
     // Let go of rather than emptied: a list held elsewhere too would be given an array of its own.
@@ -1476,6 +1522,28 @@ void TMSqlBuforOdczytow::Zwolnij(std::shared_ptr<const TWpis>&& wpis)
     else
         wolny->Idy = {};
     FWolneWpisy.push_back(std::move(wolny));
+}
+
+void TMSqlBuforOdczytow::TWpis::Wiersz(qsizetype i, QVariantList& wiersz) const
+{
+    if (i >= IleSurowych) {
+        wiersz = Wiersze[i - IleSurowych];
+        return;
+    }
+    const int nr = Numery ? (*Numery)[size_t(NumeryOd + i)] : NumeryOd + int(i);
+    Surowe->Wiersz(nr, Nazwy.size(), wiersz);
+}
+
+qint64 TMSqlBuforOdczytow::TWpis::Calkowita(qsizetype i, int kolumna) const
+{
+    if (kolumna >= Nazwy.size())
+        return 0;
+    if (i >= IleSurowych) {
+        const QVariantList& wiersz = Wiersze[i - IleSurowych];
+        return kolumna < wiersz.size() ? TMSqlBuforOdczytow::Calkowita(wiersz.at(kolumna)) : 0;
+    }
+    const int nr = Numery ? (*Numery)[size_t(NumeryOd + i)] : NumeryOd + int(i);
+    return TMSqlBuforOdczytow::Calkowita(Surowe->Komorka(nr, kolumna));
 }
 
 std::shared_ptr<TMSqlBuforOdczytow::TWpis> TMSqlBuforOdczytow::NowyWpis()

@@ -18,6 +18,7 @@
 #include <vector>
 
 class TMSqlKursor;
+class TMSqlWierszeSilnika;
 using TMSqlWartosciBufora = std::span<const QVariant* const>;
 
 // Empties a hash and gives it back room for as many as it held: a run's next batch keeps about as many
@@ -110,6 +111,18 @@ public:
         TWartoscKlucza WartoscKlucza;
         // The ids of its rows, under a rule by a value other than the id (one by the id needs none).
         QList<qint64> Idy;
+        // Rows kept as the engine gave them, before those of Wiersze: IleSurowych of Surowe's, the first
+        // Nazwy.size() cells of each; their numbers there Numery's from NumeryOd on, or without Numery those
+        // from NumeryOd on in order.
+        std::shared_ptr<const TMSqlWierszeSilnika> Surowe;
+        std::shared_ptr<const std::vector<int>> Numery;
+        int NumeryOd = 0;
+        int IleSurowych = 0;
+        qsizetype IleWierszy() const { return IleSurowych + Wiersze.size(); }
+        // Row i's cells into `wiersz` (written over in place where it is the list's only holder).
+        void Wiersz(qsizetype i, QVariantList& wiersz) const;
+        // Row i's cell as a whole number (TMSqlBuforOdczytow::Calkowita), 0 past the row's end.
+        qint64 Calkowita(qsizetype i, int kolumna) const;
     };
 
     static std::shared_ptr<const TSlowa> SlowaTekstu(const QString& tekst);

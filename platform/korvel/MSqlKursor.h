@@ -6,7 +6,10 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <memory>
 #include <mutex>
+
+class TMSqlWierszeSilnika;
 
 // Rows of one statement as an engine delivers them, walked once from the
 // first to the last. Column kinds are known before the first row.
@@ -31,6 +34,13 @@ public:
     // TMField::BezZmianyWTypie tells; a column of no kind takes any cell): a reader whose fields are of the
     // columns' kinds then need not look at each cell. False where the engine does not tell.
     virtual bool GetWierszWRodzajach() const { return false; }
+    // The rows not handed out yet, as the engine keeps them, `od` the first of them; the cursor hands out
+    // none after. Null (and the cursor as it was) where the engine keeps no such answer.
+    virtual std::shared_ptr<const TMSqlWierszeSilnika> WezWiersze(int& od)
+    {
+        (void)od;
+        return nullptr;
+    }
 
     // The connection's lock, held until the cursor is gone (see TMSqlPolaczenie). Kept here, let go after
     // the engine's own cursor has been torn down, rather than by a second cursor wrapped around it: every

@@ -3,6 +3,7 @@
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MSqlKursor.h"
 #include "platform/korvel/MSqlPolaczenie.h"
+#include "platform/korvel/MSqlWierszeSilnika.h"
 
 #include <QHash>
 #include <QSet>
@@ -161,8 +162,21 @@ struct TZebrane {
     // The rows of each of Rozne, by its place.
     std::vector<QList<QVariantList>> Wiersze;
     // By the pair: the value's place in Rozne, then the other parameter's value as a key knows it (a whole
-    // number by its number, not a text made of it), with that parameter's value.
-    QHash<std::pair<qsizetype, TMSqlBuforOdczytow::TWartoscKlucza>, std::pair<QVariant, QList<QVariantList>>> Pary;
+    // number by its number, not a text made of it), with that parameter's value, its rows and its number
+    // among the pairs (in the order found).
+    struct TPara {
+        QVariant Inna;
+        QList<QVariantList> Wiersze;
+        qsizetype Nr = -1;
+    };
+    QHash<std::pair<qsizetype, TMSqlBuforOdczytow::TWartoscKlucza>, TPara> Pary;
+    // The rows of a cursor whose engine keeps its answer (one statement's: the first cursor's), as it keeps
+    // them, each by its answer: the value's place in Rozne, or by a pair its number. Made into values only
+    // as a record reads them.
+    std::shared_ptr<const TMSqlWierszeSilnika> Surowe;
+    std::vector<std::pair<qsizetype, int>> SuroweWiersze;
+    TPara& Para(qsizetype miejsce, const QVariant& inna);
+    void CzytajSurowe(std::shared_ptr<const TMSqlWierszeSilnika> surowe, int od, int kolumny);
 
     // The place in Rozne of the value a row answers (its last cell), -1 for one the batch did not ask for.
     qsizetype Miejsce(const QVariant* wartosc);
@@ -204,6 +218,12 @@ void TZebrane::Czytaj(TMSqlKursor& kursor)
         }
     if (!wgPar && Wiersze.size() != size_t(Rozne.size()))
         Wiersze.resize(size_t(Rozne.size()));
+    int od = 0;
+    if (!Surowe)
+        if (auto surowe = kursor.WezWiersze(od)) {
+            CzytajSurowe(std::move(surowe), od, kolumny);
+            return;
+        }
     // Each row kept is read into one of the rows the buffer let go of, written over in place.
     QVariantList wiersz = Polaczenie->WolnyWierszOdczytu();
     while (kursor.Nastepny(wiersz)) {
@@ -222,16 +242,53 @@ void TZebrane::Czytaj(TMSqlKursor& kursor)
         if (wgPar) {
             if (!inna.isNull())
                 inna.convert(Typ);
-            auto& para = Pary[{miejsce, TMSqlBuforOdczytow::WartoscKlucza(&inna)}];
-            para.first = inna;
+            TPara& para = Para(miejsce, inna);
             if (!std::all_of(wiersz.cbegin(), wiersz.cend(), [](const QVariant& v) { return v.isNull(); }))
-                para.second.append(std::move(wiersz));
+                para.Wiersze.append(std::move(wiersz));
         } else {
             Wiersze[size_t(miejsce)].append(std::move(wiersz));
         }
         if (wiersz.isEmpty())
             wiersz = Polaczenie->WolnyWierszOdczytu();
     }
+}
+
+TZebrane::TPara& TZebrane::Para(qsizetype miejsce, const QVariant& inna)
+{
+    const qsizetype bylo = Pary.size();
+    TPara& para = Pary[{miejsce, TMSqlBuforOdczytow::WartoscKlucza(&inna)}];
+    if (Pary.size() != bylo)
+        para.Nr = bylo;
+    para.Inna = inna;
+    return para;
+}
+
+void TZebrane::CzytajSurowe(std::shared_ptr<const TMSqlWierszeSilnika> surowe, int od, int kolumny)
+{
+    const bool wgPar = !Drugi.isEmpty();
+    const int wierszy = surowe->GetLiczbaWierszy();
+    SuroweWiersze.reserve(size_t(std::max(0, wierszy - od)));
+    // Only the cells that name a row's answer are made into values here.
+    for (int nr = od; nr < wierszy; ++nr) {
+        const QVariant wartosc = surowe->Komorka(nr, kolumny + (wgPar ? 1 : 0));
+        const qsizetype miejsce = Miejsce(&wartosc);
+        if (miejsce < 0)
+            continue;
+        if (!wgPar) {
+            SuroweWiersze.emplace_back(miejsce, nr);
+            continue;
+        }
+        QVariant inna = surowe->Komorka(nr, kolumny);
+        if (!inna.isNull())
+            inna.convert(Typ);
+        const TPara& para = Para(miejsce, inna);
+        bool pusty = true;
+        for (int k = 0; k < kolumny && pusty; ++k)
+            pusty = surowe->CzyNull(nr, k);
+        if (!pusty)
+            SuroweWiersze.emplace_back(para.Nr, nr);
+    }
+    Surowe = std::move(surowe);
 }
 
 void TZebrane::Zachowaj(TMSqlPolaczenie& polaczenie) const
@@ -242,11 +299,33 @@ void TZebrane::Zachowaj(TMSqlPolaczenie& polaczenie) const
     const qsizetype ile = Drugi.isEmpty() ? Rozne.size() : Pary.size();
     parametry.reserve(ile);
     odczyty.reserve(ile);
-    // `i`: the value's place in Rozne.
-    const auto zachowaj = [&](qsizetype i, const QVariant* inna, QList<QVariantList> wierszeWartosci) {
+    // The rows kept as the engine gave them, by answer (a value's place, or a pair's number) in one list
+    // the answers share: answer a's are those from poczatki[a] to poczatki[a + 1].
+    std::vector<int> poczatki;
+    std::shared_ptr<std::vector<int>> numery;
+    if (Surowe) {
+        poczatki.assign(size_t(ile) + 1, 0);
+        for (const auto& [odpowiedz, nr] : SuroweWiersze)
+            ++poczatki[size_t(odpowiedz) + 1];
+        for (size_t a = 1; a < poczatki.size(); ++a)
+            poczatki[a] += poczatki[a - 1];
+        numery = std::make_shared<std::vector<int>>(SuroweWiersze.size());
+        std::vector<int> gdzie(poczatki.cbegin(), poczatki.cend() - 1);
+        for (const auto& [odpowiedz, nr] : SuroweWiersze)
+            (*numery)[size_t(gdzie[size_t(odpowiedz)]++)] = nr;
+    }
+    // `i`: the value's place in Rozne; `odpowiedz`: the answer's number as SuroweWiersze gives it.
+    const auto zachowaj = [&](qsizetype i, const QVariant* inna, QList<QVariantList> wierszeWartosci,
+                              qsizetype odpowiedz) {
         auto wpis = polaczenie.NowyWpisOdczytu();
         wpis->Nazwy = Nazwy;
         wpis->Typy = Typy;
+        if (numery && poczatki[size_t(odpowiedz) + 1] > poczatki[size_t(odpowiedz)]) {
+            wpis->Surowe = Surowe;
+            wpis->Numery = numery;
+            wpis->NumeryOd = poczatki[size_t(odpowiedz)];
+            wpis->IleSurowych = poczatki[size_t(odpowiedz) + 1] - poczatki[size_t(odpowiedz)];
+        }
         wpis->Wiersze = std::move(wierszeWartosci);
         wpis->Od = Od;
         parametry.emplace_back(Odczyt, Rozne[i], Drugi, inna);
@@ -255,10 +334,10 @@ void TZebrane::Zachowaj(TMSqlPolaczenie& polaczenie) const
     if (!Drugi.isEmpty()) {
         // By the value's index in Rozne, which outlives the parameters that refer to it.
         for (auto p = Pary.cbegin(); p != Pary.cend(); ++p)
-            zachowaj(p.key().first, &p.value().first, p.value().second);
+            zachowaj(p.key().first, &p.value().Inna, p.value().Wiersze, p.value().Nr);
     } else {
         for (qsizetype i = 0; i < Rozne.size(); ++i)
-            zachowaj(i, nullptr, size_t(i) < Wiersze.size() ? Wiersze[size_t(i)] : QList<QVariantList>());
+            zachowaj(i, nullptr, size_t(i) < Wiersze.size() ? Wiersze[size_t(i)] : QList<QVariantList>(), i);
     }
     polaczenie.ZachowajOdczyty(Odczyt.Sql, odczyty);
 }
@@ -279,7 +358,7 @@ void TMSqlOdczytZawczasu::Czytaj(TMSqlPolaczenie& polaczenie, const QVariantList
     if (od == 0)
         return;
     auto zebrane = std::make_shared<TZebrane>(
-        TZebrane{&polaczenie, *this, drugi, typ, od, {}, {}, {}, {}, false, {}, {}, {}, {}});
+        TZebrane{&polaczenie, *this, drugi, typ, od, {}, {}, {}, {}, false, {}, {}, {}, {}, {}, {}});
     // Each text looked up once: the table of places that grew took it in.
     zebrane->Miejsca.reserve(wartosci.size());
     for (const QVariant& v : wartosci) {

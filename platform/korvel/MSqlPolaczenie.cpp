@@ -6,6 +6,7 @@
 #include "platform/korvel/MSqlKursor.h"
 #include "platform/korvel/MSqlOdczytZawczasu.h"
 #include "platform/korvel/MSqlTekst.h"
+#include "platform/korvel/MSqlWierszeSilnika.h"
 
 #include <QDateTime>
 #include <algorithm>
@@ -344,6 +345,14 @@ std::unique_ptr<TMSqlKursor> TMSqlPolaczenie::Otworz(const QString& sql, const T
             for (int k = 0; k < kursor.GetLiczbaKolumn(); ++k) {
                 wpis->Nazwy.append(kursor.GetNazwaKolumny(k));
                 wpis->Typy.append(kursor.GetTypKolumny(k));
+            }
+            // Kept as the engine gave them where it keeps its answers, each row made when it is read.
+            int od = 0;
+            if (auto surowe = kursor.WezWiersze(od)) {
+                wpis->IleSurowych = surowe->GetLiczbaWierszy() - od;
+                wpis->NumeryOd = od;
+                wpis->Surowe = std::move(surowe);
+                return;
             }
             QVariantList wiersz;
             while (kursor.Nastepny(wiersz))
@@ -780,10 +789,10 @@ void TMSqlPolaczenie::ZachowajOdczyty(const QString& sql, std::span<TZachowywany
             wpis->Idy.clear();
             // A look-up by the id itself is judged by its value alone: its rows' ids are not asked.
             if (kolumnaId >= 0 && !wgId) {
-                wpis->Idy.reserve(wpis->Wiersze.size());
-                for (const QVariantList& wiersz : std::as_const(wpis->Wiersze))
-                    wpis->Idy.append(
-                        kolumnaId < wiersz.size() ? TMSqlBuforOdczytow::Calkowita(wiersz.at(kolumnaId)) : 0);
+                const qsizetype wierszy = wpis->IleWierszy();
+                wpis->Idy.reserve(wierszy);
+                for (qsizetype w = 0; w < wierszy; ++w)
+                    wpis->Idy.append(wpis->Calkowita(w, kolumnaId));
             }
         }
         FBuforOdczytow->Zachowaj(KluczBufora(czesc, wartosci), std::move(wpis));

@@ -6,6 +6,7 @@
 #include "platform/korvel/MSqlNagranie.h"
 #include "platform/korvel/MSqlTekst.h"
 #include "platform/korvel/MSqlUtf8.h"
+#include "platform/korvel/MSqlWierszeSilnika.h"
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBladSilnika.h"
 #include "platform/qordb/QORBledySilnika.h"
@@ -706,10 +707,12 @@ QVariant Komorka(const char* surowy, int dlugosc, Oid typ, QString* zapas = null
     }
 }
 
-class TKursor : public TMSqlKursor
+// A result as the server gave it, each cell made into a value as a row is asked for: by the cursor that
+// read it, or later by the read buffer's answers that keep rows of it (a batch's read ahead).
+class TWynikSerwera : public TMSqlWierszeSilnika
 {
 public:
-    explicit TKursor(PGresult* wynik) : FWynik(wynik), FWierszy(PQntuples(wynik))
+    explicit TWynikSerwera(PGresult* wynik) : FWynik(wynik), FWierszy(PQntuples(wynik))
     {
         // Asked for every cell otherwise: the result's shape does not change.
         for (int k = 0; k < PQnfields(wynik); ++k)
@@ -718,18 +721,14 @@ public:
         for (size_t k = 0; k < FTypy.size(); ++k)
             FPoprzednie[k].Tania = TaniaKomorka(FTypy[k]);
     }
-    ~TKursor() override { PQclear(FWynik); }
-    TKursor(const TKursor&) = delete;
-    TKursor& operator=(const TKursor&) = delete;
+    ~TWynikSerwera() override { PQclear(FWynik); }
+    TWynikSerwera(const TWynikSerwera&) = delete;
+    TWynikSerwera& operator=(const TWynikSerwera&) = delete;
 
-    int GetLiczbaKolumn() const override { return PQnfields(FWynik); }
-    QString GetNazwaKolumny(int k) const override { return QString::fromUtf8(PQfname(FWynik, k)); }
-    TMFieldType GetTypKolumny(int k) const override { return TypZOid(PQftype(FWynik, k)); }
-    bool Nastepny(QVariantList& wiersz) override
+    PGresult* Wynik() const { return FWynik; }
+    int GetLiczbaWierszy() const override { return FWierszy; }
+    void Wiersz(int nr, qsizetype kolumn, QVariantList& wiersz) const override
     {
-        if (FWiersz >= FWierszy)
-            return false;
-        const qsizetype kolumn = qsizetype(FTypy.size());
         // A row the caller hands back is written over in place, cut or grown to the row's size, each cell
         // written over. A list held elsewhere too is emptied into an array of its own first, rather than
         // copied to be written over.
@@ -739,24 +738,29 @@ public:
             wiersz.resize(kolumn);
         QVariant* komorki = wiersz.data();
         for (qsizetype k = 0; k < kolumn; ++k)
-            Komorka(int(k), komorki[k]);
-        ++FWiersz;
-        return true;
+            Komorka(nr, int(k), komorki[k]);
     }
+    QVariant Komorka(int nr, int k) const override
+    {
+        QVariant wartosc;
+        Komorka(nr, k, wartosc);
+        return wartosc;
+    }
+    bool CzyNull(int nr, int k) const override { return PQgetisnull(FWynik, nr, k); }
 
 private:
-    // The cell k of the row into `cel`, assigned there at once rather than through a value made between.
-    void Komorka(int k, QVariant& cel)
+    // The cell k of row nr into `cel`, assigned there at once rather than through a value made between.
+    void Komorka(int nr, int k, QVariant& cel) const
     {
         // libpq gives a NULL the length 0: only an empty value needs asking whether it is one.
-        const int dlugosc = PQgetlength(FWynik, FWiersz, k);
-        if (dlugosc == 0 && PQgetisnull(FWynik, FWiersz, k)) {
+        const int dlugosc = PQgetlength(FWynik, nr, k);
+        if (dlugosc == 0 && PQgetisnull(FWynik, nr, k)) {
             // A row made anew holds nulls already.
             if (cel.isValid())
                 cel.clear();
             return;
         }
-        const char* surowy = PQgetvalue(FWynik, FWiersz, k);
+        const char* surowy = PQgetvalue(FWynik, nr, k);
         const Oid typ = FTypy[size_t(k)];
         TPoprzednia& p = FPoprzednie[size_t(k)];
         // The value is swapped into the cell, the cell's old one (a new row's: none) going with the value
@@ -766,11 +770,11 @@ private:
             cel.swap(wartosc);
             return;
         }
-        // A text, an amount or a date the row before had in this column is that row's value again: a cell's
-        // value is a function of its text and its column's type, and the text the row before pointed at
-        // stays in the result as long as the cursor. Reading a date is a parse and a conversion to local
-        // time, dearer than the rest of a goods row's cells together, and the change stamps of the rows one
-        // run stored within a second are one text; a text or an amount costs an allocation or a parse.
+        // A text, an amount or a date the row asked before had in this column is that row's value again: a
+        // cell's value is a function of its text and its column's type, and the text the row before pointed
+        // at stays in the result as long as it. Reading a date is a parse and a conversion to local time,
+        // dearer than the rest of a goods row's cells together, and the change stamps of the rows one run
+        // stored within a second are one text; a text or an amount costs an allocation or a parse.
         if (!p.Tekst || p.Dlugosc != dlugosc || std::memcmp(p.Tekst, surowy, size_t(dlugosc)) != 0) {
             // A text the cell held (a row written over) lends its room to the text read.
             QString* zapas = cel.data_ptr().typeInterface() == QMetaType::fromType<QString>().iface()
@@ -787,7 +791,6 @@ private:
     PGresult* FWynik;
     const int FWierszy;
     std::vector<Oid> FTypy;
-    int FWiersz = 0;
     struct TPoprzednia {
         // A whole number or a flag, read in place for less than comparing it with the row before's.
         bool Tania = false;
@@ -795,7 +798,35 @@ private:
         int Dlugosc = 0;
         QVariant Wartosc;
     };
-    std::vector<TPoprzednia> FPoprzednie;
+    // Whoever asks for a row holds the connection's lock.
+    mutable std::vector<TPoprzednia> FPoprzednie;
+};
+
+class TKursor : public TMSqlKursor
+{
+public:
+    explicit TKursor(PGresult* wynik) : FWynik(std::make_shared<TWynikSerwera>(wynik)) {}
+
+    int GetLiczbaKolumn() const override { return PQnfields(FWynik->Wynik()); }
+    QString GetNazwaKolumny(int k) const override { return QString::fromUtf8(PQfname(FWynik->Wynik(), k)); }
+    TMFieldType GetTypKolumny(int k) const override { return TypZOid(PQftype(FWynik->Wynik(), k)); }
+    bool Nastepny(QVariantList& wiersz) override
+    {
+        if (FWiersz >= FWynik->GetLiczbaWierszy())
+            return false;
+        FWynik->Wiersz(FWiersz++, PQnfields(FWynik->Wynik()), wiersz);
+        return true;
+    }
+    std::shared_ptr<const TMSqlWierszeSilnika> WezWiersze(int& od) override
+    {
+        od = FWiersz;
+        FWiersz = FWynik->GetLiczbaWierszy();
+        return FWynik;
+    }
+
+private:
+    std::shared_ptr<TWynikSerwera> FWynik;
+    int FWiersz = 0;
 };
 
 void TZwolnij::operator()(PGresult* wynik) const
@@ -936,6 +967,7 @@ public:
     QString GetNazwaKolumny(int k) const override { return Kursor().GetNazwaKolumny(k); }
     TMFieldType GetTypKolumny(int k) const override { return Kursor().GetTypKolumny(k); }
     bool Nastepny(QVariantList& wiersz) override { return Kursor().Nastepny(wiersz); }
+    std::shared_ptr<const TMSqlWierszeSilnika> WezWiersze(int& od) override { return Kursor().WezWiersze(od); }
 
 private:
     QORPolaczeniePostgres_detail::TKursor& Kursor() const
