@@ -1,5 +1,6 @@
 #include "dialogs/ui/FmQORZakresDat.h"
 
+#include "framework/ui/LiczbaZPola.h"
 #include "framework/ui/MEditor.h"
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/ui/MStatusButton.h"
@@ -198,9 +199,7 @@ int TFmQORZakresDat::OdczytajLiczbe(const QString& tekst, int poprzednia)
     QString t = tekst.trimmed();
     if (t.startsWith(u'+'))
         t = t.mid(1).trimmed();
-    bool ok = false;
-    const int n = t.toInt(&ok);
-    return ok ? n : poprzednia;
+    return LiczbaZPola(t, poprzednia);
 }
 
 void TFmQORZakresDat::KliknijStrzalke(TMEditor* edytor, int& wartosc, bool wGore)

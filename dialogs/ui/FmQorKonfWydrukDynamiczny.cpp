@@ -1,6 +1,7 @@
 #include "dialogs/ui/FmQorKonfWydrukDynamiczny.h"
 
 #include "exchange/WydrukZPodgladem.h"
+#include "framework/Liczby.h"
 #include "platform/korvel/MException.h"
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/MPrintDocument.h"
@@ -197,7 +198,9 @@ void TFmQorKonfWydrukDynamiczny::AkceptujKontrolke(QWidget* kontrolka)
     auto wysokosc = [](QLineEdit* e, int domyslna, int& cel) {
         if (e->text().trimmed().isEmpty())
             e->setText(QString::number(domyslna));
-        cel = e->text().trimmed().toInt();
+        // Read as every number field reads: a number the edit's range cannot hold is refused with the
+        // catalogue's word rather than stored as 0.
+        cel = int(ZamienTekstNaLiczbe(e->text(), 0, ZnakNieujemny, Currency::FromInt(10000)).Trunc());
     };
     if (kontrolka == EdWysokoscWiersza)
         wysokosc(EdWysokoscWiersza, 45, Ustawienia.Graficzny.WysokoscWiersza);

@@ -38,6 +38,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -70,15 +71,22 @@ int LiczbaCalkowita(const QString& tekst, int domyslna)
     return ok ? v : domyslna;
 }
 
-// A quantity in units typed with decimals, stored whole: kilograms as grams, metres as millimetres.
-int WTysiecznych(const QString& tekst)
-{
-    return int(std::llround(ZamienTekstNaIlosc(tekst, 3, false).ToDouble() * 1000));
-}
-
+// A quantity typed with decimals and stored whole in `mnoznik` parts of its unit (kilograms as grams,
+// metres as millimetres). Read as a quantity is read, with the text limit lowered to what the stored
+// whole number can hold, so a larger quantity is refused with the reader's range error rather than
+// stored wrapped round.
 int Przeskalowana(const QString& tekst, int miejsca, int mnoznik)
 {
-    return std::max(0, int(std::llround(ZamienTekstNaIlosc(tekst, miejsca, false).ToDouble() * mnoznik)));
+    const int64_t najwiecej = int64_t(std::numeric_limits<int>::max()) + 1;
+    const Currency limit =
+        std::min(LimitTekstu, Currency::FromRaw(najwiecej * Currency::Skala / mnoznik));
+    const Currency ilosc = ZamienTekstNaLiczbe(tekst, std::clamp(miejsca, 0, 3), ZnakNieujemny, limit);
+    return int(ilosc.Raw() * mnoznik / Currency::Skala);
+}
+
+int WTysiecznych(const QString& tekst)
+{
+    return Przeskalowana(tekst, 3, 1000);
 }
 
 TDateTime Data(QWidget* w)

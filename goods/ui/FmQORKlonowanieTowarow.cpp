@@ -12,6 +12,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <cmath>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -100,15 +101,17 @@ void TFmQORKlonowanieTowarow::AkceptujKontrolke(QWidget* kontrolka)
 {
     if (kontrolka == EdProcent) {
         const std::optional<double> wartosc = TxfTools::TryFromString(EdProcent->text().trimmed());
-        // A loss of the whole price gives the clone a retail price of 0; more would give one below.
-        if (!wartosc || TxfTools::Round(*wartosc, 2) > 100) {
+        // Rounded to hundredths first, so 12.999 is 13 and 12.5 is 12.
+        const double procent = wartosc ? TxfTools::Round(*wartosc, 2) : 0;
+        // A loss of the whole price gives the clone a retail price of 0; more would give one below. A gain
+        // no whole percent can hold is no value either (its conversion would be undefined).
+        if (!wartosc || procent > 100 || !(procent > double(std::numeric_limits<int>::min()) - 1)) {
             TxTools::MsgBox(fkt::Tekst("TxToolsMsgBox", u"Błędna wartość straty."_s),
                             fkt::Tekst("TxToolsMsgBox_00001", u"Błędna wartość"_s), 48);
             EdProcent->Odswiez();
             throw EQORPrzerwanie();
         }
-        // Rounded to hundredths first, so 12.999 is 13 and 12.5 is 12.
-        ProcentStraty = int(std::trunc(TxfTools::Round(*wartosc, 2)));
+        ProcentStraty = int(std::trunc(procent));
     }
     TFmQORWDDlgBase::AkceptujKontrolke(kontrolka);
 }

@@ -2,6 +2,7 @@
 #include "framework/ui/FmQORFiltrNazwyTowaru.h"
 #include "framework/ui/FmQORIloscCena.h"
 #include "framework/ui/FmQORPageRange.h"
+#include "framework/ui/LiczbaZPola.h"
 #include "framework/ui/MEditor.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTime>
+#include <climits>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -77,6 +79,37 @@ TEST_F(MaleDialogi, ZakresStronIKopie)
         EXPECT_EQ(okno.EdOdStrony->text(), QString::number(k.Od + 1));
         EXPECT_EQ(okno.EdDoStrony->text(), QString::number(k.Do + 1));
     }
+}
+
+// A whole number typed into a field that keeps its value when the text is no number: the grouped form
+// reads, a number past what an int holds stops at its largest value (and one less than it may still be
+// taken from it), and what is no whole number gives the default.
+TEST_F(MaleDialogi, LiczbaZPolaCzytaJakKazdePoleLiczbowe)
+{
+    const struct {
+        QString Tekst;
+        int Liczba;
+    } przypadki[] = {
+        {u"1 234"_s, 1234},       {u" 1\u00A0234 "_s, 1234}, {u"3000000000"_s, INT_MAX},
+        {u"-3000000000"_s, -INT_MAX}, {u"1e300"_s, 7},       {u"inf"_s, 7},
+        {u"nan"_s, 7},            {u"-1"_s, -1},             {u"abc"_s, 7},
+        {u""_s, 7},               {u" 42 "_s, 42},           {u"12 34"_s, 7},
+    };
+    for (const auto& p : przypadki)
+        EXPECT_EQ(LiczbaZPola(p.Tekst, 7), p.Liczba) << p.Tekst.toStdString();
+
+    // In a window: a page past the last is the last page, a copies count past 100 is 100.
+    TFmQORPageRange okno(nullptr, 0, 9, 10, false, 3);
+    okno.DostosujWszystkieKontrolki();
+    Wpisz(okno, okno.EdDoStrony, u"1 234"_s);
+    EXPECT_EQ(okno.DoStrony, 9);
+    Wpisz(okno, okno.EdDoStrony, u"5"_s);
+    Wpisz(okno, okno.EdDoStrony, u"3000000000"_s);
+    EXPECT_EQ(okno.DoStrony, 9);
+    Wpisz(okno, okno.EdOdStrony, u"-3000000000"_s);
+    EXPECT_EQ(okno.OdStrony, 0);
+    Wpisz(okno, okno.EdIleKopii, u"3000000000"_s);
+    EXPECT_EQ(okno.IleKopii, 100);
 }
 
 TEST_F(MaleDialogi, ZakresStronOKIAnuluj)

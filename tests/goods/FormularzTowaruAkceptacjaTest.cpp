@@ -395,13 +395,18 @@ TEST_P(FormularzTowaruAkceptacjaTest, KodCNIBledyLiczb)
         const char* tekst;
         int blad;
     };
-    for (const Przypadek& p : {Przypadek{"abc", 2405}, Przypadek{"-1", 2406}}) {
+    // A weight stored in grams past what the stored whole number holds is refused, not stored wrapped round.
+    for (const Przypadek& p : {Przypadek{"abc", 2405}, Przypadek{"-1", 2406}, Przypadek{"2147483,648", 2406},
+                               Przypadek{"3000000", 2406}, Przypadek{"1e300", 2405}, Przypadek{"inf", 2405},
+                               Przypadek{"nan", 2405}}) {
         Komunikaty.clear();
         Wpisz(*k, "MEdWaga", QString::fromLatin1(p.tekst));
         EXPECT_EQ(T().PodajWage(), 1500) << p.tekst;
         ASSERT_EQ(Komunikaty.size(), 1) << p.tekst;
         EXPECT_EQ(Tekst(*k, "MEdWaga"), u"1,500"_s) << p.tekst;
     }
+    Wpisz(*k, "MEdWaga", u"2 147 483,647"_s);
+    EXPECT_EQ(T().PodajWage(), 2147483647);
 }
 
 // Each refusal of the check before saving, in the order the check asks: the card stays open with the edits

@@ -256,8 +256,9 @@ TEST(KlonowanieTowarowOkno, PercentIsAWholeNumberAndABadTextKeepsTheDialogOpen)
     }
 
     // A loss above the whole price is refused as a text that is no number is, also one that its cut would
-    // make 100.
-    for (const QString& zly : {u"abc"_s, u"100.5"_s, u"100.01"_s, u"250"_s}) {
+    // make 100, and a gain no whole percent holds.
+    for (const QString& zly : {u"abc"_s, u"100.5"_s, u"100.01"_s, u"250"_s, u"-3000000000"_s, u"1e300"_s, u"inf"_s,
+                               u"nan"_s}) {
         komunikaty.clear();
         TFmQORKlonowanieTowarow okno(nullptr, 4, 3);
         okno.DostosujWszystkieKontrolki();

@@ -1,6 +1,9 @@
 #include "dialogs/UstawieniaWydrukuDynamicznego.h"
+#include "dialogs/ui/FmQORZakresDat.h"
 #include "dialogs/ui/FmQorKonfWydrukDynamiczny.h"
+#include "documents/QORZakresListyDokumentow.h"
 #include "exchange/WydrukZPodgladem.h"
+#include "framework/ui/MEditor.h"
 #include "platform/korvel/MPrintDocument.h"
 #include "platform/korvel/MPrintPage.h"
 #include "platform/korvel/Ustawienia.h"
@@ -11,10 +14,12 @@
 #include "tests/support/UstawieniaUzytkownikaBezZapisu.h"
 
 #include <QComboBox>
+#include <QRadioButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRect>
 #include <QToolButton>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -171,6 +176,56 @@ TEST_P(WydrukDynamicznyOkno, OkThatTheSystemRefusesToStoreSaysSoAndTheWindowStay
     EXPECT_TRUE(odpowiedzi.Pytania[0].Tekst.contains(u"Nie można zapisać ustawień"_s))
         << odpowiedzi.Pytania[0].Tekst.toStdString();
     EXPECT_EQ(Zapisane().Tekstowy.WysokoscWiersza, 52);
+}
+
+// Every typed number of these windows reads as the number fields read: the grouped form, as the Polish
+// notation prints it, is a number; a day count or term that is no number keeps its value and one beyond
+// its range stops at the range's end, while a row height that is no number or leaves its range is refused
+// with the reader's message and keeps the height it had.
+TEST_P(WydrukDynamicznyOkno, TypedNumbersReadAsEveryNumberFieldReads)
+{
+    TQORZakresListyDokumentow zakres;
+    zakres.JakiZakres = 3;
+    TFmQORZakresDat dni(nullptr, true, u"Testowy"_s, zakres);
+    zakres.JakiZakres = 6;
+    TFmQORZakresDat termin(nullptr, true, u"Testowy"_s, zakres);
+    TFmQorKonfWydrukDynamiczny wydruk(nullptr);
+    const QStringList wpisane = {u"1 234"_s, u"1\u00A0234"_s, u"3000000000"_s, u"1e300"_s, u"inf"_s,
+                                 u"nan"_s,   u"-1"_s,         u"abc"_s,        u"30"_s};
+    const struct {
+        const char* Nazwa;
+        TFmQORWDBase* Okno;
+        QLineEdit* Pole;
+        QString Poczatek;
+        std::function<int()> Wartosc;
+        std::vector<int> Oczekiwane; // per typed text; the start value where it is kept
+        bool BladPozaLiczba;         // a refused text shows the reader's message
+    } pola[] = {
+        {"MEdIleDni", &dni, dni.MEdIleDni, u"7"_s, [&] { return dni.PodajZakres().IleOstatnichDni; },
+         {1234, 1234, 9999, 7, 7, 7, 0, 7, 30}, false},
+        {"MEdTermin", &termin, termin.MEdTermin, u"+5"_s, [&] { return termin.PodajZakres().TerminPlatnosci; },
+         {999, 999, 999, 5, 5, 5, -1, 5, 30}, false},
+        {"EdWysokoscWiersza", &wydruk, wydruk.EdWysokoscWiersza, u"45"_s,
+         [&] { return wydruk.Ustawienia.Graficzny.WysokoscWiersza; }, {1234, 1234, 45, 45, 45, 45, 45, 45, 30}, true},
+    };
+    for (const auto& p : pola)
+        for (qsizetype i = 0; i < wpisane.size(); ++i) {
+            p.Pole->setText(p.Poczatek);
+            p.Okno->ZmianaKontrolki(p.Pole);
+            const int poczatek = p.Wartosc();
+            TOdpowiedzi odpowiedzi;
+            p.Pole->setText(wpisane[i]);
+            p.Okno->ZmianaKontrolki(p.Pole);
+            const int oczekiwane = p.Oczekiwane[size_t(i)];
+            EXPECT_EQ(p.Wartosc(), oczekiwane) << p.Nazwa << " " << wpisane[i].toStdString();
+            const bool odrzucony = p.BladPozaLiczba && oczekiwane == poczatek && wpisane[i] != p.Poczatek;
+            ASSERT_EQ(odpowiedzi.Pytania.size(), odrzucony ? 1u : 0u) << p.Nazwa << " " << wpisane[i].toStdString();
+            if (odrzucony) {
+                EXPECT_TRUE(odpowiedzi.Pytania[0].Tekst.contains(u"Błąd wprowadzania ilości lub kwoty"_s))
+                    << odpowiedzi.Pytania[0].Tekst.toStdString();
+                EXPECT_EQ(p.Pole->text(), p.Poczatek) << p.Nazwa << " shows the value it kept";
+            }
+        }
 }
 
 } // namespace
