@@ -171,8 +171,9 @@ TEST_P(KartyBezZmian, AStoredRecordLoadedIsUnchangedAndItsCardLeftWithEscAsksNot
         EXPECT_TRUE(WOknie([&] { rekord->Edytuj(); }, [&](TFmQORWDDlgBase& okno) { zamkniete = Esc(okno); }));
         EXPECT_TRUE(zamkniete);
         // A schedule entry's "Anuluj" asks whenever the window may save the entry, changed or not.
-        if (rodzaj != std::type_index(typeid(TDmQORHarmWpis)))
+        if (rodzaj != std::type_index(typeid(TDmQORHarmWpis))) {
             EXPECT_TRUE(Pytania.isEmpty()) << nazwa << ": " << Pytania.join(u" | "_s).toStdString();
+        }
     }
     // The seed stores a record of most kinds: a table that reached only a few would prove little.
     EXPECT_GE(otwarte.size(), karty.size() / 2);
