@@ -1887,10 +1887,12 @@ qint64 TQORPolaczeniePostgres::IdZPuli(const QString& tabela, const QString& tab
     // the ids its rows hold.
     const auto nazwa = [](const QString& n) { return u'"' + QString(n).replace(u'"', u"\"\""_s) + u'"'; };
     const QString z = u" from "_s + nazwa(tabelaPuli) + u" where "_s + nazwa(kolumna);
-    if (pula.DoSprawdzenia && pula.Nastepny < pula.Wolne.size()) {
-        // After a refused batch: another program may have stored rows of ids the pool holds (one that gives
-        // the highest id plus one itself), which then refused the batch. Such an id is never given again; the
-        // rows the batch itself stored are gone with its rollback.
+    // Another program may have stored rows of ids the pool holds since it took them (one that gives the highest
+    // id plus one itself takes just those), and a write given one would refuse its whole batch. A transaction's
+    // first id from the pool comes after a read of the rows holding those left, which are never given; a pool
+    // taken anew is read as it is taken (below). The rows of a batch rolled back are gone, their ids free again.
+    const quint64 transakcja = PodajZnakZapisow().Transakcja;
+    if (pula.Sprawdzona != transakcja && pula.Nastepny < pula.Wolne.size()) {
         const auto [od, do_] = std::minmax_element(pula.Wolne.cbegin() + pula.Nastepny, pula.Wolne.cend());
         const QVariant a(*od), b(*do_);
         TWynik wynik(UruchomJednorazowo(u"select "_s + nazwa(kolumna) + z + u" between $1 and $2"_s, {&a, &b}));
@@ -1901,7 +1903,7 @@ qint64 TQORPolaczeniePostgres::IdZPuli(const QString& tabela, const QString& tab
             if (zajete.contains(pula.Wolne[i]))
                 pula.Wolne.removeAt(i);
     }
-    pula.DoSprawdzenia = false;
+    pula.Sprawdzona = transakcja;
     while (pula.Nastepny >= pula.Wolne.size()) {
         pula.Porcja = std::min(std::max(pula.Porcja * 4, 2), NajwiekszaPorcja);
         // A batch that may be written again keeps the ids it used, to give them again.
@@ -1969,10 +1971,8 @@ void TQORPolaczeniePostgres::KoniecPartiiBezOczekiwanWSilniku(bool odNowa)
     // A batch written again drops what it sent; one that stands has its answers met here at the latest.
     DokonczWTle(!odNowa);
     if (odNowa)
-        for (TPulaId& pula : FPuleId) {
-            pula.DoSprawdzenia = pula.DoSprawdzenia || pula.Nastepny > 0;
+        for (TPulaId& pula : FPuleId)
             pula.Nastepny = 0;
-        }
     FPuleOznaczone = false;
 }
 

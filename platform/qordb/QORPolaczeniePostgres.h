@@ -224,9 +224,9 @@ private:
         QList<qint64> Wolne;
         qsizetype Nastepny = 0;
         int Porcja = 0;
-        // The pool gave ids to a batch that was refused: its ids are checked against the table before the
-        // next is given (see IdZPuli).
-        bool DoSprawdzenia = false;
+        // The transaction (PodajZnakZapisow) whose first id from the pool checked the ids left against the
+        // table's rows (see IdZPuli).
+        quint64 Sprawdzona = 0;
     };
     QHash<QString, TPulaId> FPuleId;
     // While a batch may be written again, the ids it used stay in the pools (see KoniecPartiiBezOczekiwanWSilniku).

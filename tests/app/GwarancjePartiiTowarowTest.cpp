@@ -58,6 +58,22 @@ QStringList RekordyUzytkownika(int liczba, int pierwszy = 0, int przesuniecie = 
     return linie;
 }
 
+// Goods records as RekordyUzytkownika gives them, each with a name and an article of its own, named after its
+// code, and with `skroty` a short name of its own too.
+QStringList RekordyWlasnychNazw(int liczba, int pierwszy, bool skroty = true)
+{
+    QStringList linie = RekordyUzytkownika(liczba, pierwszy);
+    for (QString& linia : linie) {
+        QStringList pola = linia.split(u'\t');
+        pola[1] = u"Sok "_s + pola[0];
+        if (skroty)
+            pola[2] = u"S"_s + pola[0];
+        pola[26] = u"Artykuł "_s + pola[0];
+        linia = pola.join(u'\t');
+    }
+    return linie;
+}
+
 // The goods as stored, by their codes: what two databases given the same files hold alike, whatever ids
 // their sequences gave.
 QStringList Stan(TQORBazaDanych& baza)
@@ -108,8 +124,9 @@ std::vector<int> Liczby(const TQorAktual::TLiczniki& l)
 }
 
 // A run of the file into the database as the main window starts it, with its default options: its counters,
-// and its log's skipped records into `pominiete`.
-TQorAktual::TLiczniki Przebieg(TQORBazaDanych& baza, const QString& plik, QStringList* pominiete = nullptr)
+// and its log's skipped records into `pominiete`; `miedzyPartiami` is called between two batches.
+TQorAktual::TLiczniki Przebieg(TQORBazaDanych& baza, const QString& plik, QStringList* pominiete = nullptr,
+                               const std::function<void()>& miedzyPartiami = {})
 {
     auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &baza);
     TObslugaTestowa obsluga;
@@ -120,6 +137,7 @@ TQorAktual::TLiczniki Przebieg(TQORBazaDanych& baza, const QString& plik, QStrin
         ADD_FAILURE() << plik.toStdString();
         return {};
     }
+    praca.MiedzyPartiami = miedzyPartiami;
     praca.UruchomImport(TQorAktual::RekordTowaru, TQorAktual::PlikWlasny, {}, {}, false, {});
     EXPECT_TRUE(praca.PodajBladPracy().isEmpty()) << praca.PodajBladPracy().toStdString();
     if (pominiete)
@@ -397,13 +415,7 @@ TEST_P(GwarancjePartiiTowarow, AnArticleAnotherProgramAddsInsideTheBatchLeavesEv
 TEST_P(GwarancjePartiiTowarow, ArticlesAnotherProgramAddsAllTheWhileCostTheImportNoRecord)
 {
     constexpr int Ile = 150;
-    QStringList linie = RekordyUzytkownika(Ile, 700);
-    for (QString& linia : linie) {
-        QStringList pola = linia.split(u'\t');
-        pola[1] = u"Sok "_s + pola[0];
-        pola[26] = u"Artykuł "_s + pola[0];
-        linia = pola.join(u'\t');
-    }
+    const QStringList linie = RekordyWlasnychNazw(Ile, 700, false);
     std::atomic<bool> koniec{false};
     std::atomic<int> zapisane{0};
     QStringList bledy;
@@ -454,17 +466,7 @@ TEST_P(GwarancjePartiiTowarow, ArticlesAnotherProgramStoresDuringABatchedImportA
 {
     TPartiaZapisow::RekordyWPartii = 100;
     constexpr int Ile = 1000;
-    const auto plik = [](int pierwszy) {
-        QStringList linie = RekordyUzytkownika(Ile, pierwszy);
-        for (QString& linia : linie) {
-            QStringList pola = linia.split(u'\t');
-            pola[1] = u"Sok "_s + pola[0];
-            pola[2] = u"S"_s + pola[0];
-            pola[26] = u"Artykuł "_s + pola[0];
-            linia = pola.join(u'\t');
-        }
-        return linie;
-    };
+    const auto plik = [](int pierwszy) { return RekordyWlasnychNazw(Ile, pierwszy); };
     QElapsedTimer zegar;
     zegar.start();
     Importuj(plik(10000));
@@ -518,6 +520,53 @@ TEST_P(GwarancjePartiiTowarow, ArticlesAnotherProgramStoresDuringABatchedImportA
     EXPECT_EQ(Liczba(u"select count(*) from Artykul where ArtNazwa like 'Artykuł 402%'"_s), Ile);
     EXPECT_EQ(Powtorzone(Baza(), u"Artykul"_s, u"lower(trim(ArtNazwa))"_s).toStdString(), "");
     EXPECT_LT(zInnym, 3 * sam + 3000) << "alone " << sam << " ms, beside another program " << zInnym << " ms";
+}
+
+// Between two batches of a goods import another program stores articles the file does not bring, each
+// numbered as an older program numbers it, the highest id it sees plus one: one, and two hundred. The ids the
+// import took ahead from the sequence then stand taken; the import gives none of them, and writes no batch
+// again for them. Every record is stored with its own article, no name twice, and the run takes about as
+// long as the same run into a database alike without the other program.
+TEST_P(GwarancjePartiiTowarow, ArticlesAnotherProgramNumbersItselfDuringABatchedImportCostItNoTime)
+{
+    TPartiaZapisow::RekordyWPartii = 100;
+    constexpr int Ile = 3000;
+    const QString plik = Plik(u"towary.txt"_s, RekordyWlasnychNazw(Ile, 20000));
+    for (const int obcych : {1, 200}) {
+        SCOPED_TRACE(obcych);
+        // Each run into a fresh database: a run into one holding an earlier run's rows costs more.
+        TestDatabase sama(GetParam());
+        Przygotuj(sama.Baza());
+        QElapsedTimer zegar;
+        zegar.start();
+        ASSERT_EQ(Przebieg(sama.Baza(), plik).DodaneTowary, Ile);
+        const qint64 sam = zegar.elapsed();
+
+        TestDatabase obok(GetParam());
+        Przygotuj(obok.Baza());
+        const auto inny = obok.NowePolaczenie();
+        int partie = 0;
+        QStringList pominiete;
+        zegar.restart();
+        const TQorAktual::TLiczniki liczniki = Przebieg(obok.Baza(), plik, &pominiete, [&] {
+            if (++partie == 3)
+                for (int i = 0; i < obcych; ++i)
+                    inny->ExecSQL(u"insert into Artykul (ArtId, ArtNazwa) select max(ArtId) + 1, :N from Artykul"_s,
+                                  {{u"N"_s, u"Obcy %1"_s.arg(i)}});
+        });
+        const qint64 zInnym = zegar.elapsed();
+
+        ASSERT_GE(partie, 3);
+        EXPECT_EQ(Jako(pominiete), "");
+        EXPECT_EQ(liczniki.DodaneTowary, Ile);
+        EXPECT_EQ(liczniki.DodaneArtykuly, Ile);
+        EXPECT_EQ(LiczbaW(obok.Baza(), u"select count(*) from Towar T join Artykul A on A.ArtId = T.ArtId "
+                                       "where A.ArtNazwa = 'Artykuł ' || T.Kod"_s),
+                  Ile);
+        EXPECT_EQ(LiczbaW(obok.Baza(), u"select count(*) from Artykul where ArtNazwa like 'Obcy %'"_s), obcych);
+        EXPECT_EQ(Powtorzone(obok.Baza(), u"Artykul"_s, u"lower(trim(ArtNazwa))"_s).toStdString(), "");
+        EXPECT_LE(zInnym, sam * 3 / 2 + 500) << "alone " << sam << " ms, beside another program " << zInnym << " ms";
+    }
 }
 
 // Inside a batch another program adds an article of a name the batch's read found new and renames one it

@@ -1401,9 +1401,10 @@ TEST_P(Polecenia, PartiaBezOczekiwanWJednejWymianie)
 }
 
 
-// Ids another program stored itself, as the highest it saw plus one, before the run and while it goes: the
-// ids a batch takes ahead pass over them, a batch refused for one of them is written again without it, and
-// the next batch never gets it back. Each text is stored once, none lost.
+// Ids another program stored itself, as the highest it saw plus one, before the run, inside a batch and
+// between two: the ids a batch takes ahead pass over them, a batch refused for one of them is written again
+// without it, the next batch never gets it back, and ids stored between batches refuse none. Each text is
+// stored once, none lost.
 TEST_P(Polecenia, IdyZapisaneWlasnymiNumeramiNieWracajaDoPartii)
 {
     if (GetParam() == TSilnikBazy::SQLite)
@@ -1458,10 +1459,15 @@ TEST_P(Polecenia, IdyZapisaneWlasnymiNumeramiNieWracajaDoPartii)
         obcy(u"w trakcie 2"_s);
     });
     EXPECT_FALSE(partia({u"e"_s, u"f"_s, u"g"_s}));
+    // Between two batches it takes the next ids the pool holds: the next batch passes over them, and is not
+    // refused for them.
+    obcy(u"między 1"_s);
+    obcy(u"między 2"_s);
+    EXPECT_FALSE(partia({u"h"_s, u"i"_s, u"j"_s}));
     Polaczenie().WylaczZapisyPartii();
 
-    EXPECT_EQ(Otworz(u"select count(*) as Ile from Nowy"_s)->FieldByName("Ile").GetAsInteger(), 12);
-    EXPECT_EQ(Otworz(u"select count(distinct Tekst) as Ile from Nowy"_s)->FieldByName("Ile").GetAsInteger(), 12);
+    EXPECT_EQ(Otworz(u"select count(*) as Ile from Nowy"_s)->FieldByName("Ile").GetAsInteger(), 17);
+    EXPECT_EQ(Otworz(u"select count(distinct Tekst) as Ile from Nowy"_s)->FieldByName("Ile").GetAsInteger(), 17);
     EXPECT_EQ(Otworz(u"select Tekst from Nowy where NowyId = :Id"_s, {{u"Id"_s, najwyzszy + 1}})
                   ->FieldByName("Tekst")
                   .GetAsString(),
