@@ -421,12 +421,44 @@ void TDmQORAsortyment::CzytajNazwyZawczasu(TMSqlPolaczenie& polaczenie, const QV
     odczyt.Przeczytaj(polaczenie, nazwy);
 }
 
+namespace DmQORAsortyment_detail
+{
+
+const TMSqlOdczytZawczasu& OdczytRekordu()
+{
+    static const QString rodzic =
+        u" (select Sciezka from Zasob where Tabela = 1052 and Id = A.AsId and Typ = 'TREE_PARENT' "
+        "limit 1) as RodzicAsId"_s;
+    static const TMSqlOdczytZawczasu odczyt{
+        u"select A.*,\r\n"_s + rodzic + u"\r\nfrom Asort A where A.AsId = :Id"_s,
+        u"Id"_s,
+        {},
+        u"select A.*,\r\n"_s + rodzic + u", A.AsId as Wartosc\r\nfrom Asort A where A.AsId in (:Lista)"_s};
+    return odczyt;
+}
+
+} // namespace DmQORAsortyment_detail
+
+void TDmQORAsortyment::CzytajZawczasu(TMSqlPolaczenie& polaczenie, const QVariantList& idy)
+{
+    if (idy.isEmpty() || polaczenie.PoczatekOdczytuZawczasu() == 0)
+        return;
+    const TMSqlOdczytZawczasu& odczyt = asortyment::OdczytRekordu();
+    // The parent link's rows name the assortment by Id: writes of other assortments' rows and links keep an
+    // answer.
+    polaczenie.UstawKluczOdczytu(odczyt.Sql, u"Id"_s, u"AsId"_s, {u"Asort"_s, u"Zasob"_s});
+    // Bound as the record binds its id, a whole number of 64 bits: the buffer keeps an answer by its value's
+    // kind too.
+    QVariantList wartosci;
+    wartosci.reserve(idy.size());
+    for (const QVariant& id : idy)
+        wartosci.append(id.toLongLong());
+    odczyt.Przeczytaj(polaczenie, wartosci);
+}
+
 void TDmQORAsortyment::PrzygotujZapytanie(int id)
 {
-    Query->SetSQL(u"select A.*,\r\n"
-                  " (select Sciezka from Zasob where Tabela = 1052 and Id = A.AsId and Typ = 'TREE_PARENT' "
-                  "limit 1) as RodzicAsId\r\n"
-                  "from Asort A where A.AsId = :Id"_s);
+    Query->SetSQL(asortyment::OdczytRekordu().Sql);
     Query->ParamByName(u"Id"_s).SetAsInteger(id);
 }
 

@@ -92,6 +92,8 @@ public:
     // The same-name check of new assortments for each of `nazwy` (trimmed, as the check binds them), read for
     // a batch by one statement and kept as its answers in the connection's read buffer.
     static void CzytajNazwyZawczasu(TMSqlPolaczenie& polaczenie, const QVariantList& nazwy);
+    // The record's read of each of `idy`, read for a batch by one statement into the connection's read buffer.
+    static void CzytajZawczasu(TMSqlPolaczenie& polaczenie, const QVariantList& idy);
 
     QString PodajNazwePolaId() override { return QStringLiteral("AsId"); }
     void PrzygotujZapytanie(int id) override;

@@ -357,6 +357,13 @@ void TImportTowarow::CzytajPartieZawczasu()
     // the reads of their rows (CzytajKontrahentowZawczasu) then need no exchange of their own.
     P.CzytajKontrahentowPoNIP(kontrahenci, true);
     TDmQORAsortyment::CzytajNazwyZawczasu(P.Baza().GetPolaczenie(), noweAsortymenty);
+    // A stored goods item's record reads its own assortment where the run does not remember that one's name:
+    // mostly one the records name.
+    QVariantList nieznaneAsortymenty;
+    for (const QVariant& asId : std::as_const(asIdy))
+        if (!asortymenty.ZapamietanaNazwa(asId.toInt()))
+            nieznaneAsortymenty.append(asId);
+    TDmQORAsortyment::CzytajZawczasu(P.Baza().GetPolaczenie(), nieznaneAsortymenty);
     P.CzytajTowaryZawczasu(kody);
     // The first exchange: the records ask for the codes' answers below.
     P.Baza().GetPolaczenie().WyslijOdczyty();

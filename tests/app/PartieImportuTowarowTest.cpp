@@ -266,6 +266,16 @@ protected:
         return {std::move(partiami), std::move(pojedynczo)};
     }
 
+    // A file of `rekordy` full records at the retail price `cena`.
+    TWejscie PlikPelnych(const QString& nazwa, int rekordy, const QString& cena)
+    {
+        QStringList linie = PelneRekordy(rekordy);
+        for (QString& linia : linie)
+            linia.replace(u"12,50"_s, cena);
+        ZapiszBajty(katalog.filePath(nazwa), (linie.join(u"\r\n"_s) + u"\r\n"_s).toUtf8());
+        return TWejscie{TQorAktual::PlikWlasny, katalog.filePath(nazwa), {}, {}, {}};
+    }
+
     // The `zmiany` run over the `nowe` one, once more on a second database committed record by record: the
     // same as `partiami` gave in this one.
     // With `potem` that file run after the changes, and compared in their place.
@@ -1001,6 +1011,41 @@ TEST_P(PartieImportuTowarow, StoredGoodsOfEveryFieldAskNothingOfTheirOwnRowsByRe
     SprawdzZmianyPojedynczo(nowe, zmiany, rekordy, noweSkroty, &skroty);
 }
 
+// A price list read again into goods whose assortments hang under others (a fresh run, remembering no
+// assortment's name): each record finds its stored goods item's assortment in the batch's reads ahead instead
+// of reading it, parent link and all, and the run stores what one committed record by record does.
+TEST_P(PartieImportuTowarow, StoredGoodsFindTheirAssortmentsAndParentsInTheBatchsReadsAhead)
+{
+    constexpr int rekordy = 6;
+    const TWejscie nowe = PlikPelnych(u"nowe.txt"_s, rekordy, u"12,50"_s);
+    const TWejscie zmiany = PlikPelnych(u"zmiany.txt"_s, rekordy, u"13,75"_s);
+    TPartiaZapisow::BuforOdczytowNaSQLite = true;
+    ASSERT_EQ(Przebieg(Baza(), Wykazy(), nowe, TPartiaZapisow::DomyslnieRekordyWPartii).Liczniki.DodaneTowary,
+              rekordy);
+    // Every assortment but the first under the first.
+    const auto podRodzicem = [](TQORBazaDanych& baza) {
+        baza.ExecSQL(u"insert into Zasob (Tabela, Id, Typ, Sciezka) select 1052, AsId, 'TREE_PARENT', "
+                     "(select min(AsId) from Asort where Nazwa like 'Asortyment %') from Asort "
+                     "where Nazwa like 'Asortyment %' and AsId > (select min(AsId) from Asort "
+                     "where Nazwa like 'Asortyment %')"_s);
+    };
+    podRodzicem(Baza());
+    ASSERT_EQ(Liczba(u"select count(*) from Zasob where Tabela = 1052 and Typ = 'TREE_PARENT'"_s), 3);
+    const TPrzebieg partiami = Przebieg(Baza(), Wykazy(), zmiany, TPartiaZapisow::DomyslnieRekordyWPartii);
+    TPartiaZapisow::BuforOdczytowNaSQLite = false;
+    ASSERT_EQ(partiami.Liczniki.PoprawioneTowary, rekordy) << partiami.Pominiete.join(u'\n').toStdString();
+    EXPECT_EQ(partiami.Oczekiwania(u"from Asort A where A.AsId = "_s), 0);
+    EXPECT_EQ(Liczba(u"select count(*) from Zasob where Tabela = 1052 and Typ = 'TREE_PARENT'"_s), 3);
+
+    TestDatabase druga(GetParam());
+    Przygotuj(druga.Baza());
+    const auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &druga.Baza());
+    ASSERT_EQ(Przebieg(druga.Baza(), *wykazy, nowe, 0).Liczniki.DodaneTowary, rekordy);
+    podRodzicem(druga.Baza());
+    SprawdzTeSame(Przebieg(druga.Baza(), *wykazy, zmiany, 0), druga.Baza(), partiami, Baza(),
+                  "one at a time");
+}
+
 // Each batch's reads ahead taken off its lines at the end of the batch before, while the server ran that
 // batch's last writes: every batch's records find their goods items by code there, and the run stores what
 // one committed record by record does.
@@ -1008,15 +1053,8 @@ TEST_P(PartieImportuTowarow, EveryBatchFindsItsGoodsInTheReadsAheadTakenAtTheBat
 {
     constexpr int rekordy = 7;
     constexpr int wPartii = 3;
-    const auto plik = [&](const QString& nazwa, const QString& cena) {
-        QStringList linie = PelneRekordy(rekordy);
-        for (QString& linia : linie)
-            linia.replace(u"12,50"_s, cena);
-        ZapiszBajty(katalog.filePath(nazwa), (linie.join(u"\r\n"_s) + u"\r\n"_s).toUtf8());
-        return TWejscie{TQorAktual::PlikWlasny, katalog.filePath(nazwa), {}, {}, {}};
-    };
-    const TWejscie nowe = plik(u"nowe.txt"_s, u"12,50"_s);
-    const TWejscie zmiany = plik(u"zmiany.txt"_s, u"13,75"_s);
+    const TWejscie nowe = PlikPelnych(u"nowe.txt"_s, rekordy, u"12,50"_s);
+    const TWejscie zmiany = PlikPelnych(u"zmiany.txt"_s, rekordy, u"13,75"_s);
     TPartiaZapisow::BuforOdczytowNaSQLite = true;
     ASSERT_EQ(Przebieg(Baza(), Wykazy(), nowe, wPartii).Liczniki.DodaneTowary, rekordy);
     const TPrzebieg partiami = Przebieg(Baza(), Wykazy(), zmiany, wPartii);
