@@ -23,6 +23,7 @@
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORFiltrKontekstowy.h"
 #include "platform/qordb/QORPolaFiltrowane.h"
+#include "tests/crawl/BazaZasiewuCrawl.h"
 #include "tests/crawl/BudowyCrawl.h"
 #include "tests/crawl/ZasiewCrawl.h"
 #include "tests/support/BazaTest.h"
@@ -55,39 +56,20 @@ const TSzukanie Szukania[] = {
     {"range 1 to 99999999", 1, 2, 1, 4, 99999999},
 };
 
-class FiltryList : public BazaTest
+class FiltryList : public TBazaZasiewuCrawl
 {
 protected:
     void SetUp() override
     {
-        BazaTest::SetUp();
-        if (IsSkipped())
+        TBazaZasiewuCrawl::SetUp();
+        if (IsSkipped() || HasFatalFailure())
             return;
-        static const bool zarejestrowane = [] {
-            ZarejestrujUslugiProgramu();
-            return true;
-        }();
-        ASSERT_TRUE(zarejestrowane);
-        FPoprzedniKatalog = QDir::currentPath();
-        QDir::setCurrent(FRoboczy.path());
-        const QString import = ZasiewCrawl::Importuj(Db(), FRoboczy.path());
-        ASSERT_TRUE(import.isEmpty()) << import.toStdString();
-        Wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &Baza());
-        for (const QString& blad : ZasiewCrawl::Dodaj(*Wykazy))
-            ADD_FAILURE() << "a seed record was refused: " << blad.toStdString();
         // A bank whose clearing number holds the typed digits.
         auto bank = TDmQORWDBase::Utworz<TDmQORBank>(nullptr, Wykazy.get());
         bank->Nowy();
         bank->UstawNazwe(u"Bank Rozliczeniowy"_s);
         bank->UstawNrRozliBank(u"10201055"_s);
         bank->Zapisz();
-    }
-    void TearDown() override
-    {
-        Wykazy.reset();
-        if (!FPoprzedniKatalog.isEmpty())
-            QDir::setCurrent(FPoprzedniKatalog);
-        BazaTest::TearDown();
     }
 
     // Runs one step of a list; a refusal becomes a line of the report.
@@ -219,9 +201,6 @@ protected:
         Raport << opis + u": sorts "_s + sortowane.join(u", "_s);
     }
 
-    QTemporaryDir FRoboczy;
-    QString FPoprzedniKatalog;
-    TDmQORWDBase::TModul<TDmQORWDWykazy> Wykazy;
     QStringList Odmowy;
     QStringList Raport;
     int Uruchomione = 0;

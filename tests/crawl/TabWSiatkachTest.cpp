@@ -50,6 +50,7 @@
 #include "pricing/QORRabatyNaWybraneTowary.h"
 #include "pricing/ui/FmQORWykKontrRabatyIStCenyTowarow.h"
 #include "tests/app/oknaprogramu/BudowyModulow.h"
+#include "tests/crawl/BazaZasiewuCrawl.h"
 #include "tests/crawl/ZasiewCrawl.h"
 #include "tests/devices/SterownikTestowy.h"
 #include "tests/support/BazaTest.h"
@@ -81,39 +82,26 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
-class TabWSiatkach : public BazaTest
+class TabWSiatkach : public TBazaZasiewuCrawl
 {
 protected:
+    TabWSiatkach() : TBazaZasiewuCrawl(true) {}
+
     void SetUp() override
     {
-        BazaTest::SetUp();
-        if (IsSkipped())
+        TBazaZasiewuCrawl::SetUp();
+        if (IsSkipped() || HasFatalFailure())
             return;
-        static const bool zarejestrowane = [] {
-            ZarejestrujUslugiProgramu();
-            return true;
-        }();
-        ASSERT_TRUE(zarejestrowane);
-        FPoprzedniKatalog = QDir::currentPath();
-        QDir::setCurrent(FRoboczy.path());
-        const QString import = ZasiewCrawl::Importuj(Db(), FRoboczy.path());
-        ASSERT_TRUE(import.isEmpty()) << import.toStdString();
-        Wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &Baza());
-        Wykazy->WczytajWszystkieGrupy();
-        for (const QString& blad : ZasiewCrawl::Dodaj(*Wykazy))
-            ADD_FAILURE() << "a seed record was refused: " << blad.toStdString();
         // A question a typed digit raises is answered No: the digit is only a probe.
         FPoprzednia =
             TxTools::UstawObslugeMsgBox([](const QString&, const QString&, int) { return TxTools::idNo; });
+        FOdpowiedzUstawiona = true;
     }
     void TearDown() override
     {
-        if (!FPoprzedniKatalog.isEmpty()) {
+        if (FOdpowiedzUstawiona)
             TxTools::UstawObslugeMsgBox(FPoprzednia);
-            Wykazy.reset();
-            QDir::setCurrent(FPoprzedniKatalog);
-        }
-        BazaTest::TearDown();
+        TBazaZasiewuCrawl::TearDown();
     }
 
     // The id of the first row of a list of kind T, -1 for an empty list.
@@ -155,10 +143,8 @@ protected:
         return modul;
     }
 
-    QTemporaryDir FRoboczy;
-    QString FPoprzedniKatalog;
-    TDmQORWDBase::TModul<TDmQORWDWykazy> Wykazy{nullptr, {}};
     TxTools::TObslugaMsgBox FPoprzednia;
+    bool FOdpowiedzUstawiona = false;
 };
 
 TRELVO_NA_OBU_SILNIKACH(TabWSiatkach);
