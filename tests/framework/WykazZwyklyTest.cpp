@@ -68,6 +68,9 @@ protected:
         BazaZJednostkami::TearDown();
     }
 
+    // Every window of a test shows the fixture's one list, so a test closes its window before it opens the
+    // next, as a user does: a window left open would paint that list while the next one's load fills it in
+    // the progress window's thread.
     std::unique_ptr<TFmJmWykazu> Okno(int tryb, bool pokaz = true)
     {
         auto okno = std::make_unique<TFmJmWykazu>(nullptr, Lista.get(), tryb);
@@ -186,11 +189,13 @@ TEST_P(WykazZwykly, PierwszyEnterZaznaczaDrugiWybieraAWszystkoDajeDwanascie)
     OknaTestowe::Klawisz(okno.get(), Qt::Key_Return);
     EXPECT_EQ(okno->PodajWynikModalny(), TDmQORListaElementow::WynikOK);
 
+    okno.reset();
     auto wybor = Okno(2);
     OknaTestowe::Klawisz(wybor.get(), Qt::Key_F3);
     EXPECT_EQ(wybor->PodajWynikModalny(), TDmQORListaElementow::WynikWszystkie);
 
     // Mode 6 marks nothing by Enter.
+    wybor.reset();
     auto zablokowane = Okno(6);
     OknaTestowe::Klawisz(zablokowane.get(), Qt::Key_Return);
     EXPECT_EQ(zablokowane->PodajZaznaczone().GetCount(), 0);
@@ -318,6 +323,7 @@ TEST_P(WykazZwykly, SiatkaCzytaWierszeNaZadanieIMaTeSameKontrolkiDlaDziesieciuID
         Baza().ExecSQL(QStringLiteral("insert into TestJm (Nazwa) values (:N)"),
                        {{QStringLiteral("N"), QStringLiteral("j%1").arg(i)}});
     Baza().KoniecTransakcji();
+    male.reset();
     auto duze = Okno(0);
     QApplication::processEvents();
     EXPECT_EQ(duze->GrDane->model()->rowCount(), 10000);
@@ -617,6 +623,7 @@ TEST_P(WykazZwykly, SortowanieKliknieciemIKlawiszemCtrlCyfra)
     // The sort and the columns come back with the window.
     nazwa->SetWidth(333);
     okno->ZapiszUstawienia();
+    okno.reset();
     auto drugie = Okno(0);
     EXPECT_EQ(Lista->PoleSortowania, QStringLiteral("Nazwa"));
     EXPECT_FALSE(Lista->Rosnaco);
