@@ -236,6 +236,10 @@ QString TabWSiatce(QWidget& okno, QTableView& siatka, bool& otwarta)
         QTest::keyClicks(fokus, u"7"_s);
         QApplication::processEvents();
     }
+    // The window after the step, for a look by eye.
+    if (qEnvironmentVariableIsSet("TRELVO_ZRZUTY"))
+        okno.grab().save(QDir::temp().filePath(u"tab_%1_%2.png"_s.arg(
+            QString::fromLatin1(okno.metaObject()->className()), siatka.objectName())));
     for (const auto& [pole, tekst] : przed)
         if (pole && pole->isVisible() && Teksty(okno, siatka)[pole] != tekst)
             blad += u"; the digit typed next replaced \""_s + tekst + u"\" of "_s + Nazwa(pole);
