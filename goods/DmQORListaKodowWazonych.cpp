@@ -650,6 +650,15 @@ TMSqlOdczytZawczasu KodyWlasne(const QString& sql, bool dodatkowe)
               "(select count(*) from KodDod KD where KD.TowId = P.TowId and KD.Kod = P.Kod) as WlasnyKod\r\n"
               "from Towar P where P.TowId in (:Lista)"_s;
     const QString kolumny = u"T.TowId, T.AsId, T.TypTowaru, T.Indeks1, T.Nazwa, T.Aktywny"_s;
+    // The columns of another goods item found (`id`), each by a probe of its key: a join of the materialized
+    // pairs with the goods table has no estimate of how few pairs another goods item holds, so the planner
+    // would read the whole table at every batch for what is mostly no row at all.
+    const auto innego = [](const QString& id, const QString& ilosc) {
+        QString k = u"X."_s + id + u" as TowId"_s;
+        for (const QString& kolumna : {u"AsId"_s, u"TypTowaru"_s, u"Indeks1"_s, u"Nazwa"_s, u"Aktywny"_s})
+            k += u",\r\n(select "_s + kolumna + u" from Towar where TowId = X."_s + id + u") as "_s + kolumna;
+        return k + u",\r\n"_s + ilosc + u" as Ilosc, X.Kod, X.TowId"_s;
+    };
     return {
         sql,
         u"Pomin"_s,
@@ -665,9 +674,9 @@ TMSqlOdczytZawczasu KodyWlasne(const QString& sql, bool dodatkowe)
             "L as materialized (select TowId, Kod, AsId, TypTowaru, Indeks1, Nazwa, Aktywny, IleWZgrzewce\r\n"
             "from Towar where TowId in (:Lista))\r\n"
             "select 1 as Rodzaj, "_s +
-            kolumny +
-            u", T.IleWZgrzewce as Ilosc, X.Kod, X.TowId as Wartosc\r\n"
-            "from X, Towar T where T.TowId = X.WTowarze\r\n"
+            innego(u"WTowarze"_s, u"(select IleWZgrzewce from Towar where TowId = X.WTowarze)"_s) +
+            u" as Wartosc\r\n"
+            "from X where X.WTowarze is not null\r\n"
             "union all\r\n"
             "select 1 as Rodzaj, "_s +
             kolumny +
@@ -675,11 +684,11 @@ TMSqlOdczytZawczasu KodyWlasne(const QString& sql, bool dodatkowe)
             "from X, L T where X.WTowarze is null and T.TowId = X.TowId and T.Kod = X.Kod\r\n"
             "union all\r\n"
             "select 2 as Rodzaj, "_s +
-            kolumny +
-            u",\r\n(select min(KD.IleWKodzie) from KodDod KD where KD.TowId = X.WKodach and KD.Kod = "
-            u"X.Kod),\r\n"
-            "X.Kod, X.TowId\r\n"
-            "from X, Towar T where T.TowId = X.WKodach\r\n"
+            innego(
+                u"WKodach"_s,
+                u"(select min(KD.IleWKodzie) from KodDod KD where KD.TowId = X.WKodach and KD.Kod = X.Kod)"_s) +
+            u"\r\n"
+            "from X where X.WKodach is not null\r\n"
             "union all\r\n"
             "select 2 as Rodzaj, "_s +
             kolumny +

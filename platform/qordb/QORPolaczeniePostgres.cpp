@@ -1915,9 +1915,12 @@ qint64 TQORPolaczeniePostgres::IdZPuli(const QString& tabela, const QString& tab
         const QVariant k(kolumna);
         const QVariant ile(pula.Porcja);
         // Each with whether a row holds it: rows stored with ids of their own (another program's, as the
-        // highest it saw plus one, or rows copied in) may stand where the sequence goes next.
-        TWynik wynik(UruchomJednorazowo(u"select s.v, exists (select 1"_s + z +
-                                            u" = s.v) from (select nextval(pg_get_serial_sequence($1, $2)) as v "
+        // highest it saw plus one, or rows copied in) may stand where the sequence goes next. Each id is a probe
+        // of the table's key: a limited sub-select is not turned into a join, which the planner would answer by
+        // reading the whole table (hashed), a cost growing with the table at every portion.
+        TWynik wynik(UruchomJednorazowo(u"select s.v, (select 1"_s + z +
+                                            u" = s.v limit 1) is not null from (select "
+                                            "nextval(pg_get_serial_sequence($1, $2)) as v "
                                             "from generate_series(1, $3::integer)) s"_s,
                                         {&t, &k, &ile}));
         const int wiersze = PQntuples(wynik.get());
