@@ -582,15 +582,24 @@ bool TDmQORNazwySkrocone::CzySkrotyDodanychWolne(const QStringList& skroty)
     }
     if (lista.isEmpty())
         return true;
-    const QString w = u" in ("_s + lista.join(u", "_s) + u')';
-    const QString skrot = BezSpacji(SpacjeUsunacPrzyPorownaniu, u"Skrot"_s);
-    const QString skrotKodu = BezSpacji(SpacjeUsunacPrzyPorownaniu, u"KD.Skrot"_s);
     // A goods item holding the name by its row and by an extra code is one holder.
-    const auto kursor = polaczenie.Otworz(u"select S from (select "_s + skrot + u" as S, TowId from Towar where "_s +
-                                              skrot + w + u"\r\nunion\r\nselect "_s + skrotKodu +
-                                              u", KD.TowId from KodDod KD where "_s + skrotKodu + w +
-                                              u") as W group by S having count(*) > 1"_s,
-                                          parametry);
+    QString sql;
+    if (SpacjeUsunacPrzyPorownaniu) {
+        // The names without spaces have no index: one read of each table.
+        const QString w = u" in ("_s + lista.join(u", "_s) + u')';
+        const QString skrot = BezSpacji(true, u"Skrot"_s);
+        const QString skrotKodu = BezSpacji(true, u"KD.Skrot"_s);
+        sql = u"select S from (select "_s + skrot + u" as S, TowId from Towar where "_s + skrot + w +
+              u"\r\nunion\r\nselect "_s + skrotKodu + u", KD.TowId from KodDod KD where "_s + skrotKodu + w +
+              u") as W group by S having count(*) > 1"_s;
+    } else {
+        // Each name by probes of the two short names' indexes: a list of a batch's names given to an "in"
+        // would have the planner read both whole tables, at every batch.
+        sql = u"select S from (values ("_s + lista.join(u"), ("_s) +
+              u")) as V(S) where (select count(*) from (select TowId from Towar where Skrot = V.S\r\nunion\r\n"
+              "select TowId from KodDod where Skrot = V.S) as W) > 1"_s;
+    }
+    const auto kursor = polaczenie.Otworz(sql, parametry);
     QVariantList wiersz;
     return !kursor->Nastepny(wiersz);
 }

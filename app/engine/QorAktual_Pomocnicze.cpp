@@ -375,8 +375,10 @@ bool TQorAktual::CzyNazwyDodanychWolne(const QStringList& nazwy)
         lista << u':' + p;
         parametry.insert(p, nazwa.trimmed());
     }
-    const auto kursor = polaczenie.Otworz(u"select Nazwa from Towar where Nazwa in ("_s + lista.join(u", "_s) +
-                                              u") group by Nazwa having count(*) > 1"_s,
+    // Each name by a probe of the names' index: a list of a batch's names given to an "in" would have the
+    // planner read the whole goods table, at every batch.
+    const auto kursor = polaczenie.Otworz(u"select N from (values ("_s + lista.join(u"), ("_s) +
+                                              u")) as V(N) where (select count(*) from Towar where Nazwa = V.N) > 1"_s,
                                           parametry);
     QVariantList w;
     return !kursor->Nastepny(w);
