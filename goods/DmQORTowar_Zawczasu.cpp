@@ -11,6 +11,7 @@
 #include "platform/qordb/QORBazaDanych.h"
 
 #include <functional>
+#include <span>
 
 using namespace Qt::StringLiterals;
 
@@ -208,7 +209,9 @@ void TDmQORTowar::InneNizZapisane(const std::vector<TPodaneZapisanemu>& podane, 
                     }
         if (odczyt.Miejsca.size() != qsizetype(odczyt.Nazwy.size()))
             return false;
-        for (QVariantList w; kursor->Nastepny(w);)
+        // Only the cells asked for are made: the goods item's row has well over a hundred.
+        const std::span<const int> kolumny(odczyt.Miejsca.constData(), size_t(odczyt.Miejsca.size()));
+        for (QVariantList w; kursor->NastepneKomorki(kolumny, w);)
             wiersz(w);
         return true;
     };
@@ -218,7 +221,7 @@ void TDmQORTowar::InneNizZapisane(const std::vector<TPodaneZapisanemu>& podane, 
             // The save numbers a file's short name only where it is not the stored one, in any letter case.
             bool taSama = false;
             const bool znany = czytaj(towar, p.Id, [&](const QVariantList& w) {
-                taSama = p.Skrot->compare(w.value(towar.Miejsca[0]).toString(), Qt::CaseInsensitive) == 0;
+                taSama = p.Skrot->compare(w.value(0).toString(), Qt::CaseInsensitive) == 0;
             });
             if (!znany || !taSama)
                 skroty.append(*p.Skrot);
@@ -227,7 +230,7 @@ void TDmQORTowar::InneNizZapisane(const std::vector<TPodaneZapisanemu>& podane, 
             continue;
         zapisane.clear();
         czytaj(kodyTowaru, p.Id, [&](const QVariantList& w) {
-            zapisane.insert(w.value(kodyTowaru.Miejsca[0]).toString(), w.value(kodyTowaru.Miejsca[1]).toString());
+            zapisane.insert(w.value(0).toString(), w.value(1).toString());
         });
         for (const auto& [kod, skrotKodu] : *p.KodyDodatkowe) {
             const auto z = zapisane.constFind(kod);

@@ -95,6 +95,16 @@ public:
         FWpis->Wiersz(FNastepny++, wiersz);
         return true;
     }
+    bool NastepneKomorki(std::span<const int> kolumny, QVariantList& komorki) override
+    {
+        if (FNastepny >= FWpis->IleWierszy())
+            return false;
+        komorki.resize(qsizetype(kolumny.size()));
+        for (size_t i = 0; i < kolumny.size(); ++i)
+            komorki[qsizetype(i)] = FWpis->Komorka(FNastepny, kolumny[i]);
+        ++FNastepny;
+        return true;
+    }
 
 private:
     std::shared_ptr<const TMSqlBuforOdczytow::TWpis> FWpis;
@@ -1534,16 +1544,19 @@ void TMSqlBuforOdczytow::TWpis::Wiersz(qsizetype i, QVariantList& wiersz) const
     Surowe->Wiersz(nr, Nazwy.size(), wiersz);
 }
 
+QVariant TMSqlBuforOdczytow::TWpis::Komorka(qsizetype i, int kolumna) const
+{
+    if (kolumna < 0 || kolumna >= Nazwy.size())
+        return {};
+    if (i >= IleSurowych)
+        return Wiersze[i - IleSurowych].value(kolumna);
+    const int nr = Numery ? (*Numery)[size_t(NumeryOd + i)] : NumeryOd + int(i);
+    return Surowe->Komorka(nr, kolumna);
+}
+
 qint64 TMSqlBuforOdczytow::TWpis::Calkowita(qsizetype i, int kolumna) const
 {
-    if (kolumna >= Nazwy.size())
-        return 0;
-    if (i >= IleSurowych) {
-        const QVariantList& wiersz = Wiersze[i - IleSurowych];
-        return kolumna < wiersz.size() ? TMSqlBuforOdczytow::Calkowita(wiersz.at(kolumna)) : 0;
-    }
-    const int nr = Numery ? (*Numery)[size_t(NumeryOd + i)] : NumeryOd + int(i);
-    return TMSqlBuforOdczytow::Calkowita(Surowe->Komorka(nr, kolumna));
+    return TMSqlBuforOdczytow::Calkowita(Komorka(i, kolumna));
 }
 
 std::shared_ptr<TMSqlBuforOdczytow::TWpis> TMSqlBuforOdczytow::NowyWpis()

@@ -121,6 +121,8 @@ public:
         qsizetype IleWierszy() const { return IleSurowych + Wiersze.size(); }
         // Row i's cells into `wiersz` (written over in place where it is the list's only holder).
         void Wiersz(qsizetype i, QVariantList& wiersz) const;
+        // Row i's cell alone, none past the row's end.
+        QVariant Komorka(qsizetype i, int kolumna) const;
         // Row i's cell as a whole number (TMSqlBuforOdczytow::Calkowita), 0 past the row's end.
         qint64 Calkowita(qsizetype i, int kolumna) const;
     };

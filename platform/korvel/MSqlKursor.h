@@ -8,6 +8,7 @@
 #include <QVariant>
 #include <memory>
 #include <mutex>
+#include <span>
 
 class TMSqlWierszeSilnika;
 
@@ -30,6 +31,19 @@ public:
     // Puts the next row into wiersz (one cell per column); false after the
     // last row. Engine failures raise.
     virtual bool Nastepny(QVariantList& wiersz) = 0;
+    // The cells `kolumny` of the next row, one for each in their order, into `komorki`; false after the last
+    // row. A reader of two cells of a goods row (well over a hundred) has the others left unmade where the
+    // cursor can.
+    virtual bool NastepneKomorki(std::span<const int> kolumny, QVariantList& komorki)
+    {
+        QVariantList wiersz;
+        if (!Nastepny(wiersz))
+            return false;
+        komorki.resize(qsizetype(kolumny.size()));
+        for (size_t i = 0; i < kolumny.size(); ++i)
+            komorki[qsizetype(i)] = wiersz.value(kolumny[i]);
+        return true;
+    }
     // Whether every cell of the row Nastepny put last is empty or in its column's kind already (as
     // TMField::BezZmianyWTypie tells; a column of no kind takes any cell): a reader whose fields are of the
     // columns' kinds then need not look at each cell. False where the engine does not tell.

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QSet>
 #include <algorithm>
+#include <charconv>
 #include <optional>
 #include <vector>
 
@@ -51,8 +52,35 @@ QString Tablica(const QStringList& teksty)
     return wynik;
 }
 
+// A whole number whose text TekstParametru writes by its digits alone.
+bool CzyCalkowita(const QVariant& v)
+{
+    const int typ = v.typeId();
+    return (typ == QMetaType::LongLong || typ == QMetaType::Int) && !TMField::CzyNull(v);
+}
+
 QString Tablica(const QVariantList& wartosci)
 {
+    // Whole numbers (a batch's ids), the digits written straight in: no text made of each first.
+    if (std::all_of(wartosci.cbegin(), wartosci.cend(), CzyCalkowita)) {
+        QString wynik(2 + 23 * wartosci.size(), Qt::Uninitialized);
+        char16_t* z = reinterpret_cast<char16_t*>(wynik.data());
+        char16_t* const poczatek = z;
+        *z++ = u'{';
+        for (const QVariant& v : wartosci) {
+            if (z - poczatek > 1)
+                *z++ = u',';
+            *z++ = u'"';
+            char cyfry[24];
+            const char* const koniec = std::to_chars(cyfry, cyfry + sizeof cyfry, TMSqlBuforOdczytow::Calkowita(v)).ptr;
+            for (const char* c = cyfry; c != koniec; ++c)
+                *z++ = char16_t(*c);
+            *z++ = u'"';
+        }
+        *z++ = u'}';
+        wynik.truncate(z - poczatek);
+        return wynik;
+    }
     QStringList teksty;
     teksty.reserve(wartosci.size());
     for (const QVariant& v : wartosci)
@@ -124,13 +152,6 @@ void TMSqlOdczytZawczasu::PrzeczytajPary(TMSqlPolaczenie& polaczenie, const QVar
 namespace MSqlOdczytZawczasu_detail
 {
 
-// A whole number whose text TekstParametru writes by its digits alone.
-bool CzyCalkowita(const QVariant& v)
-{
-    const int typ = v.typeId();
-    return (typ == QMetaType::LongLong || typ == QMetaType::Int) && !TMField::CzyNull(v);
-}
-
 // The text a value holds, when TekstParametru would give it as it is (no NUL to take out); else null.
 const QString* TekstBezZer(const QVariant& v)
 {
@@ -149,9 +170,12 @@ struct TZebrane {
     QMetaType Typ;
     quint64 Od = 0;
     QVariantList Rozne;
-    // Their texts, in the same order, and where each text stands in them.
+    // Their texts, in the same order, and where each text stands in them. Where every value is a whole
+    // number (nearly every batch: ids), told apart by MiejscaLiczb, the places of their texts are made only
+    // when a row answers by a text, and the texts themselves never.
     QStringList Teksty;
     QHash<QString, qsizetype> Miejsca;
+    bool Liczbowe = false;
     // The same for the texts that are a whole number as TekstParametru writes one, by that number: a row's
     // whole number is found without a text made of it. Made at the first such row: a look-up by texts of
     // digits (codes) whose rows give them as texts never asks.
@@ -180,26 +204,37 @@ struct TZebrane {
 
     // The place in Rozne of the value a row answers (its last cell), -1 for one the batch did not ask for.
     qsizetype Miejsce(const QVariant* wartosc);
+    // The same for a whole number.
+    qsizetype MiejsceLiczby(qint64 liczba);
     void Czytaj(TMSqlKursor& kursor);
     void Zachowaj(TMSqlPolaczenie& polaczenie) const;
 };
 
+qsizetype TZebrane::MiejsceLiczby(qint64 liczba)
+{
+    if (!LiczbyZnane) {
+        LiczbyZnane = true;
+        // A whole number asked for is its own number; a text, the number it writes if any.
+        MiejscaLiczb.reserve(Rozne.size());
+        for (qsizetype i = 0; i < Rozne.size(); ++i) {
+            const QVariant& pytana = Rozne.at(i);
+            if (CzyCalkowita(pytana))
+                MiejscaLiczb.insert(TMSqlBuforOdczytow::Calkowita(pytana), i);
+            else if (const std::optional<qint64> tekstu = TMSqlBuforOdczytow::CalkowitaTekstu(Teksty.at(i)))
+                MiejscaLiczb.insert(*tekstu, i);
+        }
+    }
+    return MiejscaLiczb.value(liczba, -1);
+}
+
 qsizetype TZebrane::Miejsce(const QVariant* wartosc)
 {
-    if (wartosc && CzyCalkowita(*wartosc)) {
-        if (!LiczbyZnane) {
-            LiczbyZnane = true;
-            // A whole number asked for is its own number; a text, the number it writes if any.
-            MiejscaLiczb.reserve(Rozne.size());
-            for (qsizetype i = 0; i < Rozne.size(); ++i) {
-                const QVariant& pytana = Rozne.at(i);
-                if (CzyCalkowita(pytana))
-                    MiejscaLiczb.insert(TMSqlBuforOdczytow::Calkowita(pytana), i);
-                else if (const std::optional<qint64> liczba = TMSqlBuforOdczytow::CalkowitaTekstu(Teksty.at(i)))
-                    MiejscaLiczb.insert(*liczba, i);
-            }
-        }
-        return MiejscaLiczb.value(TMSqlBuforOdczytow::Calkowita(*wartosc), -1);
+    if (wartosc && CzyCalkowita(*wartosc))
+        return MiejsceLiczby(TMSqlBuforOdczytow::Calkowita(*wartosc));
+    if (Liczbowe && Miejsca.isEmpty()) {
+        Miejsca.reserve(Rozne.size());
+        for (qsizetype i = 0; i < Rozne.size(); ++i)
+            Miejsca.insert(TMSqlPolaczenie::TekstParametru(Rozne.at(i)), i);
     }
     // A text is its parameter's own text: looked up as the row holds it, without a copy made of it.
     if (const QString* tekst = wartosc ? TekstBezZer(*wartosc) : nullptr)
@@ -268,10 +303,16 @@ void TZebrane::CzytajSurowe(std::shared_ptr<const TMSqlWierszeSilnika> surowe, i
     const bool wgPar = !Drugi.isEmpty();
     const int wierszy = surowe->GetLiczbaWierszy();
     SuroweWiersze.reserve(size_t(std::max(0, wierszy - od)));
-    // Only the cells that name a row's answer are made into values here.
+    const int kolumnaWartosci = kolumny + (wgPar ? 1 : 0);
+    // Only the cells that name a row's answer are made into values here; a whole number's not even that.
     for (int nr = od; nr < wierszy; ++nr) {
-        const QVariant wartosc = surowe->Komorka(nr, kolumny + (wgPar ? 1 : 0));
-        const qsizetype miejsce = Miejsce(&wartosc);
+        qsizetype miejsce = -1;
+        if (const std::optional<qint64> liczba = surowe->Calkowita(nr, kolumnaWartosci)) {
+            miejsce = MiejsceLiczby(*liczba);
+        } else {
+            const QVariant wartosc = surowe->Komorka(nr, kolumnaWartosci);
+            miejsce = Miejsce(&wartosc);
+        }
         if (miejsce < 0)
             continue;
         if (!wgPar) {
@@ -358,12 +399,29 @@ void TMSqlOdczytZawczasu::Czytaj(TMSqlPolaczenie& polaczenie, const QVariantList
     if (od == 0)
         return;
     auto zebrane = std::make_shared<TZebrane>(
-        TZebrane{&polaczenie, *this, drugi, typ, od, {}, {}, {}, {}, false, {}, {}, {}, {}, {}, {}});
-    // Each text looked up once: the table of places that grew took it in.
-    zebrane->Miejsca.reserve(wartosci.size());
+        TZebrane{&polaczenie, *this, drugi, typ, od, {}, {}, {}, false, {}, false, {}, {}, {}, {}, {}, {}});
+    // Two values are the same where their texts are; distinct whole numbers have distinct texts.
+    zebrane->Liczbowe = std::all_of(wartosci.cbegin(), wartosci.cend(),
+                                    [](const QVariant& v) { return v.isNull() || CzyCalkowita(v); });
+    if (zebrane->Liczbowe) {
+        zebrane->LiczbyZnane = true;
+        zebrane->MiejscaLiczb.reserve(wartosci.size());
+    } else {
+        zebrane->Miejsca.reserve(wartosci.size());
+    }
     for (const QVariant& v : wartosci) {
         if (v.isNull())
             continue;
+        if (zebrane->Liczbowe) {
+            const qsizetype bylo = zebrane->MiejscaLiczb.size();
+            qsizetype& miejsce = zebrane->MiejscaLiczb[TMSqlBuforOdczytow::Calkowita(v)];
+            if (zebrane->MiejscaLiczb.size() != bylo) {
+                miejsce = zebrane->Rozne.size();
+                zebrane->Rozne.append(v);
+            }
+            continue;
+        }
+        // Each text looked up once: the table of places that grew took it in.
         QString tekst = TMSqlPolaczenie::TekstParametru(v);
         const qsizetype bylo = zebrane->Miejsca.size();
         qsizetype& miejsce = zebrane->Miejsca[tekst];
@@ -376,7 +434,7 @@ void TMSqlOdczytZawczasu::Czytaj(TMSqlPolaczenie& polaczenie, const QVariantList
     if (zebrane->Rozne.isEmpty())
         return;
     MSqlOdczytZawczasu_detail::CzytajListe(
-        polaczenie, Zbiorczy, zebrane->Rozne, &zebrane->Teksty,
+        polaczenie, Zbiorczy, zebrane->Rozne, zebrane->Liczbowe ? nullptr : &zebrane->Teksty,
         [zebrane](TMSqlKursor& kursor) { zebrane->Czytaj(kursor); },
         [zebrane, &polaczenie] { zebrane->Zachowaj(polaczenie); });
 }

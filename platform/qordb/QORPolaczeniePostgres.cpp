@@ -627,20 +627,45 @@ bool TaniaKomorka(Oid typ)
     return typ == oidBool || typ == oidInt2 || typ == oidInt4 || typ == oidInt8 || typ == oidOid;
 }
 
+// A flag's or a whole number's cell that is not NULL as the number it is read as, from the server's text in
+// place; none for a cell of another type, or a text that is no plain number.
+Q_ALWAYS_INLINE std::optional<qlonglong> CalkowitaKomorki(const char* surowy, int dlugosc, Oid typ)
+{
+    if (typ == oidBool)
+        return qlonglong(dlugosc == 1 && surowy[0] == 't' ? 1 : 0);
+    if (typ == oidInt2 || typ == oidInt4 || typ == oidInt8 || typ == oidOid) {
+        // The server's digits, a few of most cells, read by a plain loop: the library's general reading cost
+        // three times as much. A longer text, which may not fit, goes the library's way.
+        const char* c = surowy;
+        const char* const koniec = surowy + dlugosc;
+        const bool ujemna = c != koniec && *c == '-';
+        c += ujemna ? 1 : 0;
+        if (c != koniec && koniec - c <= 18) {
+            qlonglong n = 0;
+            for (; c != koniec; ++c) {
+                const unsigned cyfra = unsigned(*c) - unsigned('0');
+                if (cyfra > 9)
+                    return std::nullopt;
+                n = n * 10 + qlonglong(cyfra);
+            }
+            return ujemna ? -n : n;
+        }
+        qlonglong liczba = 0;
+        const auto [doKonca, blad] = std::from_chars(surowy, koniec, liczba);
+        if (blad == std::errc() && doKonca == koniec)
+            return liczba;
+    }
+    return std::nullopt;
+}
+
 // The value of a cell that is not NULL, of a column of the server's type `typ`, from the server's text of it:
 // a function of the two alone. `zapas`: a text the cell held, whose room a text made of it may take (see
 // MSqlTekstKomorki).
 QVariant Komorka(const char* surowy, int dlugosc, Oid typ, QString* zapas = nullptr)
 {
     // Whole numbers and flags, most of a row's cells, read from the server's text in place.
-    if (typ == oidBool)
-        return qlonglong(dlugosc == 1 && surowy[0] == 't' ? 1 : 0);
-    if (typ == oidInt2 || typ == oidInt4 || typ == oidInt8 || typ == oidOid) {
-        qlonglong liczba = 0;
-        const auto [koniec, blad] = std::from_chars(surowy, surowy + dlugosc, liczba);
-        if (blad == std::errc() && koniec == surowy + dlugosc)
-            return liczba;
-    }
+    if (const std::optional<qlonglong> liczba = CalkowitaKomorki(surowy, dlugosc, typ))
+        return *liczba;
     // Amounts, as many as the rest in a goods row: the server's ASCII digits read in place, without a text
     // made of them.
     if (typ == oidNumeric && dlugosc > 0)
@@ -747,6 +772,14 @@ public:
         return wartosc;
     }
     bool CzyNull(int nr, int k) const override { return PQgetisnull(FWynik, nr, k); }
+    std::optional<qint64> Calkowita(int nr, int k) const override
+    {
+        // A NULL's length is 0, as no number's is.
+        const int dlugosc = PQgetlength(FWynik, nr, k);
+        if (dlugosc == 0)
+            return std::nullopt;
+        return CalkowitaKomorki(PQgetvalue(FWynik, nr, k), dlugosc, FTypy[size_t(k)]);
+    }
 
 private:
     // The cell k of row nr into `cel`, assigned there at once rather than through a value made between.
@@ -766,7 +799,14 @@ private:
         // The value is swapped into the cell, the cell's old one (a new row's: none) going with the value
         // made: an assignment through the library's call costs as much again as the swap.
         if (p.Tania) {
-            QVariant wartosc = QORPolaczeniePostgres_detail::Komorka(surowy, dlugosc, typ);
+            // A row written over holds the column's whole number already: the number is written in its place.
+            const std::optional<qlonglong> liczba = CalkowitaKomorki(surowy, dlugosc, typ);
+            QVariant::Private& d = cel.data_ptr();
+            if (liczba && !d.is_null && d.typeInterface() == QMetaType::fromType<qlonglong>().iface()) {
+                d.set<qlonglong>(*liczba);
+                return;
+            }
+            QVariant wartosc = liczba ? QVariant(*liczba) : QORPolaczeniePostgres_detail::Komorka(surowy, dlugosc, typ);
             cel.swap(wartosc);
             return;
         }

@@ -7,6 +7,8 @@
 #include "tests/support/OdpowiedzOdczytu.h"
 
 #include <QElapsedTimer>
+#include <limits>
+#include <tuple>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -221,6 +223,49 @@ TEST_P(OdczytZawczasu, ALookUpByANumberIsReadAheadForNumbersAndTheirTexts)
                           << wartosc.toString().toStdString();
               }),
               0);
+}
+
+// Whole numbers of any size and sign, read ahead by the numbers themselves, give each the rows the engine
+// gives it, without the engine, and so do whole numbers looked up by a column of texts; rows read one into
+// the other keep nothing of the row before, a NULL after a number included.
+TEST_P(OdczytZawczasu, WholeNumbersOfAnySizeAndSignAreReadAheadAsTheEngineGivesThem)
+{
+    constexpr qlonglong najmniejsza = std::numeric_limits<qlonglong>::min();
+    constexpr qlonglong najwieksza = std::numeric_limits<qlonglong>::max();
+    Baza().ExecSQL(u"create table Duza (DuzaId bigint not null primary key, Kod varchar(20), Ile bigint)"_s);
+    for (const auto& [id, kod, ile] : {std::tuple{najmniejsza, "x", QVariant(qlonglong(0))},
+                                       {qlonglong(-5), "7", QVariant(qlonglong(-12))},
+                                       {qlonglong(999999999999999999), "8", QVariant()},
+                                       {qlonglong(1234567890123456789), "-3", QVariant(najwieksza)}})
+        Baza().ExecSQL(u"insert into Duza (DuzaId, Kod, Ile) values (:DuzaId, :Kod, :Ile)"_s,
+                       {{u"DuzaId"_s, id}, {u"Kod"_s, QString::fromLatin1(kod)}, {u"Ile"_s, ile}});
+    const QString wgId = u"select DuzaId, Ile from Duza where DuzaId = :DuzaId"_s;
+    const QString wgKodu = u"select DuzaId, Ile from Duza where Kod = :Kod"_s;
+    const std::vector<std::tuple<const QString*, QString, qlonglong, QStringList>> oczekiwane{
+        {&wgId, u"DuzaId"_s, najmniejsza, {u"-9223372036854775808:0"_s}},
+        {&wgId, u"DuzaId"_s, -5, {u"-5:-12"_s}},
+        {&wgId, u"DuzaId"_s, 999999999999999999, {u"999999999999999999:"_s}},
+        {&wgId, u"DuzaId"_s, 1234567890123456789, {u"1234567890123456789:9223372036854775807"_s}},
+        {&wgId, u"DuzaId"_s, 42, {}},
+        {&wgKodu, u"Kod"_s, 7, {u"-5:-12"_s}},
+        {&wgKodu, u"Kod"_s, -3, {u"1234567890123456789:9223372036854775807"_s}},
+        {&wgKodu, u"Kod"_s, 5, {}}};
+    QVariantList ids, kody;
+    for (const auto& [sql, nazwa, wartosc, wiersze] : oczekiwane)
+        (sql == &wgId ? ids : kody).append(wartosc);
+    TMSqlOdczytZawczasu{wgId, u"DuzaId"_s, {}, u"select DuzaId, Ile, DuzaId from Duza where DuzaId in (:Lista)"_s}
+        .Przeczytaj(Polaczenie(), ids);
+    TMSqlOdczytZawczasu{wgKodu, u"Kod"_s, {}, u"select DuzaId, Ile, Kod from Duza where Kod in (:Lista)"_s}
+        .Przeczytaj(Polaczenie(), kody);
+    EXPECT_EQ(Polecenia([&] {
+                  for (const auto& [sql, nazwa, wartosc, wiersze] : oczekiwane)
+                      EXPECT_EQ(Szukaj(*sql, TMSqlParametryWgKolejnosci{{nazwa, wartosc}}), wiersze)
+                          << nazwa.toStdString() << ' ' << wartosc;
+              }),
+              0);
+    EXPECT_EQ(Szukaj(u"select DuzaId, Ile from Duza order by DuzaId"_s, TMSqlParametryWgKolejnosci{}),
+              (QStringList{u"-9223372036854775808:0"_s, u"-5:-12"_s, u"999999999999999999:"_s,
+                           u"1234567890123456789:9223372036854775807"_s}));
 }
 
 // Two look-ups of one table known by the ids of their rows: a write to one row by its id makes both
