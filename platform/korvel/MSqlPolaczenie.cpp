@@ -741,6 +741,7 @@ void TMSqlPolaczenie::ZachowajOdczyty(const QString& sql, std::span<TZachowywany
         WyslijOdczyty();
     if (!FBuforOdczytow)
         return;
+    FBuforOdczytow->Rezerwuj(qsizetype(odczyty.size()));
     // The statement's parts, and whether its answers are kept at all, are the same for every answer: found
     // at the first one kept, in the order a single answer finds them (its values first: a missing one is
     // the error it was).
@@ -750,6 +751,8 @@ void TMSqlPolaczenie::ZachowajOdczyty(const QString& sql, std::span<TZachowywany
     // statement's: where each of the statement's values stood in the first holder, and the names there.
     std::vector<int> miejsca;
     std::vector<const QString*> nazwyMiejsc;
+    // Whether the rule looks its answers up by the id itself, told at the first answer under it.
+    std::optional<bool> wgIdReguly;
     for (TZachowywany& odczyt : odczyty) {
         std::shared_ptr<TMSqlBuforOdczytow::TWpis>& wpis = odczyt.Wpis;
         if (wpis->Od == 0)
@@ -781,7 +784,9 @@ void TMSqlPolaczenie::ZachowajOdczyty(const QString& sql, std::span<TZachowywany
                 czesc.RegulaWpisu = czesc.Regula;
             }
             const int kolumnaId = czesc.KolumnaIdWpisu;
-            const bool wgId = czesc.Regula->Klucz == czesc.Regula->Id;
+            if (!wgIdReguly)
+                wgIdReguly = czesc.Regula->Klucz == czesc.Regula->Id;
+            const bool wgId = *wgIdReguly;
             if (kolumnaId < 0 && !wgId)
                 continue;
             wpis->Regula = czesc.Regula;
