@@ -213,7 +213,6 @@ TImportTowarow::TKluczePartii TImportTowarow::UstalKluczePartii()
 {
     TKluczePartii k;
     FKodyPartii.clear();
-    const TDmQORNazwySkrocone& nazwySkrocone = FTowar->PodajNazwySkrocone();
     std::vector<TKodDod> dodatkowe;
     const bool nazwy = O.Liczba(u"ParTowarZTaSamaNazwa"_s, 1) != 2 && P.PodajMapePol()[1] == 1;
     // A record looks an assortment up by its name cut to the column: a longer one is not read ahead whole.
@@ -233,18 +232,8 @@ TImportTowarow::TKluczePartii TImportTowarow::UstalKluczePartii()
         // Each code as its record looks it up.
         r.Kod = KodSzukany(pola[Kod]);
         r.NazwaTowaru = nazwa;
-        // The short name the goods item is given, and the numbered ones its extra codes start from: made from
-        // its name as the save makes them, cut to the length with the number (a name that fits may not with
-        // it). A new goods item's name gives it a short name as it is set, before the record's own short name
-        // (field 2) replaces it: both are sought.
-        r.SkrotyNowego.append(UtworzSkrot(nazwa));
-        if (!pola[Skrot].trimmed().isEmpty()) {
+        if (!pola[Skrot].trimmed().isEmpty())
             r.SkrotZPliku = UtworzSkrot(pola[Skrot]);
-            r.SkrotyNowego.append(r.SkrotZPliku);
-        }
-        r.SkrotZNazwy = nazwySkrocone.NumerowanySkrotZNazwy(nazwa, 0);
-        if (!r.SkrotZNazwy.isEmpty())
-            r.SkrotyNowego.append(r.SkrotZNazwy);
         DodajNIPyLinii(pola[Producent], pola[Dostawcy], k.Kontrahenci);
         const QString pole = pola[KodyDodatkowe].trimmed();
         const QString lista = pole.mid(pole.indexOf(u';') + 1);
@@ -261,17 +250,18 @@ TImportTowarow::TKluczePartii TImportTowarow::UstalKluczePartii()
             FKodyPartii.insert(lista, {ile, wynik, dodatkowe});
         if (ile <= 0 || wynik != ile)
             continue;
-        for (size_t i = 0; i < dodatkowe.size(); ++i) {
-            r.KodyDodatkowe.append({dodatkowe[i].Kod, UtworzSkrot(dodatkowe[i].Skrot)});
-            r.SkrotyNowego.append(r.KodyDodatkowe.back().second);
-            r.SkrotyNowego.append(nazwySkrocone.NumerowanySkrotZNazwy(nazwa, int(i) + 1));
-        }
+        for (const TKodDod& d : dodatkowe)
+            r.KodyDodatkowe.append({d.Kod, UtworzSkrot(d.Skrot)});
     }
+    // A line's short names are made to the goods record's rules, which the run numbers its own by from then
+    // on: so set whether or not a line gave one to make here (a new goods item's are made in KluczeNowych).
+    if (!k.Rekordy.empty())
+        P.UstawDlugosciSkrotu(FTowar->PodajNazwySkrocone());
     return k;
 }
 
 TImportTowarow::TKluczeNowych
-TImportTowarow::KluczeNowych(const std::vector<const TKluczePartii::TRekord*>& rekordy) const
+TImportTowarow::KluczeNowych(const std::vector<const TKluczePartii::TRekord*>& rekordy)
 {
     TKluczeNowych k;
     const TDmQORNazwySkrocone& nazwySkrocone = FTowar->PodajNazwySkrocone();
@@ -286,14 +276,29 @@ TImportTowarow::KluczeNowych(const std::vector<const TKluczePartii::TRekord*>& r
     for (const TKluczePartii::TRekord* r : rekordy) {
         if (nazwy)
             k.Nazwy.append(r->Nazwa);
-        k.Skroty.append(r->SkrotyNowego);
-        for (const auto& [kod, skrot] : r->KodyDodatkowe)
-            k.KodyDodatkowe.append(kod);
-        if (!r->SkrotZPliku.isEmpty())
+        // The short name the goods item is given, and the numbered ones its extra codes start from: made
+        // from its name as the save makes them, cut to the length with the number (a name that fits may not
+        // with it). A new goods item's name gives it a short name as it is set, before the record's own
+        // short name (field 2) replaces it: both are sought.
+        const QString& nazwa = r->NazwaTowaru;
+        k.Skroty.append(UtworzSkrot(nazwa));
+        if (!r->SkrotZPliku.isEmpty()) {
+            k.Skroty.append(r->SkrotZPliku);
             ++zPliku[r->SkrotZPliku];
-        if (!r->SkrotZNazwy.isEmpty())
-            if (int& ile = zNazwy[r->SkrotZNazwy]; ile++ == 0)
-                nazwyZeSkrotem.insert(r->SkrotZNazwy, r->NazwaTowaru);
+        }
+        // The name's own, numbered from its unnumbered form where another holds it.
+        const QString skrotZNazwy = nazwySkrocone.NumerowanySkrotZNazwy(nazwa, 0);
+        if (!skrotZNazwy.isEmpty()) {
+            k.Skroty.append(skrotZNazwy);
+            if (int& ile = zNazwy[skrotZNazwy]; ile++ == 0)
+                nazwyZeSkrotem.insert(skrotZNazwy, nazwa);
+        }
+        for (qsizetype i = 0; i < r->KodyDodatkowe.size(); ++i) {
+            const auto& [kod, skrot] = r->KodyDodatkowe[i];
+            k.KodyDodatkowe.append(kod);
+            k.Skroty.append(skrot);
+            k.Skroty.append(nazwySkrocone.NumerowanySkrotZNazwy(nazwa, int(i) + 1));
+        }
     }
     for (auto i = zPliku.cbegin(); i != zPliku.cend(); ++i) {
         int licznik = 1;

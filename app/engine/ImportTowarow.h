@@ -82,15 +82,11 @@ private:
             QString Kod;
             // The name the same-name check of a new goods item asks, where the run checks it.
             QString Nazwa;
-            // The line's goods name, which short names are made of.
+            // The line's goods name, which a new goods item's short names are made of (KluczeNowych: only
+            // once the codes' answers tell which records add one).
             QString NazwaTowaru;
-            // The short names a new goods item's saves search for: made of its name, given by the file,
-            // numbered from its name for it and each extra code, and its extra codes' own.
-            QStringList SkrotyNowego;
-            // The file's short name, and the one made of the name numbered from its unnumbered form; empty
-            // where there is none.
+            // The file's short name; empty where there is none.
             QString SkrotZPliku;
-            QString SkrotZNazwy;
             // The extra codes and the short name the file gives each.
             QList<std::pair<QString, QString>> KodyDodatkowe;
         };
@@ -110,7 +106,7 @@ private:
     };
     TKluczePartii UstalKluczePartii();
     // The keys of the new goods items' records: those whose code no stored goods item holds.
-    TKluczeNowych KluczeNowych(const std::vector<const TKluczePartii::TRekord*>& rekordy) const;
+    TKluczeNowych KluczeNowych(const std::vector<const TKluczePartii::TRekord*>& rekordy);
     // The free short names the batch's records will number their way to, read past those read with the
     // batch's other short names where stored goods items hold them.
     void CzytajWolneSkrotyZawczasu(const TKluczeNowych& klucze);
