@@ -885,6 +885,17 @@ void TMSqlBuforOdczytow::Zachowaj(const TKluczOdczytu& klucz, std::shared_ptr<TW
     FWpisy.insert(klucz, std::move(wpis));
 }
 
+void TMSqlBuforOdczytow::Rezerwuj(qsizetype ile, bool regulowe)
+{
+    // No more than a clearing lets the buffer hold.
+    ile = std::min(ile, NajwiecejWpisow - FWpisy.size());
+    if (ile <= 0)
+        return;
+    FWpisy.reserve(FWpisy.size() + ile);
+    if (regulowe)
+        FWgKlucza.Rezerwuj(ile);
+}
+
 std::unique_ptr<TMSqlKursor> TMSqlBuforOdczytow::Zapisujacy(std::unique_ptr<TMSqlKursor> kursor,
                                                             TKluczOdczytu klucz,
                                                             std::shared_ptr<const TSlowa> slowa,
@@ -1513,7 +1524,7 @@ void TMSqlBuforOdczytow::Zwolnij(std::shared_ptr<const TWpis>&& wpis)
     // shared with it, and a cursor given it writes into an array of its own (as into any row shared).
     if (wolny->Wiersze.isDetached() && !wolny->Wiersze.isEmpty())
         FWolneWiersze.push_back(std::move(wolny->Wiersze));
-    wolny->Wiersze = {};
+    wolny->Wiersze = QList<QVariantList>();
     wolny->Surowe.reset();
     wolny->Numery.reset();
     wolny->NumeryOd = 0;
@@ -1521,8 +1532,8 @@ void TMSqlBuforOdczytow::Zwolnij(std::shared_ptr<const TWpis>&& wpis)
     if (FWolneWpisy.size() >= size_t(NajwiecejWpisow))
         return;
     // Let go of rather than emptied: a list held elsewhere too would be given an array of its own.
-    wolny->Nazwy = {};
-    wolny->Typy = {};
+    wolny->Nazwy = QStringList();
+    wolny->Typy = QList<TMFieldType>();
     wolny->Od = 0;
     wolny->Slowa.reset();
     wolny->Regula.reset();
@@ -1530,7 +1541,7 @@ void TMSqlBuforOdczytow::Zwolnij(std::shared_ptr<const TWpis>&& wpis)
     if (wolny->Idy.isDetached())
         wolny->Idy.clear();
     else
-        wolny->Idy = {};
+        wolny->Idy = QList<qint64>();
     FWolneWpisy.push_back(std::move(wolny));
 }
 

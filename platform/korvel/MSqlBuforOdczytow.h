@@ -59,6 +59,20 @@ struct TKluczOdczytu {
                                     : qHashMulti(seed, k.Tekst, k.Wartosci);
     }
 };
+// Moved by its bytes where the buffer's tables and lists grow: a batch keeps thousands of keys.
+Q_DECLARE_TYPEINFO(TKluczOdczytu, Q_RELOCATABLE_TYPE);
+
+// The keys of the read buffer's answers under one mark of its indexes, never none: the first held in place,
+// any others after it. Made of parts moved by their bytes, so that an index's growth copies no key one by
+// one.
+struct TKluczeZnaku {
+    TKluczOdczytu Pierwszy;
+    QList<TKluczOdczytu> Dalsze;
+    qsizetype size() const { return 1 + Dalsze.size(); }
+    TKluczOdczytu& operator[](qsizetype i) { return i == 0 ? Pierwszy : Dalsze[i - 1]; }
+    void resize(qsizetype ile) { Dalsze.resize(ile - 1); }
+};
+Q_DECLARE_TYPEINFO(TKluczeZnaku, Q_RELOCATABLE_TYPE);
 
 // The answers of reads inside one transaction, while a run that repeats the same look-ups record after record
 // (an import's batch) asks for it: a read given the same statement and values again is answered from here,
@@ -162,6 +176,9 @@ public:
     QVariantList WolnyWiersz();
 
     void Zachowaj(const TKluczOdczytu& klucz, std::shared_ptr<TWpis> wpis);
+    // Room for `ile` more answers kept one after another (a batch read ahead), under a rule if `regulowe`:
+    // the tables made once at their size rather than grown answer by answer.
+    void Rezerwuj(qsizetype ile, bool regulowe);
     quint64 Znacznik() const { return FZnacznik; }
     // The answer of the look-up kept under `klucz` as it stands for a look-up that leaves out the rows whose
     // id (the rule's id column `kolumnaId`) is `id`, when it is known: the answer kept, still good and
@@ -436,10 +453,17 @@ private:
         // Marks `klucz` under `znak`, once.
         void Dodaj(const Znak& znak, const TKluczOdczytu& klucz)
         {
-            QVarLengthArray<TKluczOdczytu, 1>& klucze = FKlucze[znak];
-            if (std::find(klucze.cbegin(), klucze.cend(), klucz) != klucze.cend())
+            const qsizetype bylo = FKlucze.size();
+            TKlucze& klucze = FKlucze[znak];
+            if (FKlucze.size() != bylo) {
+                klucze.Pierwszy = klucz;
+                ++FIle;
                 return;
-            klucze.append(klucz);
+            }
+            if (klucze.Pierwszy == klucz ||
+                std::find(klucze.Dalsze.cbegin(), klucze.Dalsze.cend(), klucz) != klucze.Dalsze.cend())
+                return;
+            klucze.Dalsze.append(klucz);
             ++FIle;
         }
         // Takes off the keys under `znak` that `zostaje` does not keep.
@@ -449,7 +473,7 @@ private:
             const auto jest = FKlucze.find(znak);
             if (jest == FKlucze.end())
                 return;
-            QVarLengthArray<TKluczOdczytu, 1>& klucze = *jest;
+            TKlucze& klucze = *jest;
             qsizetype zostalo = 0;
             for (qsizetype i = 0; i < klucze.size(); ++i)
                 if (zostaje(std::as_const(klucze[i]))) {
@@ -475,9 +499,12 @@ private:
             OproznijZMiejscem(FKlucze);
             FIle = 0;
         }
+        // Room for `ile` more marks, each under a mark of its own, as a batch read ahead gives them.
+        void Rezerwuj(qsizetype ile) { FKlucze.reserve(FKlucze.size() + ile); }
 
     private:
-        QHash<Znak, QVarLengthArray<TKluczOdczytu, 1>> FKlucze;
+        using TKlucze = TKluczeZnaku;
+        QHash<Znak, TKlucze> FKlucze;
         qsizetype FIle = 0;
     };
     // The keys of the answers kept under a rule, by the rule and their look-up value and by the rule and the
@@ -539,3 +566,5 @@ private:
     // The most answers a clearing let go of (Rezerwuj).
     qsizetype FNajwiecejZwolnionych = 0;
 };
+// Part of the indexes' marks, moved by its bytes as they grow.
+Q_DECLARE_TYPEINFO(TMSqlBuforOdczytow::TWartoscKlucza, Q_RELOCATABLE_TYPE);

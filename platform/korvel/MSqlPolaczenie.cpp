@@ -765,6 +765,7 @@ void TMSqlPolaczenie::ZachowajOdczyty(const QString& sql, std::span<TZachowywany
             if (!DoBufora(czesc))
                 return;
             sprawdzona = true;
+            FBuforOdczytow->Rezerwuj(qsizetype(odczyty.size()), czesc.Regula != nullptr);
             // A look-up every record found read ahead has never reached the engine itself: its answers'
             // columns are known from here (ZachowajOdczytZnany).
             FBuforOdczytow->ZnanyKsztalt(czesc.Tekst, wpis->Nazwy, wpis->Typy);
