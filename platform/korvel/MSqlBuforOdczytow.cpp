@@ -1594,7 +1594,6 @@ void TMSqlBuforOdczytow::Wyczysc()
 {
     // The answers go to be filled in again rather than freed, row by row and text by text: a clearing at
     // every commit of a run's batches let go of thousands, and the next batch made as many anew.
-    FNajwiecejZwolnionych = std::max(FNajwiecejZwolnionych, FWpisy.size());
     if (!FWpisy.isEmpty() || !FBezWiersza.isEmpty()) {
         FWolneWiersze.clear();
         for (auto wpis = FWpisy.begin(); wpis != FWpisy.end(); ++wpis)
@@ -1620,16 +1619,6 @@ void TMSqlBuforOdczytow::Wyczysc()
     FRegulowych = 0;
     FPrzegladRegulowych = 0;
     FOdWyczyszczenia = ++FZnacznik;
-}
-
-void TMSqlBuforOdczytow::Rezerwuj(qsizetype ile)
-{
-    // Never past the most the buffer keeps before it clears itself.
-    const qsizetype miejsca = std::min(std::max(FWpisy.size() + ile, FNajwiecejZwolnionych), NajwiecejWpisow);
-    if (FWpisy.capacity() < miejsca)
-        FWpisy.reserve(miejsca);
-    // Nearly every answer under a rule is marked by its own look-up value.
-    FWgKlucza.Rezerwuj(miejsca);
 }
 
 QString TMSqlBuforOdczytow::TabelaPolecenia(const QString& slowo, const QString& tabelaWstawiania,

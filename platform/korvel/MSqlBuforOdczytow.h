@@ -163,10 +163,6 @@ public:
                      const std::function<QString(int)>& znacznik, qint64 idWstawionego = -1,
                      const QString& kolumnaIdWstawionego = {});
     void Wyczysc();
-    // Room for `ile` answers more, and for as many as a clearing of this buffer ever let go of: a batch's
-    // reads ahead hand over thousands of answers at once, into tables a clearing between batches had left
-    // room for only the few kept since, which then hashed every answer anew at each doubling.
-    void Rezerwuj(qsizetype ile);
     // An answer to fill in: one a clearing let go of while nothing else held it, or a new one. A batch
     // keeps about as many answers as the one before, and freeing every row at each commit to make them all
     // again was a tenth of a server run's own work.
@@ -489,11 +485,6 @@ private:
         }
         // The marks, as many as the keys marked.
         qsizetype size() const { return FIle; }
-        void Rezerwuj(qsizetype ile)
-        {
-            if (FKlucze.capacity() < ile)
-                FKlucze.reserve(ile);
-        }
         void clear()
         {
             OproznijZMiejscem(FKlucze);
@@ -563,8 +554,6 @@ private:
     // Likewise for answers under a rule after a write that could touch any of them.
     quint64 FOdRegul = 0;
     quint64 FOstatniZapis = 0;
-    // The most answers a clearing let go of (Rezerwuj).
-    qsizetype FNajwiecejZwolnionych = 0;
 };
 // Part of the indexes' marks, moved by its bytes as they grow.
 Q_DECLARE_TYPEINFO(TMSqlBuforOdczytow::TWartoscKlucza, Q_RELOCATABLE_TYPE);

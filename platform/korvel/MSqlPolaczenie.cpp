@@ -741,7 +741,6 @@ void TMSqlPolaczenie::ZachowajOdczyty(const QString& sql, std::span<TZachowywany
         WyslijOdczyty();
     if (!FBuforOdczytow)
         return;
-    FBuforOdczytow->Rezerwuj(qsizetype(odczyty.size()));
     // The statement's parts, and whether its answers are kept at all, are the same for every answer: found
     // at the first one kept, in the order a single answer finds them (its values first: a missing one is
     // the error it was).
