@@ -1933,9 +1933,14 @@ qint64 TQORPolaczeniePostgres::IdZPuli(const QString& tabela, const QString& tab
     // taken anew is read as it is taken (below). The rows of a batch rolled back are gone, their ids free again.
     const quint64 transakcja = PodajZnakZapisow().Transakcja;
     if (pula.Sprawdzona != transakcja && pula.Nastepny < pula.Wolne.size()) {
-        const auto [od, do_] = std::minmax_element(pula.Wolne.cbegin() + pula.Nastepny, pula.Wolne.cend());
-        const QVariant a(*od), b(*do_);
-        TWynik wynik(UruchomJednorazowo(u"select "_s + nazwa(kolumna) + z + u" between $1 and $2"_s, {&a, &b}));
+        // Each id left by a probe of the key: the ids kept from a batch that may be written again and those
+        // taken past rows the sequence stood behind can lie far apart, and a range between them would read
+        // the rows stored there, more as the table grows.
+        QByteArray lista("{");
+        for (qsizetype i = pula.Nastepny; i < pula.Wolne.size(); ++i)
+            lista += (i > pula.Nastepny ? "," : "") + QByteArray::number(pula.Wolne[i]);
+        const QVariant idy(QString::fromLatin1(lista + '}'));
+        TWynik wynik(UruchomJednorazowo(u"select "_s + nazwa(kolumna) + z + u" = any($1::bigint[])"_s, {&idy}));
         QSet<qint64> zajete;
         for (int w = 0; w < PQntuples(wynik.get()); ++w)
             zajete.insert(QByteArray(PQgetvalue(wynik.get(), w, 0)).toLongLong());
