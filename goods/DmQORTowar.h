@@ -198,8 +198,11 @@ public:
     // whether each is on tills (TekstNaKasach) is left out: a save asks it only where its caller did not tell
     // it (ZnanyStanKas) or the connection wrote the goods item's till rows since. With `sprawdzenieNaZadanie`
     // the short names other goods items hold, which only the check before a save asks, are read at its first
-    // such look-up (TOdczytNaZadanie).
-    void CzytajZawczasu(const QVariantList& idy, bool zNaKasach = true, bool sprawdzenieNaZadanie = false);
+    // such look-up (TOdczytNaZadanie). The ids come in parts, in the order of the records naming them: each
+    // part's reads a group of their own (TMSqlPolaczenie::GranicaOdczytow), which its first record waits
+    // for, not the parts after it.
+    void CzytajZawczasu(const std::vector<QVariantList>& czesci, bool zNaKasach = true,
+                        bool sprawdzenieNaZadanie = false);
     // What a record gives a stored goods item: its id, the short name (empty: none), and the extra codes with
     // their short names.
     struct TPodaneZapisanemu {
@@ -766,6 +769,8 @@ public:
     const TKonfiguracja& PodajKonfiguracje() const { return Konfiguracja; }
 
 private:
+    // A part's rows read ahead (CzytajZawczasu) but for the short names other goods items hold.
+    void CzytajWierszeZawczasu(const QVariantList& idy, bool zNaKasach);
     void KopiujPolaDoNowego(TDmQORTowar& zrodlo, bool& zmieniony, const TQORWspolnePolaArtykulu& pola);
     void KopiujPolaDoIstniejacego(TDmQORTowar& zrodlo, bool& zmieniony, const TQORWspolnePolaArtykulu& pola,
                                   const TQORReplPolaTow& zBlokada, const TQORReplPolaTow& wszystkie,

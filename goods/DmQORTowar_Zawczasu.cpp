@@ -10,6 +10,7 @@
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/qordb/QORBazaDanych.h"
 
+#include <algorithm>
 #include <functional>
 #include <span>
 
@@ -87,15 +88,39 @@ const QString& TDmQORTowar::TekstWyslanychNaKase()
     return sql;
 }
 
-void TDmQORTowar::CzytajZawczasu(const QVariantList& idy, bool zNaKasach, bool sprawdzenieNaZadanie)
+void TDmQORTowar::CzytajZawczasu(const std::vector<QVariantList>& czesci, bool zNaKasach,
+                                 bool sprawdzenieNaZadanie)
 {
     TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();
-    if (idy.isEmpty() || polaczenie.PoczatekOdczytuZawczasu() == 0) {
+    if (std::all_of(czesci.cbegin(), czesci.cend(), [](const QVariantList& idy) { return idy.isEmpty(); }) ||
+        polaczenie.PoczatekOdczytuZawczasu() == 0) {
         // A batch reading nothing ahead drops the read the batch before put off: its ids are not this one's.
         if (sprawdzenieNaZadanie)
             PodajNazwySkrocone().CzytajZawczasuWlasne({}, true);
         return;
     }
+    QVariantList wszystkie;
+    for (const QVariantList& idy : czesci) {
+        if (idy.isEmpty())
+            continue;
+        polaczenie.GranicaOdczytow();
+        // Bound as the short names' search binds them.
+        QVariantList krotkie;
+        for (const QVariant& id : idy)
+            krotkie.append(int(id.toLongLong()));
+        if (sprawdzenieNaZadanie)
+            wszystkie.append(krotkie);
+        else
+            PodajNazwySkrocone().CzytajZawczasuWlasne(krotkie, false);
+        CzytajWierszeZawczasu(idy, zNaKasach);
+    }
+    if (sprawdzenieNaZadanie)
+        PodajNazwySkrocone().CzytajZawczasuWlasne(wszystkie, true);
+}
+
+void TDmQORTowar::CzytajWierszeZawczasu(const QVariantList& idy, bool zNaKasach)
+{
+    TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();
     // Every statement answers by the goods item's own rows alone: writes naming other goods items keep it.
     const auto wgId = [&](const QString& sql, const QStringList& tabele) {
         polaczenie.UstawKluczOdczytu(sql, u"TowId"_s, u"TowId"_s, tabele);
@@ -176,8 +201,6 @@ void TDmQORTowar::CzytajZawczasu(const QVariantList& idy, bool zNaKasach, bool s
         u"select StanMin, StanMax, MagId, TowId as WgTowaru from Istw where TowId in (:Lista)"_s};
     wgId(poziomy.Sql, {u"Istw"_s});
     poziomy.PrzeczytajPary(polaczenie, dlugie, u"MagId"_s, QMetaType::fromType<qlonglong>());
-
-    PodajNazwySkrocone().CzytajZawczasuWlasne(krotkie, sprawdzenieNaZadanie);
 }
 
 void TDmQORTowar::InneNizZapisane(const std::vector<TPodaneZapisanemu>& podane, QStringList& skroty,

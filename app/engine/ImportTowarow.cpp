@@ -97,7 +97,10 @@ void TImportTowarow::Wykonaj()
         };
         P.PrzebiegImportu(
             FPartia, {FNrRekordu, FBezPytaniaOPola, FOstatniProcent}, [this] { CzytajPartieZawczasu(); },
-            [this] { return PrzetworzRekord() != TDalej::KoniecPetli; },
+            [this] {
+                PrzedRekordemCzesci();
+                return PrzetworzRekord() != TDalej::KoniecPetli;
+            },
             [&](bool przywroc) {
                 // The run's counters as the batch began: a batch taken again numbers as it did at first.
                 if (!przywroc) {
@@ -219,8 +222,11 @@ TImportTowarow::TKluczePartii TImportTowarow::UstalKluczePartii()
     const int dlugoscAsortymentu = P.Baza().PodajDlugoscKolumny(u"Asort"_s, u"Nazwa"_s);
     for (const QString& linia : P.PodejrzyjRekordy(TPartiaZapisow::RekordyWPartii, FNrRekordu)) {
         // Seven fields of a line of near eighty: the others are not cut out.
-        enum { Kod, Nazwa, Skrot, Asortyment, KodyDodatkowe, Producent, Dostawcy };
-        const std::array<QString, 7> pola = PolaLinii(linia, {0, 1, 2, 25, 28, 33, 34});
+        enum { Kod, Nazwa, Skrot, Asortyment, KodyDodatkowe, Kategoria, Producent, Dostawcy };
+        const std::array<QString, 8> pola = PolaLinii(linia, {0, 1, 2, 25, 28, 29, 33, 34});
+        if (const QString kategoria = pola[Kategoria].section(u':', 0, 0).trimmed();
+            !kategoria.isEmpty() && !k.Kategorie.contains(kategoria))
+            k.Kategorie.append(kategoria);
         TKluczePartii::TRekord& r = k.Rekordy.emplace_back();
         if (const QString asortyment = pola[Asortyment].trimmed();
             !TQORBazaDanych::CzyPozaLimitem(asortyment, dlugoscAsortymentu))
@@ -324,6 +330,9 @@ void TImportTowarow::CzytajPartieZawczasu()
     FAsortymentyPartii.clear();
     FNazwyDodanych.clear();
     FSkrotyDodanych.clear();
+    FCzesciPartii.clear();
+    FNastepnaCzesc = 0;
+    FRekordPartii = 0;
     if (P.Baza().GetPolaczenie().PoczatekOdczytuZawczasu() == 0) {
         FKluczeNastepnej.Zapomnij();
         FKodyPartii.clear();
@@ -372,6 +381,7 @@ void TImportTowarow::CzytajPartieZawczasu()
     P.CzytajTowaryZawczasu(kody);
     // The first exchange: the records ask for the codes' answers below.
     P.Baza().GetPolaczenie().WyslijOdczyty();
+    WczytajKategoriePartii(klucze.Kategorie);
     // The goods items the codes found, as the records will find them (from the answers of the first
     // exchange), and what the records load and ask of them.
     QVariantList idy;
@@ -390,7 +400,17 @@ void TImportTowarow::CzytajPartieZawczasu()
     // one would be given.
     std::vector<const TKluczePartii::TRekord*> nowe;
     std::vector<std::pair<int, const TKluczePartii::TRekord*>> zapisane;
+    // The stored goods items in parts of the batch's records, each first named in its part.
+    // One part where the engine runs the reads one after another: nothing would answer beside the records.
+    const int czesci = P.Baza().GetPolaczenie().GetCzyOdczytyRazem() ? CzesciPartii : 1;
+    const int naCzesc = std::max<int>(1, int((klucze.Rekordy.size() + czesci - 1) / czesci));
+    std::vector<QVariantList> idyCzesci;
     for (const TKluczePartii::TRekord& r : klucze.Rekordy) {
+        const int czesc = int(&r - klucze.Rekordy.data()) / naCzesc;
+        if (size_t(czesc) >= FCzesciPartii.size()) {
+            FCzesciPartii.push_back({czesc * naCzesc, {}});
+            idyCzesci.emplace_back();
+        }
         int towId = -1;
         QString kodGlowny;
         const int gdzie = r.Kod.isEmpty() ? 0 : P.ZnajdzTowarPoKodzie(r.Kod, towId, kodGlowny);
@@ -401,9 +421,11 @@ void TImportTowarow::CzytajPartieZawczasu()
             continue;
         }
         zapisane.emplace_back(towId, &r);
+        FCzesciPartii.back().Zapisane.emplace_back(towId, r);
         if (!znane.contains(towId)) {
             znane.insert(towId);
             idy.append(towId);
+            idyCzesci.back().append(towId);
         }
         if (gdzie == 2 && !znanePoKodachDod.contains(towId)) {
             znanePoKodachDod.insert(towId);
@@ -445,25 +467,34 @@ void TImportTowarow::CzytajPartieZawczasu()
     // hold, with the item left out, changed or not (each code's short name is checked against other goods
     // items): where one does, they are read with the batch's first exchange, not put off to a wait of their
     // own at its first record.
-    FTowar->CzytajZawczasu(zablokowane ? idy : QVariantList(), false, !zKodamiDodatkowymi);
+    // What every record may ask goes first, each part's stored goods items after it.
     S.ListaKodowWazonych->CzytajZawczasuWlasne(zKodamiDodatkowymi ? idy : QVariantList(), true, true);
     FTowar->CzytajSprawdzenieZawczasu(asIdy);
     FAsortymentyPartii = asIdy;
     S.ListaKodowWazonych->CzytajZawczasuWlasne(poKodachDod, false, true);
     CzytajKontrahentowZawczasu(kontrahenci);
-    if (zablokowane)
-        CzytajInneNizZapisaneZawczasu(zapisane);
+    FTowar->CzytajZawczasu(zablokowane ? idyCzesci : std::vector<QVariantList>(), false, !zKodamiDodatkowymi);
+    baza.GetPolaczenie().WyslijOdczytyGrupami();
+    if (!zablokowane)
+        FCzesciPartii.clear();
+}
+
+void TImportTowarow::PrzedRekordemCzesci()
+{
+    const int rekord = FRekordPartii++;
+    if (FNastepnaCzesc < FCzesciPartii.size() && rekord >= FCzesciPartii[FNastepnaCzesc].Od)
+        CzytajInneNizZapisaneZawczasu(FCzesciPartii[FNastepnaCzesc++].Zapisane);
 }
 
 void TImportTowarow::CzytajInneNizZapisaneZawczasu(
-    const std::vector<std::pair<int, const TKluczePartii::TRekord*>>& zapisane)
+    const std::vector<std::pair<int, TKluczePartii::TRekord>>& zapisane)
 {
-    // Asked of the rows just read ahead, which the first of them waits for: the batch's first record would
-    // have waited for them all the same.
+    // Asked of the part's rows read ahead, which its first record waits for: that record would have waited
+    // for them all the same.
     std::vector<TDmQORTowar::TPodaneZapisanemu> podane;
     podane.reserve(zapisane.size());
     for (const auto& [towId, r] : zapisane)
-        podane.push_back({towId, &r->SkrotZPliku, &r->KodyDodatkowe});
+        podane.push_back({towId, &r.SkrotZPliku, &r.KodyDodatkowe});
     QStringList skroty;
     QVariantList kody;
     FTowar->InneNizZapisane(podane, skroty, kody);

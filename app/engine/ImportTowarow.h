@@ -93,6 +93,8 @@ private:
         std::vector<TRekord> Rekordy;
         QStringList Kontrahenci;
         QStringList Asortymenty;
+        // The categories the records name, each once.
+        QStringList Kategorie;
     };
     // What the reads ahead ask for the batch's new goods items, from their records.
     struct TKluczeNowych {
@@ -112,7 +114,21 @@ private:
     void CzytajWolneSkrotyZawczasu(const TKluczeNowych& klucze);
     // What the records of stored goods items give that the goods items do not hold as the batch read them
     // (a short name, an extra code): read as a new goods item's are, where there is any.
-    void CzytajInneNizZapisaneZawczasu(const std::vector<std::pair<int, const TKluczePartii::TRekord*>>& zapisane);
+    void CzytajInneNizZapisaneZawczasu(const std::vector<std::pair<int, TKluczePartii::TRekord>>& zapisane);
+    // The batch's stored goods items are read ahead in parts of its records, each part's rows a group the
+    // server answers while the records before it run (TMSqlPolaczenie::WyslijOdczytyGrupami): a part's
+    // records, the first of them (in the batch), and what they give their goods items.
+    static constexpr int CzesciPartii = 4;
+    struct TCzescPartii {
+        int Od = 0;
+        std::vector<std::pair<int, TKluczePartii::TRekord>> Zapisane;
+    };
+    std::vector<TCzescPartii> FCzesciPartii;
+    size_t FNastepnaCzesc = 0;
+    int FRekordPartii = 0;
+    // At each record: where it begins a part, what the part's records give other than their goods items
+    // hold, read from that part's rows alone.
+    void PrzedRekordemCzesci();
     // The next batch's, taken at a full batch's end before its commit.
     TKluczeNastepnejPartii<TKluczePartii> FKluczeNastepnej;
     // The NIPs (reduced) of the producer and suppliers a line names (its fields 33 and 34), for reading the
@@ -227,6 +243,9 @@ private:
     int ZnajdzSubsysWgKodu(const QString& kod);
     // Loads the record's category into the dictionaries' record, unless it holds it as stored already.
     void WczytajKategorieRekordu(int id);
+    // The categories a batch's records name that the dictionary knows, loaded as their records load them
+    // before the batch's reads ahead go: a record's load of one meanwhile would wait behind all of them.
+    void WczytajKategoriePartii(const QStringList& nazwy);
     TDalej PoleKategorii();
     // `idy`: the parameters' ids as BezZapisowParametrow found them, when it found the field writes nothing.
     void PoleParametrow(const QString& parametry, const std::vector<int>* idy = nullptr);

@@ -220,6 +220,15 @@ void TImportTowarow::WczytajKategorieRekordu(int id)
     FZnakKategorii = {znak.Transakcja, znak.Zapis};
 }
 
+void TImportTowarow::WczytajKategoriePartii(const QStringList& nazwy)
+{
+    if (!CzyBierzePole(29) || !S.ListaKategorii || !S.Kategoria)
+        return;
+    for (const QString& nazwa : nazwy)
+        if (const int id = S.Kategorie.Id(S.Kategorie.Wiersz(nazwa)); id > 0)
+            WczytajKategorieRekordu(id);
+}
+
 TImportTowarow::TDalej TImportTowarow::PoleKategorii()
 {
     if (FLinia.isEmpty())

@@ -380,8 +380,13 @@ std::unique_ptr<TMSqlKursor> TMSqlPolaczenie::Otworz(const QString& sql, const T
 std::unique_ptr<TMSqlKursor> TMSqlPolaczenie::OtworzZBufora(const TCzesc& czesc, const TMSqlWartosci& wartosci)
 {
     TKluczOdczytu klucz;
-    if (auto kursor = ZBufora(czesc, wartosci, klucz))
-        return kursor;
+    // The answer may be among those of a group sent and not taken yet (WyslijOdczytyGrupami).
+    for (;;) {
+        if (auto kursor = ZBufora(czesc, wartosci, klucz))
+            return kursor;
+        if (!CzytajGrupeOdlozonych())
+            break;
+    }
     if (klucz.Tekst == 0)
         return nullptr;
     return Zachowujacy(czesc, wartosci, std::move(klucz), OtworzWSilniku(Polecenie(czesc), wartosci));
@@ -442,7 +447,7 @@ void TMSqlPolaczenie::OtworzPozniej(const QString& sql, const TMSqlParametry& pa
         czytaj(*kursor);
         return;
     }
-    TOdczytPozniej odczyt{sql, Czesci(sql, false), {}, std::move(czytaj)};
+    TOdczytPozniej odczyt{sql, Czesci(sql, false), {}, std::move(czytaj), FGrupaOdczytow};
     // Copied in the statement's order: the caller's values are gone by the time the read runs.
     const TCzesc& czesc = odczyt.Czesci->first();
     const TMSqlWartosci wartosci = Wartosci(czesc, parametry);
@@ -455,10 +460,53 @@ void TMSqlPolaczenie::OtworzPozniej(const QString& sql, const TMSqlParametry& pa
 void TMSqlPolaczenie::WyslijOdczyty()
 {
     std::lock_guard<std::recursive_mutex> blokada(FBlokada);
+    WyslijOdczytyWSilniku(false);
+}
+
+void TMSqlPolaczenie::WyslijOdczytyGrupami()
+{
+    std::lock_guard<std::recursive_mutex> blokada(FBlokada);
+    WyslijOdczytyWSilniku(true);
+}
+
+void TMSqlPolaczenie::GranicaOdczytow()
+{
+    std::lock_guard<std::recursive_mutex> blokada(FBlokada);
+    if (!FOdczytyPozniej.empty())
+        ++FGrupaOdczytow;
+}
+
+bool TMSqlPolaczenie::CzytajGrupeOdlozonych()
+{
+    if (FCzytaniaOdlozone.empty())
+        return false;
+    // Taken out first: whatever the readers run meanwhile finds only the later groups waiting.
+    std::vector<TCzytanieOdlozone> grupa;
+    const int numer = FCzytaniaOdlozone.front().Grupa;
+    while (!FCzytaniaOdlozone.empty() && FCzytaniaOdlozone.front().Grupa == numer) {
+        grupa.push_back(std::move(FCzytaniaOdlozone.front()));
+        FCzytaniaOdlozone.pop_front();
+    }
+    try {
+        for (TCzytanieOdlozone& c : grupa)
+            c.Czytaj(*c.Kursor);
+    } catch (...) {
+        // The reads behind a failure give nothing, as those of one exchange read at once do.
+        FCzytaniaOdlozone.clear();
+        throw;
+    }
+    return true;
+}
+
+void TMSqlPolaczenie::WyslijOdczytyWSilniku(bool grupami)
+{
     if (FOdczytyPozniej.empty())
         return;
+    // Those sent before go first: they came before these.
+    CzytajOdlozone();
     // Taken out first: whatever the readers run meanwhile finds none waiting.
     const std::vector<TOdczytPozniej> odczyty = std::exchange(FOdczytyPozniej, {});
+    FGrupaOdczytow = 0;
     if (!GetCzyOdczytyRazem()) {
         // One after another, each read to its end before the next opens, as Otworz gives them.
         for (const TOdczytPozniej& odczyt : odczyty)
@@ -492,6 +540,14 @@ void TMSqlPolaczenie::WyslijOdczyty()
                                              : Zachowujacy(odczyty[i].Czesci->first(), wartosci[i],
                                                            std::move(klucze[i]), std::move(zSilnika[k]));
         }
+    }
+    // The groups after the first wait for the run to come to them only where their answers go to the
+    // buffer of this transaction.
+    if (grupami && FBuforOdczytow && CzyWTransakcjiPodBlokada()) {
+        for (size_t i = 0; i < odczyty.size(); ++i)
+            FCzytaniaOdlozone.push_back({odczyty[i].Czytaj, std::move(kursory[i]), odczyty[i].Grupa});
+        CzytajGrupeOdlozonych();
+        return;
     }
     for (size_t i = 0; i < odczyty.size(); ++i)
         odczyty[i].Czytaj(*kursory[i]);
@@ -665,8 +721,14 @@ bool TMSqlPolaczenie::CzyOdczytZachowany(const QString& sql, const TMSqlParametr
         return false;
     const auto czesci = Czesci(sql, false);
     const TCzesc& czesc = czesci->first();
-    return DoBufora(czesc) &&
-           FBuforOdczytow->Znajdz(KluczBufora(czesc, Wartosci(czesc, parametry))) != nullptr;
+    if (!DoBufora(czesc))
+        return false;
+    const TMSqlWartosci wartosci = Wartosci(czesc, parametry);
+    // The answer may be among those of a group sent and not taken yet (WyslijOdczytyGrupami).
+    while (!FBuforOdczytow->Znajdz(KluczBufora(czesc, wartosci)))
+        if (!CzytajGrupeOdlozonych())
+            return false;
+    return true;
 }
 
 void TMSqlPolaczenie::ZachowajOdczyt(const QString& sql, const TMSqlParametry& parametry,
@@ -923,8 +985,10 @@ void TMSqlPolaczenie::WlaczBuforOdczytow()
 void TMSqlPolaczenie::WylaczBuforOdczytow()
 {
     std::lock_guard<std::recursive_mutex> blokada(FBlokada);
-    if (FWlaczeniaBufora > 0 && --FWlaczeniaBufora == 0)
+    if (FWlaczeniaBufora > 0 && --FWlaczeniaBufora == 0) {
         FBuforOdczytow.reset();
+        FCzytaniaOdlozone.clear();
+    }
 }
 
 QVariantList TMSqlPolaczenie::PierwszyWiersz(const QString& sql, TMSqlListaParametrow parametry)
@@ -948,8 +1012,10 @@ void TMSqlPolaczenie::PrzedCzescia(const TCzesc& czesc)
     // What is queued runs before anything else, unless it is to be undone; reads kept for later are for the
     // same transaction.
     // A savepoint changes no data: they may follow it.
-    if (czesc.Wycofuje || czesc.Sterowanie == TCzesc::CofniecieDoPunktu)
+    if (czesc.Wycofuje || czesc.Sterowanie == TCzesc::CofniecieDoPunktu) {
         FOdczytyPozniej.clear();
+        FCzytaniaOdlozone.clear();
+    }
     else if (czesc.Sterowanie != TCzesc::NowyPunkt)
         WyslijOdczytyPodBlokada();
     if (czesc.Sterowanie == TCzesc::CofniecieDoPunktu)
@@ -997,6 +1063,14 @@ void TMSqlPolaczenie::PoPoleceniu(const TCzesc& czesc, const TMSqlWartosci& wart
         czesc.Zapisuje = czesc.Slowo != QLatin1String("select") && czesc.Slowo != QLatin1String("savepoint") &&
                          czesc.Slowo != QLatin1String("release");
     if (czesc.Zapisuje) {
+        // The answers of the reads sent before it are taken first: a write after them may make them stale,
+        // which the buffer tells only of answers it holds (a rollback drops them instead).
+        if (!FCzytaniaOdlozone.empty()) {
+            if (czesc.Wycofuje || czesc.Sterowanie == TCzesc::CofniecieDoPunktu)
+                FCzytaniaOdlozone.clear();
+            else
+                CzytajOdlozone();
+        }
         ++FWersjaDanych;
         if (FOglaszaTransakcje)
             OglosWersje();

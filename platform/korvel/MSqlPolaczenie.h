@@ -11,6 +11,7 @@
 #include <QVariantMap>
 #include <array>
 #include <atomic>
+#include <deque>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -262,6 +263,15 @@ public:
     void OtworzPozniej(const QString& sql, const TMSqlParametry& parametry,
                        std::function<void(TMSqlKursor&)> czytaj);
     void WyslijOdczyty();
+    // A batch's reads sent as WyslijOdczyty sends them, whose answers are taken group by group (GranicaOdczytow
+    // parts them): the first group's at once, each later one's when a read finds no answer kept, all that
+    // are left before any write or other exchange. So a batch's first records run from the first groups'
+    // answers while the server still runs the later ones. A later group is for answers only the read buffer
+    // keeps (TMSqlOdczytZawczasu's): a rollback drops it. Where reads are not kept, or the engine sends them
+    // one after another, every group is read at once.
+    void WyslijOdczytyGrupami();
+    // The reads kept from here on are the next group's.
+    void GranicaOdczytow();
     // The id the last insert of the calling thread generated; -1 when it has
     // made none.
     qint64 GetOstatnieId() const;
@@ -630,8 +640,25 @@ private:
         std::shared_ptr<const TCzesci> Czesci;
         TMSqlParametryWgKolejnosci Parametry;
         std::function<void(TMSqlKursor&)> Czytaj;
+        int Grupa = 0;
     };
     std::vector<TOdczytPozniej> FOdczytyPozniej;
+    int FGrupaOdczytow = 0;
+    // The reads WyslijOdczytyGrupami sent whose answers are still to be taken, in the order they were sent.
+    struct TCzytanieOdlozone {
+        std::function<void(TMSqlKursor&)> Czytaj;
+        std::unique_ptr<TMSqlKursor> Kursor;
+        int Grupa = 0;
+    };
+    std::deque<TCzytanieOdlozone> FCzytaniaOdlozone;
+    // The first group's answers of those still to be taken; false where none is.
+    bool CzytajGrupeOdlozonych();
+    void WyslijOdczytyWSilniku(bool grupami);
+    void CzytajOdlozone()
+    {
+        while (CzytajGrupeOdlozonych()) {
+        }
+    }
     // WyslijOdczyty with the lock held: with no read kept (nearly always) the lock is not taken again.
     void WyslijOdczytyPodBlokada()
     {

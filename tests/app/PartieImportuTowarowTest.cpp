@@ -168,12 +168,14 @@ protected:
         QStringList Pominiete;
         QHash<QString, qint64> Spis;
 
-        // Of the statements whose text holds this.
-        qint64 Oczekiwania(const QString& fragment) const
+        // Of the statements whose text holds this; with `pojedyncze` only those asking for one value, not
+        // a read ahead of a list (on a server "= any(" an array), which a wait of a batch's exchange is
+        // counted under when it goes last.
+        qint64 Oczekiwania(const QString& fragment, bool pojedyncze = false) const
         {
             qint64 wynik = 0;
             for (auto i = Spis.cbegin(); i != Spis.cend(); ++i)
-                if (i.key().contains(fragment))
+                if (i.key().contains(fragment) && !(pojedyncze && i.key().contains(u"= any("_s)))
                     wynik += i.value();
             return wynik;
         }
@@ -996,7 +998,7 @@ TEST_P(PartieImportuTowarow, StoredGoodsOfEveryFieldAskNothingOfTheirOwnRowsByRe
               u"from TowStratyDlaSklepu where TowId = "_s, u"Wyszukiwanie wolnej nazwy skroconej"_s,
               u"case when TowId = "_s}) {
             SCOPED_TRACE(tekst.toStdString());
-            EXPECT_EQ(przebieg->Oczekiwania(tekst), 0);
+            EXPECT_EQ(przebieg->Oczekiwania(tekst, true), 0);
         }
     // What only the check before a save asks (another goods item holding a stored goods item's extra codes):
     // read once for a batch that saves, and not at all for one that changes nothing.

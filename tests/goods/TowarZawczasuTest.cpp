@@ -136,7 +136,7 @@ TEST_P(TowarZawczasuTest, EveryGoodsItemGetsWhatItsOwnLookUpGives)
     QVariantList lista;
     for (int id : idy)
         lista.append(id);
-    T().CzytajZawczasu(lista);
+    T().CzytajZawczasu({lista});
     for (const TOdczyt& o : Odczyty())
         for (int id : idy) {
             if (id == bezWierszy && o.TylkoTowary)
@@ -185,7 +185,7 @@ TEST_P(TowarZawczasuTest, EveryGoodsItemsOwnShortNameIsFoundAsItsOwnSearchFindsI
         SCOPED_TRACE(bezSpacji ? "bez spacji" : "ze spacjami");
         nazwy.SpacjeUsunacPrzyPorownaniu = bezSpacji;
         Porownaj(
-            u"Skrot"_s, idy, [&](const QVariantList& lista) { T().CzytajZawczasu(lista); },
+            u"Skrot"_s, idy, [&](const QVariantList& lista) { T().CzytajZawczasu({lista}); },
             [&](const QString& skrot, int id) {
                 QString komunikat;
                 const int znaleziony = nazwy.ZnajdzTowarZeSkrotem(skrot, komunikat, false, id);

@@ -791,6 +791,53 @@ TEST_P(OdczytZawczasu, ReadsAheadKeptForLaterGoInOneExchange)
     EXPECT_EQ(Szukaj(WgKodu, u"Kod"_s, u"B"_s), QStringList{u"2:b3"_s});
 }
 
+// Reads sent in groups: the first group's answers are taken at once, a later one's when a look-up finds no
+// answer kept, with no exchange of its own; a write before that takes them first and makes them stale as it
+// makes any answer kept, and a rollback to a savepoint drops them: the look-ups then give what the engine
+// holds.
+TEST_P(OdczytZawczasu, ReadsSentInGroupsAnswerAsTheRunComesToThemAndGoStaleWithWrites)
+{
+    const auto wyslij = [&](const QVariantList& kody, const QVariantList& drugieKody,
+                            const QVariantList& drugieTeksty) {
+        Polaczenie().ZacznijOdczytyRazem();
+        OdczytWgKodu.Przeczytaj(Polaczenie(), kody);
+        Polaczenie().GranicaOdczytow();
+        OdczytWgKodu.Przeczytaj(Polaczenie(), drugieKody);
+        OdczytWgTekstu.Przeczytaj(Polaczenie(), drugieTeksty);
+        Polaczenie().WyslijOdczytyGrupami();
+        Polaczenie().PorzucOdczytyRazem();
+    };
+    const auto oczekiwania = [&] { return Polaczenie().GetLicznikiSilnika().Oczekiwania; };
+    const qint64 przed = oczekiwania();
+    wyslij({u"A"_s}, {u"C"_s}, {u"b"_s});
+    EXPECT_EQ(Polecenia([&] {
+                  EXPECT_EQ(Szukaj(WgKodu, u"Kod"_s, u"A"_s), (QStringList{u"1:a1"_s, u"3:a2"_s}));
+                  EXPECT_EQ(Szukaj(WgKodu, u"Kod"_s, u"C"_s), QStringList());
+                  EXPECT_EQ(Szukaj(WgTekstu, u"Tekst"_s, u"b"_s), QStringList{u"2:B"_s});
+              }),
+              0);
+    if (GetParam() != TSilnikBazy::SQLite) {
+        EXPECT_EQ(oczekiwania() - przed, 1);
+    }
+
+    wyslij({u"C"_s}, {u"B"_s}, {u"q"_s});
+    Baza().ExecSQL(u"update Proba set Tekst = :Tekst where ProbaId = :ProbaId"_s,
+                   {{u"Tekst"_s, u"b3"_s}, {u"ProbaId"_s, 2}});
+    Baza().ExecSQL(u"update Proba set Tekst = :Tekst where ProbaId = :ProbaId"_s,
+                   {{u"Tekst"_s, u"q3"_s}, {u"ProbaId"_s, 4}});
+    EXPECT_EQ(Szukaj(WgKodu, u"Kod"_s, u"B"_s), QStringList{u"2:b3"_s});
+    EXPECT_EQ(Szukaj(WgTekstu, u"Tekst"_s, u"q"_s), QStringList());
+    EXPECT_EQ(Szukaj(WgTekstu, u"Tekst"_s, u"q3"_s), QStringList{u"4:Q\"\\'"_s});
+
+    Baza().ExecSQL(u"savepoint Grupy"_s);
+    Baza().ExecSQL(u"update Proba set Tekst = :Tekst where ProbaId = :ProbaId"_s,
+                   {{u"Tekst"_s, u"a9"_s}, {u"ProbaId"_s, 1}});
+    wyslij({u"C"_s}, {u"A"_s}, {u"a9"_s});
+    Baza().ExecSQL(u"rollback to savepoint Grupy"_s);
+    EXPECT_EQ(Szukaj(WgKodu, u"Kod"_s, u"A"_s), (QStringList{u"1:a1"_s, u"3:a2"_s}));
+    EXPECT_EQ(Szukaj(WgTekstu, u"Tekst"_s, u"a9"_s), QStringList());
+}
+
 // A read the engine refuses among those sent together raises with its own text where they are sent; the
 // reads behind it give nothing, those before it keep nothing that could be wrong, and the transaction goes
 // on as after a refused read on its own.
