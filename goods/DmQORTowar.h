@@ -200,9 +200,9 @@ public:
     // the short names other goods items hold, which only the check before a save asks, are read at its first
     // such look-up (TOdczytNaZadanie). The ids come in parts, in the order of the records naming them: each
     // part's reads a group of their own (TMSqlPolaczenie::GranicaOdczytow), which its first record waits
-    // for, not the parts after it.
+    // for, not the parts after it; `wCzesci` adds the caller's reads of each part (by its place) to its group.
     void CzytajZawczasu(const std::vector<QVariantList>& czesci, bool zNaKasach = true,
-                        bool sprawdzenieNaZadanie = false);
+                        bool sprawdzenieNaZadanie = false, const std::function<void(size_t)>& wCzesci = {});
     // What a record gives a stored goods item: its id, the short name (empty: none), and the extra codes with
     // their short names.
     struct TPodaneZapisanemu {

@@ -89,7 +89,7 @@ const QString& TDmQORTowar::TekstWyslanychNaKase()
 }
 
 void TDmQORTowar::CzytajZawczasu(const std::vector<QVariantList>& czesci, bool zNaKasach,
-                                 bool sprawdzenieNaZadanie)
+                                 bool sprawdzenieNaZadanie, const std::function<void(size_t)>& wCzesci)
 {
     TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();
     if (std::all_of(czesci.cbegin(), czesci.cend(), [](const QVariantList& idy) { return idy.isEmpty(); }) ||
@@ -100,10 +100,13 @@ void TDmQORTowar::CzytajZawczasu(const std::vector<QVariantList>& czesci, bool z
         return;
     }
     QVariantList wszystkie;
-    for (const QVariantList& idy : czesci) {
+    for (size_t c = 0; c < czesci.size(); ++c) {
+        const QVariantList& idy = czesci[c];
         if (idy.isEmpty())
             continue;
         polaczenie.GranicaOdczytow();
+        if (wCzesci)
+            wCzesci(c);
         // Bound as the short names' search binds them.
         QVariantList krotkie;
         for (const QVariant& id : idy)

@@ -141,6 +141,7 @@ bool TImportTowarow::Przygotuj()
     // another goods import beside this one finds it rather than adding its own.
     FPartia.Zacznij();
     FKategoriaWczytana = -1;
+    FPoprawioneNaPoczatku = -1;
     FTowar = TDmQORWDBase::Utworz<TDmQORTowar>(nullptr, &P.Wykazy());
     FTowar2 = TDmQORWDBase::Utworz<TDmQORTowar>(nullptr, &P.Wykazy());
     FCentrala = P.Wykazy().CzyCentrala(false);
@@ -402,14 +403,23 @@ void TImportTowarow::CzytajPartieZawczasu()
     std::vector<std::pair<int, const TKluczePartii::TRekord*>> zapisane;
     // The stored goods items in parts of the batch's records, each first named in its part.
     // One part where the engine runs the reads one after another: nothing would answer beside the records.
-    const int czesci = P.Baza().GetPolaczenie().GetCzyOdczytyRazem() ? CzesciPartii : 1;
-    const int naCzesc = std::max<int>(1, int((klucze.Rekordy.size() + czesci - 1) / czesci));
+    // Elsewhere the first few records are a part of their own, which alone goes with the batch's first
+    // reads: the first record's loads of the dictionaries it names (a unit, a category, the parameters,
+    // each once a batch) then wait for these alone, and the other parts go after it (PrzedRekordemCzesci).
+    const bool razem = P.Baza().GetPolaczenie().GetCzyOdczytyRazem();
+    const int pierwsza = razem ? std::min<int>(PierwszaCzescPartii, int(klucze.Rekordy.size())) : 0;
+    const int naCzesc = std::max<int>(
+        1, int((int(klucze.Rekordy.size()) - pierwsza + CzesciPartii - 1) / (razem ? CzesciPartii : 1)));
+    const auto czescRekordu = [&](int rekord) { return rekord < pierwsza ? 0 : 1 + (rekord - pierwsza) / naCzesc; };
     std::vector<QVariantList> idyCzesci;
+    std::vector<QVariantList> poKodachDodCzesci;
     for (const TKluczePartii::TRekord& r : klucze.Rekordy) {
-        const int czesc = int(&r - klucze.Rekordy.data()) / naCzesc;
-        if (size_t(czesc) >= FCzesciPartii.size()) {
-            FCzesciPartii.push_back({czesc * naCzesc, {}});
+        const int rekord = int(&r - klucze.Rekordy.data());
+        while (size_t(czescRekordu(rekord)) >= FCzesciPartii.size()) {
+            const int czesc = int(FCzesciPartii.size());
+            FCzesciPartii.push_back({czesc == 0 ? 0 : pierwsza + (czesc - 1) * naCzesc, {}});
             idyCzesci.emplace_back();
+            poKodachDodCzesci.emplace_back();
         }
         int towId = -1;
         QString kodGlowny;
@@ -430,6 +440,7 @@ void TImportTowarow::CzytajPartieZawczasu()
         if (gdzie == 2 && !znanePoKodachDod.contains(towId)) {
             znanePoKodachDod.insert(towId);
             poKodachDod.append(towId);
+            poKodachDodCzesci.back().append(towId);
             wszystkieKody.append(r.Kod);
         }
     }
@@ -467,14 +478,28 @@ void TImportTowarow::CzytajPartieZawczasu()
     // hold, with the item left out, changed or not (each code's short name is checked against other goods
     // items): where one does, they are read with the batch's first exchange, not put off to a wait of their
     // own at its first record.
+    // What only the saves of changed goods items check is put off to the first such save, which would wait
+    // for every part of the batch: after a batch that changed stored goods items it is read with each part.
+    const int poprawione = P.FLiczniki.PoprawioneTowary;
+    const bool zeZmianami = FPoprawioneNaPoczatku >= 0 && poprawione > FPoprawioneNaPoczatku;
+    FPoprawioneNaPoczatku = poprawione;
     // What every record may ask goes first, each part's stored goods items after it.
-    S.ListaKodowWazonych->CzytajZawczasuWlasne(zKodamiDodatkowymi ? idy : QVariantList(), true, true);
+    S.ListaKodowWazonych->CzytajZawczasuWlasne(zKodamiDodatkowymi && !zeZmianami ? idy : QVariantList(), true,
+                                               true);
     FTowar->CzytajSprawdzenieZawczasu(asIdy);
     FAsortymentyPartii = asIdy;
-    S.ListaKodowWazonych->CzytajZawczasuWlasne(poKodachDod, false, true);
+    S.ListaKodowWazonych->CzytajZawczasuWlasne(zeZmianami ? QVariantList() : poKodachDod, false, true);
     CzytajKontrahentowZawczasu(kontrahenci);
-    FTowar->CzytajZawczasu(zablokowane ? idyCzesci : std::vector<QVariantList>(), false, !zKodamiDodatkowymi);
-    baza.GetPolaczenie().WyslijOdczytyGrupami();
+    FTowar->CzytajZawczasu(zablokowane ? idyCzesci : std::vector<QVariantList>(), false,
+                           !zKodamiDodatkowymi && !zeZmianami, [&](size_t c) {
+                               if (!zeZmianami)
+                                   return;
+                               if (zKodamiDodatkowymi)
+                                   S.ListaKodowWazonych->CzytajZawczasuWlasne(idyCzesci[c], true, false);
+                               S.ListaKodowWazonych->CzytajZawczasuWlasne(poKodachDodCzesci[c], false, false);
+                           });
+    // The batch's first reads and its first part; the rest at the batch's second record.
+    baza.GetPolaczenie().WyslijOdczytyGrupami(2);
     if (!zablokowane)
         FCzesciPartii.clear();
 }
@@ -482,6 +507,8 @@ void TImportTowarow::CzytajPartieZawczasu()
 void TImportTowarow::PrzedRekordemCzesci()
 {
     const int rekord = FRekordPartii++;
+    if (rekord == 1)
+        P.Baza().GetPolaczenie().WyslijWstrzymane();
     if (FNastepnaCzesc < FCzesciPartii.size() && rekord >= FCzesciPartii[FNastepnaCzesc].Od)
         CzytajInneNizZapisaneZawczasu(FCzesciPartii[FNastepnaCzesc++].Zapisane);
 }

@@ -119,6 +119,7 @@ private:
     // server answers while the records before it run (TMSqlPolaczenie::WyslijOdczytyGrupami): a part's
     // records, the first of them (in the batch), and what they give their goods items.
     static constexpr int CzesciPartii = 4;
+    static constexpr int PierwszaCzescPartii = 16;
     struct TCzescPartii {
         int Od = 0;
         std::vector<std::pair<int, TKluczePartii::TRekord>> Zapisane;
@@ -126,6 +127,8 @@ private:
     std::vector<TCzescPartii> FCzesciPartii;
     size_t FNastepnaCzesc = 0;
     int FRekordPartii = 0;
+    // The goods items changed by the run as the batch before began (-1: none began yet).
+    int FPoprawioneNaPoczatku = -1;
     // At each record: where it begins a part, what the part's records give other than their goods items
     // hold, read from that part's rows alone.
     void PrzedRekordemCzesci();

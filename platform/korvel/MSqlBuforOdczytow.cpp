@@ -847,7 +847,7 @@ void TMSqlBuforOdczytow::Zachowaj(const TKluczOdczytu& klucz, std::shared_ptr<TW
     // A write while its rows were read may have changed those read after it.
     // An answer under a rule read while any write went is not known to be whole.
     if (Przestarzaly(wpis->Od, wpis->Slowa, wpis->Regula) ||
-        (wpis->Regula && (wpis->Od < FOdRegul || wpis->Od <= FOstatniZapis)))
+        (wpis->Regula && wpis->Od <= FOstatniZapis && !CalyPoZapisach(*wpis)))
         return;
     // FRegulowych counts the keys in FRegulowe's lists, those gone since too, which go when the lists are
     // looked through. The marks an answer leaves in FWgKlucza and FWgId go when a write comes to them:
@@ -864,6 +864,7 @@ void TMSqlBuforOdczytow::Zachowaj(const TKluczOdczytu& klucz, std::shared_ptr<TW
             // A rule is placed by its tables once, when its first answer is kept: FRegulowe and FReguly go
             // together, at a clearing only.
             regulowe = FRegulowe.insert(wpis->Regula.get(), {});
+            FUmieszczone.insert(wpis->Regula.get(), FZnacznik);
             for (const QString& tabela : wpis->Regula->Tabele) {
                 QList<std::shared_ptr<const TRegula>>& reguly = FReguly[tabela];
                 if (!reguly.contains(wpis->Regula)) {
@@ -883,6 +884,39 @@ void TMSqlBuforOdczytow::Zachowaj(const TKluczOdczytu& klucz, std::shared_ptr<TW
             FWgId.Dodaj({regula, id}, klucz);
     }
     FWpisy.insert(klucz, std::move(wpis));
+}
+
+void TMSqlBuforOdczytow::NotujUsuniecia()
+{
+    if (FUsunieciaOd == std::numeric_limits<quint64>::max())
+        FUsunieciaOd = FZnacznik;
+}
+
+void TMSqlBuforOdczytow::ZapomnijUsuniecia()
+{
+    FUsunieciaOd = std::numeric_limits<quint64>::max();
+    FUsunieteWgKlucza.clear();
+    FUsunieteWgId.clear();
+}
+
+bool TMSqlBuforOdczytow::CalyPoZapisach(const TWpis& wpis) const
+{
+    const TRegula* regula = wpis.Regula.get();
+    // Writes came before the noting began, or before the rule was placed, which judged nothing of it.
+    const auto umieszczona = FUmieszczone.constFind(regula);
+    if (wpis.Od < FUsunieciaOd || umieszczona == FUmieszczone.cend() || *umieszczona > wpis.Od)
+        return false;
+    // A write dropped every answer of the rule since.
+    if (const auto wszystkie = FUsunieteReguly.constFind(regula);
+        wszystkie != FUsunieteReguly.cend() && *wszystkie >= wpis.Od)
+        return false;
+    if (const auto wgKlucza = FUsunieteWgKlucza.constFind({regula, wpis.WartoscKlucza});
+        wgKlucza != FUsunieteWgKlucza.cend() && *wgKlucza >= wpis.Od)
+        return false;
+    for (const qint64 id : wpis.Idy)
+        if (const auto wgId = FUsunieteWgId.constFind({regula, id}); wgId != FUsunieteWgId.cend() && *wgId >= wpis.Od)
+            return false;
+    return true;
 }
 
 void TMSqlBuforOdczytow::Rezerwuj(qsizetype ile, bool regulowe)
@@ -1407,11 +1441,15 @@ void TMSqlBuforOdczytow::UsunWgReguly(Indeks& indeks, const Wartosc& wartosc, qi
 
 void TMSqlBuforOdczytow::UsunWgKlucza(const TWartoscKlucza& wartosc, qint64 wiersz, const TRegula* regula)
 {
+    if (FUsunieciaOd != std::numeric_limits<quint64>::max())
+        FUsunieteWgKlucza.insert({regula, wartosc}, FOstatniZapis);
     UsunWgReguly(FWgKlucza, wartosc, wiersz, regula);
 }
 
 void TMSqlBuforOdczytow::UsunWgId(qint64 id, qint64 wiersz, const TRegula* regula)
 {
+    if (FUsunieciaOd != std::numeric_limits<quint64>::max())
+        FUsunieteWgId.insert({regula, id}, FOstatniZapis);
     UsunWgReguly(FWgId, id, wiersz, regula);
 }
 
@@ -1490,7 +1528,7 @@ void TMSqlBuforOdczytow::UsunRegulowe(const TRegula* regula)
         klucze->clear();
     }
     // Reads under way began before this write.
-    FOdRegul = FZnacznik;
+    FUsunieteReguly.insert(regula, FOstatniZapis);
 }
 
 void TMSqlBuforOdczytow::PrzejrzyjRegulowe()
@@ -1615,6 +1653,10 @@ void TMSqlBuforOdczytow::Wyczysc()
     FWgId.clear();
     FRegulowe.clear();
     FReguly.clear();
+    FUmieszczone.clear();
+    FUsunieteReguly.clear();
+    FUsunieteWgKlucza.clear();
+    FUsunieteWgId.clear();
     ++FWersjaRegul;
     FRegulowych = 0;
     FPrzegladRegulowych = 0;

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
@@ -172,6 +173,12 @@ public:
     QVariantList WolnyWiersz();
 
     void Zachowaj(const TKluczOdczytu& klucz, std::shared_ptr<TWpis> wpis);
+    // While reads sent by now may still come to be kept after writes (a batch's later groups, see
+    // TMSqlPolaczenie::WyslijOdczytyGrupami): from here on each answer under a rule a write drops is noted by
+    // its value and its rows' ids, so that one read before such a write and kept after it is judged as the
+    // write would have judged it, where otherwise any write since its read leaves it out.
+    void NotujUsuniecia();
+    void ZapomnijUsuniecia();
     // Room for `ile` more answers kept one after another (a batch read ahead), under a rule if `regulowe`:
     // the tables made once at their size rather than grown answer by answer.
     void Rezerwuj(qsizetype ile, bool regulowe);
@@ -551,9 +558,18 @@ private:
     quint64 FZnacznik = 1;
     // Reads begun before the last clearing are stale whatever was written.
     quint64 FOdWyczyszczenia = 0;
-    // Likewise for answers under a rule after a write that could touch any of them.
-    quint64 FOdRegul = 0;
     quint64 FOstatniZapis = 0;
+    // The last write that dropped each rule's answers all (one it could not place): answers read before it
+    // and kept after it are not known to be whole.
+    QHash<const TRegula*, quint64> FUsunieteReguly;
+    // NotujUsuniecia: from which mark, and the last write that dropped each rule's answers of a value, and
+    // of a row's id; the mark each rule was placed at (the writes before it judged none of its answers).
+    quint64 FUsunieciaOd = std::numeric_limits<quint64>::max();
+    QHash<std::pair<const TRegula*, TWartoscKlucza>, quint64> FUsunieteWgKlucza;
+    QHash<std::pair<const TRegula*, qint64>, quint64> FUsunieteWgId;
+    QHash<const TRegula*, quint64> FUmieszczone;
+    // Whether an answer under a rule read before writes is what those writes left of it, as far as noted.
+    bool CalyPoZapisach(const TWpis& wpis) const;
 };
 // Part of the indexes' marks, moved by its bytes as they grow.
 Q_DECLARE_TYPEINFO(TMSqlBuforOdczytow::TWartoscKlucza, Q_RELOCATABLE_TYPE);

@@ -10,6 +10,7 @@
 
 #include <QDateTime>
 #include <algorithm>
+#include <limits>
 #include <QThread>
 #include <charconv>
 #include <ctime>
@@ -463,17 +464,29 @@ void TMSqlPolaczenie::WyslijOdczyty()
     WyslijOdczytyWSilniku(false);
 }
 
-void TMSqlPolaczenie::WyslijOdczytyGrupami()
+void TMSqlPolaczenie::WyslijOdczytyGrupami(int grup)
 {
     std::lock_guard<std::recursive_mutex> blokada(FBlokada);
-    WyslijOdczytyWSilniku(true);
+    WyslijOdczytyWSilniku(true, grup);
+}
+
+void TMSqlPolaczenie::WyslijWstrzymane()
+{
+    std::lock_guard<std::recursive_mutex> blokada(FBlokada);
+    if (FOdczytyWstrzymane.empty())
+        return;
+    // Ahead of any kept since: they were kept before.
+    std::vector<TOdczytPozniej> odczyty = std::exchange(FOdczytyWstrzymane, {});
+    odczyty.insert(odczyty.end(), std::make_move_iterator(FOdczytyPozniej.begin()),
+                   std::make_move_iterator(FOdczytyPozniej.end()));
+    FOdczytyPozniej = std::move(odczyty);
+    WyslijOdczytyWSilniku(true, std::numeric_limits<int>::max());
 }
 
 void TMSqlPolaczenie::GranicaOdczytow()
 {
     std::lock_guard<std::recursive_mutex> blokada(FBlokada);
-    if (!FOdczytyPozniej.empty())
-        ++FGrupaOdczytow;
+    ++FGrupaOdczytow;
 }
 
 bool TMSqlPolaczenie::CzytajGrupeOdlozonych()
@@ -492,21 +505,42 @@ bool TMSqlPolaczenie::CzytajGrupeOdlozonych()
             c.Czytaj(*c.Kursor);
     } catch (...) {
         // The reads behind a failure give nothing, as those of one exchange read at once do.
-        FCzytaniaOdlozone.clear();
+        PorzucOdlozone();
         throw;
     }
+    if (FCzytaniaOdlozone.empty() && FOdczytyWstrzymane.empty() && FBuforOdczytow)
+        FBuforOdczytow->ZapomnijUsuniecia();
     return true;
 }
 
-void TMSqlPolaczenie::WyslijOdczytyWSilniku(bool grupami)
+void TMSqlPolaczenie::PorzucOdlozone()
+{
+    FCzytaniaOdlozone.clear();
+    FOdczytyWstrzymane.clear();
+    if (FBuforOdczytow)
+        FBuforOdczytow->ZapomnijUsuniecia();
+}
+
+void TMSqlPolaczenie::WyslijOdczytyWSilniku(bool grupami, int grup)
 {
     if (FOdczytyPozniej.empty())
         return;
     // Those sent before go first: they came before these.
     CzytajOdlozone();
     // Taken out first: whatever the readers run meanwhile finds none waiting.
-    const std::vector<TOdczytPozniej> odczyty = std::exchange(FOdczytyPozniej, {});
+    std::vector<TOdczytPozniej> odczyty = std::exchange(FOdczytyPozniej, {});
     FGrupaOdczytow = 0;
+    // The groups held back wait for WyslijWstrzymane, where their answers are for the buffer alone.
+    grupami = grupami && GetCzyOdczytyRazem() && FBuforOdczytow && CzyWTransakcjiPodBlokada();
+    if (grupami) {
+        const auto wstrzymane = std::stable_partition(odczyty.begin(), odczyty.end(),
+                                                      [grup](const TOdczytPozniej& o) { return o.Grupa < grup; });
+        FOdczytyWstrzymane.insert(FOdczytyWstrzymane.end(), std::make_move_iterator(wstrzymane),
+                                  std::make_move_iterator(odczyty.end()));
+        odczyty.erase(wstrzymane, odczyty.end());
+        if (odczyty.empty())
+            return;
+    }
     if (!GetCzyOdczytyRazem()) {
         // One after another, each read to its end before the next opens, as Otworz gives them.
         for (const TOdczytPozniej& odczyt : odczyty)
@@ -543,9 +577,12 @@ void TMSqlPolaczenie::WyslijOdczytyWSilniku(bool grupami)
     }
     // The groups after the first wait for the run to come to them only where their answers go to the
     // buffer of this transaction.
-    if (grupami && FBuforOdczytow && CzyWTransakcjiPodBlokada()) {
+    if (grupami) {
         for (size_t i = 0; i < odczyty.size(); ++i)
             FCzytaniaOdlozone.push_back({odczyty[i].Czytaj, std::move(kursory[i]), odczyty[i].Grupa});
+        // Their answers may come to be kept after the records' writes, judged as those writes judged the
+        // answers kept by then.
+        FBuforOdczytow->NotujUsuniecia();
         CzytajGrupeOdlozonych();
         return;
     }
@@ -986,8 +1023,9 @@ void TMSqlPolaczenie::WylaczBuforOdczytow()
 {
     std::lock_guard<std::recursive_mutex> blokada(FBlokada);
     if (FWlaczeniaBufora > 0 && --FWlaczeniaBufora == 0) {
-        FBuforOdczytow.reset();
         FCzytaniaOdlozone.clear();
+        FOdczytyWstrzymane.clear();
+        FBuforOdczytow.reset();
     }
 }
 
@@ -1014,7 +1052,7 @@ void TMSqlPolaczenie::PrzedCzescia(const TCzesc& czesc)
     // A savepoint changes no data: they may follow it.
     if (czesc.Wycofuje || czesc.Sterowanie == TCzesc::CofniecieDoPunktu) {
         FOdczytyPozniej.clear();
-        FCzytaniaOdlozone.clear();
+        PorzucOdlozone();
     }
     else if (czesc.Sterowanie != TCzesc::NowyPunkt)
         WyslijOdczytyPodBlokada();
@@ -1063,13 +1101,16 @@ void TMSqlPolaczenie::PoPoleceniu(const TCzesc& czesc, const TMSqlWartosci& wart
         czesc.Zapisuje = czesc.Slowo != QLatin1String("select") && czesc.Slowo != QLatin1String("savepoint") &&
                          czesc.Slowo != QLatin1String("release");
     if (czesc.Zapisuje) {
-        // The answers of the reads sent before it are taken first: a write after them may make them stale,
-        // which the buffer tells only of answers it holds (a rollback drops them instead).
-        if (!FCzytaniaOdlozone.empty()) {
-            if (czesc.Wycofuje || czesc.Sterowanie == TCzesc::CofniecieDoPunktu)
-                FCzytaniaOdlozone.clear();
-            else
+        // The answers of the reads sent before a write may still come after it (the buffer judges them by
+        // what it noted of the writes since); a rollback or the transaction's end drops them, or takes them
+        // first.
+        if (!FCzytaniaOdlozone.empty() || !FOdczytyWstrzymane.empty()) {
+            if (czesc.Wycofuje || czesc.Sterowanie == TCzesc::CofniecieDoPunktu) {
+                PorzucOdlozone();
+            } else if (czesc.Sterowanie != TCzesc::Zwykle) {
+                FOdczytyWstrzymane.clear();
                 CzytajOdlozone();
+            }
         }
         ++FWersjaDanych;
         if (FOglaszaTransakcje)
@@ -1464,7 +1505,8 @@ void TMSqlPolaczenie::WyslijKolejke()
 void TMSqlPolaczenie::WyslijKolejkeWTle()
 {
     std::lock_guard<std::recursive_mutex> blokada(FBlokada);
-    if (FBezOczekiwan && !FPartiaOdrzucona)
+    // Sent behind the reads' groups still to be taken, the writes would have the run wait for all of them.
+    if (FBezOczekiwan && !FPartiaOdrzucona && FCzytaniaOdlozone.empty())
         WyslijKolejkeWTleWSilniku();
 }
 

@@ -14,6 +14,7 @@
 #include <deque>
 #include <functional>
 #include <initializer_list>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <span>
@@ -269,7 +270,10 @@ public:
     // answers while the server still runs the later ones. A later group is for answers only the read buffer
     // keeps (TMSqlOdczytZawczasu's): a rollback drops it. Where reads are not kept, or the engine sends them
     // one after another, every group is read at once.
-    void WyslijOdczytyGrupami();
+    // Only the first `grup` groups go now, the others held back (not sent with any other statement) until
+    // WyslijWstrzymane, or dropped by the transaction's end or a rollback to a savepoint.
+    void WyslijOdczytyGrupami(int grup = std::numeric_limits<int>::max());
+    void WyslijWstrzymane();
     // The reads kept from here on are the next group's.
     void GranicaOdczytow();
     // The id the last insert of the calling thread generated; -1 when it has
@@ -653,7 +657,9 @@ private:
     std::deque<TCzytanieOdlozone> FCzytaniaOdlozone;
     // The first group's answers of those still to be taken; false where none is.
     bool CzytajGrupeOdlozonych();
-    void WyslijOdczytyWSilniku(bool grupami);
+    void PorzucOdlozone();
+    void WyslijOdczytyWSilniku(bool grupami, int grup = std::numeric_limits<int>::max());
+    std::vector<TOdczytPozniej> FOdczytyWstrzymane;
     void CzytajOdlozone()
     {
         while (CzytajGrupeOdlozonych()) {

@@ -829,6 +829,26 @@ TEST_P(OdczytZawczasu, ReadsSentInGroupsAnswerAsTheRunComesToThemAndGoStaleWithW
     EXPECT_EQ(Szukaj(WgTekstu, u"Tekst"_s, u"q"_s), QStringList());
     EXPECT_EQ(Szukaj(WgTekstu, u"Tekst"_s, u"q3"_s), QStringList{u"4:Q\"\\'"_s});
 
+    // Held back, a group goes with WyslijWstrzymane; an answer it brings after writes to other rows is given
+    // from memory, one of a row written since is not.
+    Polaczenie().ZacznijOdczytyRazem();
+    OdczytWgKodu.Przeczytaj(Polaczenie(), {u"C"_s});
+    Polaczenie().GranicaOdczytow();
+    OdczytWgKodu.Przeczytaj(Polaczenie(), {u"Q\"\\'"_s, u"B"_s});
+    Polaczenie().WyslijOdczytyGrupami(1);
+    Polaczenie().PorzucOdczytyRazem();
+    Baza().ExecSQL(u"update Proba set Tekst = :Tekst where ProbaId = :ProbaId"_s,
+                   {{u"Tekst"_s, u"b4"_s}, {u"ProbaId"_s, 2}});
+    Polaczenie().WyslijWstrzymane();
+    Baza().ExecSQL(u"update Proba set Tekst = :Tekst where ProbaId = :ProbaId"_s,
+                   {{u"Tekst"_s, u"b5"_s}, {u"ProbaId"_s, 2}});
+    EXPECT_EQ(Polecenia([&] {
+                  EXPECT_EQ(Szukaj(WgKodu, u"Kod"_s, u"Q\"\\'"_s), QStringList{u"4:q3"_s});
+                  EXPECT_EQ(Szukaj(WgKodu, u"Kod"_s, u"C"_s), QStringList());
+              }),
+              0);
+    EXPECT_EQ(Szukaj(WgKodu, u"Kod"_s, u"B"_s), QStringList{u"2:b5"_s});
+
     Baza().ExecSQL(u"savepoint Grupy"_s);
     Baza().ExecSQL(u"update Proba set Tekst = :Tekst where ProbaId = :ProbaId"_s,
                    {{u"Tekst"_s, u"a9"_s}, {u"ProbaId"_s, 1}});
