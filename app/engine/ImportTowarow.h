@@ -247,7 +247,8 @@ private:
     // Loads the record's category into the dictionaries' record, unless it holds it as stored already.
     void WczytajKategorieRekordu(int id);
     // The categories a batch's records name that the dictionary knows, loaded as their records load them
-    // before the batch's reads ahead go: a record's load of one meanwhile would wait behind all of them.
+    // (and their parameters as a save checks them) before the batch's reads ahead go: a record's load of one
+    // meanwhile would wait behind all of them.
     void WczytajKategoriePartii(const QStringList& nazwy);
     TDalej PoleKategorii();
     // `idy`: the parameters' ids as BezZapisowParametrow found them, when it found the field writes nothing.

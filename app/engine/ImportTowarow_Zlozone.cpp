@@ -224,9 +224,12 @@ void TImportTowarow::WczytajKategoriePartii(const QStringList& nazwy)
 {
     if (!CzyBierzePole(29) || !S.ListaKategorii || !S.Kategoria)
         return;
+    // With the parameters a changed goods item's save checks against its category.
     for (const QString& nazwa : nazwy)
-        if (const int id = S.Kategorie.Id(S.Kategorie.Wiersz(nazwa)); id > 0)
+        if (const int id = S.Kategorie.Id(S.Kategorie.Wiersz(nazwa)); id > 0) {
             WczytajKategorieRekordu(id);
+            FTowar->ParametryKategorii(id);
+        }
 }
 
 TImportTowarow::TDalej TImportTowarow::PoleKategorii()
