@@ -382,7 +382,13 @@ void TImportTowarow::CzytajPartieZawczasu()
     P.CzytajTowaryZawczasu(kody);
     // The first exchange: the records ask for the codes' answers below.
     P.Baza().GetPolaczenie().WyslijOdczyty();
-    WczytajKategoriePartii(klucze.Kategorie);
+    // What only the saves of changed goods items check is put off to the first such save, which would wait
+    // for every part of the batch: after a batch that changed stored goods items it is read ahead (with
+    // each part, and the categories' parameters with the categories).
+    const int poprawione = P.FLiczniki.PoprawioneTowary;
+    const bool zeZmianami = FPoprawioneNaPoczatku >= 0 && poprawione > FPoprawioneNaPoczatku;
+    FPoprawioneNaPoczatku = poprawione;
+    WczytajKategoriePartii(klucze.Kategorie, zeZmianami);
     // The goods items the codes found, as the records will find them (from the answers of the first
     // exchange), and what the records load and ask of them.
     QVariantList idy;
@@ -400,16 +406,18 @@ void TImportTowarow::CzytajPartieZawczasu()
     // goods items, which ask for their own rows: a stored goods item's record never asks for the names a new
     // one would be given.
     std::vector<const TKluczePartii::TRekord*> nowe;
-    std::vector<std::pair<int, const TKluczePartii::TRekord*>> zapisane;
+    // Whether a record of a stored goods item gives extra codes.
+    bool zapisaneZKodami = false;
     // The stored goods items in parts of the batch's records, each first named in its part.
     // One part where the engine runs the reads one after another: nothing would answer beside the records.
     // Elsewhere the first few records are a part of their own, which alone goes with the batch's first
     // reads: the first record's loads of the dictionaries it names (a unit, a category, the parameters,
     // each once a batch) then wait for these alone, and the other parts go after it (PrzedRekordemCzesci).
     const bool razem = P.Baza().GetPolaczenie().GetCzyOdczytyRazem();
-    const int pierwsza = razem ? std::min<int>(PierwszaCzescPartii, int(klucze.Rekordy.size())) : 0;
-    const int naCzesc = std::max<int>(
-        1, int((int(klucze.Rekordy.size()) - pierwsza + CzesciPartii - 1) / (razem ? CzesciPartii : 1)));
+    const int rekordow = int(klucze.Rekordy.size());
+    const int pierwsza = razem ? std::min(PierwszaCzescPartii, rekordow) : 0;
+    const int czesci = razem ? CzesciPartii : 1;
+    const int naCzesc = std::max(1, (rekordow - pierwsza + czesci - 1) / czesci);
     const auto czescRekordu = [&](int rekord) { return rekord < pierwsza ? 0 : 1 + (rekord - pierwsza) / naCzesc; };
     std::vector<QVariantList> idyCzesci;
     std::vector<QVariantList> poKodachDodCzesci;
@@ -430,7 +438,7 @@ void TImportTowarow::CzytajPartieZawczasu()
                 wszystkieKody.append(r.Kod);
             continue;
         }
-        zapisane.emplace_back(towId, &r);
+        zapisaneZKodami = zapisaneZKodami || !r.KodyDodatkowe.isEmpty();
         FCzesciPartii.back().Zapisane.emplace_back(towId, r);
         if (!znane.contains(towId)) {
             znane.insert(towId);
@@ -470,19 +478,12 @@ void TImportTowarow::CzytajPartieZawczasu()
     // changes few of its goods items, often none.
     // The check looks each of its extra codes up, itself left out: read where the records give extra
     // codes.
-    const bool zKodamiDodatkowymi =
-        zablokowane && std::any_of(zapisane.cbegin(), zapisane.cend(),
-                                   [](const auto& z) { return !z.second->KodyDodatkowe.isEmpty(); });
+    const bool zKodamiDodatkowymi = zablokowane && zapisaneZKodami;
     // A batch whose goods could not be locked reads none of them ahead, and drops what the one before put
     // off. Every record that gives extra codes looks up the short names its stored goods item's extra codes
     // hold, with the item left out, changed or not (each code's short name is checked against other goods
     // items): where one does, they are read with the batch's first exchange, not put off to a wait of their
     // own at its first record.
-    // What only the saves of changed goods items check is put off to the first such save, which would wait
-    // for every part of the batch: after a batch that changed stored goods items it is read with each part.
-    const int poprawione = P.FLiczniki.PoprawioneTowary;
-    const bool zeZmianami = FPoprawioneNaPoczatku >= 0 && poprawione > FPoprawioneNaPoczatku;
-    FPoprawioneNaPoczatku = poprawione;
     // What every record may ask goes first, each part's stored goods items after it.
     S.ListaKodowWazonych->CzytajZawczasuWlasne(zKodamiDodatkowymi && !zeZmianami ? idy : QVariantList(), true,
                                                true);

@@ -247,9 +247,9 @@ private:
     // Loads the record's category into the dictionaries' record, unless it holds it as stored already.
     void WczytajKategorieRekordu(int id);
     // The categories a batch's records name that the dictionary knows, loaded as their records load them
-    // (and their parameters as a save checks them) before the batch's reads ahead go: a record's load of one
-    // meanwhile would wait behind all of them.
-    void WczytajKategoriePartii(const QStringList& nazwy);
+    // (`zParametrami`: and their parameters as a changed goods item's save checks them) before the batch's
+    // reads ahead go: a record's load of one meanwhile would wait behind all of them.
+    void WczytajKategoriePartii(const QStringList& nazwy, bool zParametrami);
     TDalej PoleKategorii();
     // `idy`: the parameters' ids as BezZapisowParametrow found them, when it found the field writes nothing.
     void PoleParametrow(const QString& parametry, const std::vector<int>* idy = nullptr);

@@ -220,15 +220,15 @@ void TImportTowarow::WczytajKategorieRekordu(int id)
     FZnakKategorii = {znak.Transakcja, znak.Zapis};
 }
 
-void TImportTowarow::WczytajKategoriePartii(const QStringList& nazwy)
+void TImportTowarow::WczytajKategoriePartii(const QStringList& nazwy, bool zParametrami)
 {
     if (!CzyBierzePole(29) || !S.ListaKategorii || !S.Kategoria)
         return;
-    // With the parameters a changed goods item's save checks against its category.
     for (const QString& nazwa : nazwy)
         if (const int id = S.Kategorie.Id(S.Kategorie.Wiersz(nazwa)); id > 0) {
             WczytajKategorieRekordu(id);
-            FTowar->ParametryKategorii(id);
+            if (zParametrami)
+                FTowar->ParametryKategorii(id);
         }
 }
 

@@ -1050,10 +1050,8 @@ void TMSqlPolaczenie::PrzedCzescia(const TCzesc& czesc)
     // What is queued runs before anything else, unless it is to be undone; reads kept for later are for the
     // same transaction.
     // A savepoint changes no data: they may follow it.
-    if (czesc.Wycofuje || czesc.Sterowanie == TCzesc::CofniecieDoPunktu) {
+    if (czesc.Wycofuje || czesc.Sterowanie == TCzesc::CofniecieDoPunktu)
         FOdczytyPozniej.clear();
-        PorzucOdlozone();
-    }
     else if (czesc.Sterowanie != TCzesc::NowyPunkt)
         WyslijOdczytyPodBlokada();
     if (czesc.Sterowanie == TCzesc::CofniecieDoPunktu)
@@ -1102,16 +1100,11 @@ void TMSqlPolaczenie::PoPoleceniu(const TCzesc& czesc, const TMSqlWartosci& wart
                          czesc.Slowo != QLatin1String("release");
     if (czesc.Zapisuje) {
         // The answers of the reads sent before a write may still come after it (the buffer judges them by
-        // what it noted of the writes since); a rollback or the transaction's end drops them, or takes them
-        // first.
-        if (!FCzytaniaOdlozone.empty() || !FOdczytyWstrzymane.empty()) {
-            if (czesc.Wycofuje || czesc.Sterowanie == TCzesc::CofniecieDoPunktu) {
-                PorzucOdlozone();
-            } else if (czesc.Sterowanie != TCzesc::Zwykle) {
-                FOdczytyWstrzymane.clear();
-                CzytajOdlozone();
-            }
-        }
+        // what it noted of the writes since); the transaction's end or a rollback to a savepoint drops them,
+        // as the buffer's answers go then too.
+        if ((czesc.Wycofuje || czesc.Sterowanie != TCzesc::Zwykle) &&
+            (!FCzytaniaOdlozone.empty() || !FOdczytyWstrzymane.empty()))
+            PorzucOdlozone();
         ++FWersjaDanych;
         if (FOglaszaTransakcje)
             OglosWersje();

@@ -266,12 +266,13 @@ public:
     void WyslijOdczyty();
     // A batch's reads sent as WyslijOdczyty sends them, whose answers are taken group by group (GranicaOdczytow
     // parts them): the first group's at once, each later one's when a read finds no answer kept, all that
-    // are left before any write or other exchange. So a batch's first records run from the first groups'
-    // answers while the server still runs the later ones. A later group is for answers only the read buffer
-    // keeps (TMSqlOdczytZawczasu's): a rollback drops it. Where reads are not kept, or the engine sends them
-    // one after another, every group is read at once.
+    // are left before any other exchange. So a batch's first records run from the first groups' answers
+    // while the server still runs the later ones; writes meanwhile leave them to the buffer's judgement
+    // (TMSqlBuforOdczytow::NotujUsuniecia). A later group is for answers only the read buffer keeps
+    // (TMSqlOdczytZawczasu's): the transaction's end or a rollback to a savepoint drops it. Where reads are
+    // not kept, or the engine sends them one after another, every group is read at once.
     // Only the first `grup` groups go now, the others held back (not sent with any other statement) until
-    // WyslijWstrzymane, or dropped by the transaction's end or a rollback to a savepoint.
+    // WyslijWstrzymane, or dropped as those not taken are.
     void WyslijOdczytyGrupami(int grup = std::numeric_limits<int>::max());
     void WyslijWstrzymane();
     // The reads kept from here on are the next group's.
