@@ -140,7 +140,7 @@ bool TImportTowarow::Przygotuj()
     // A goods record made may add the default assortment to a database without one: inside the batch, where
     // another goods import beside this one finds it rather than adding its own.
     FPartia.Zacznij();
-    FKategoriaWczytana = -1;
+    FKategorieWczytane.clear();
     FPoprawioneNaPoczatku = -1;
     FTowar = TDmQORWDBase::Utworz<TDmQORTowar>(nullptr, &P.Wykazy());
     FTowar2 = TDmQORWDBase::Utworz<TDmQORTowar>(nullptr, &P.Wykazy());
@@ -228,6 +228,7 @@ TImportTowarow::TKluczePartii TImportTowarow::UstalKluczePartii()
         if (const QString kategoria = pola[Kategoria].section(u':', 0, 0).trimmed();
             !kategoria.isEmpty() && !k.Kategorie.contains(kategoria))
             k.Kategorie.append(kategoria);
+        DodajNazwyParametrow(pola[Kategoria], k.Parametry);
         TKluczePartii::TRekord& r = k.Rekordy.emplace_back();
         if (const QString asortyment = pola[Asortyment].trimmed();
             !TQORBazaDanych::CzyPozaLimitem(asortyment, dlugoscAsortymentu))
@@ -379,6 +380,7 @@ void TImportTowarow::CzytajPartieZawczasu()
         if (!asortymenty.ZapamietanaNazwa(asId.toInt()))
             nieznaneAsortymenty.append(asId);
     TDmQORAsortyment::CzytajZawczasu(P.Baza().GetPolaczenie(), nieznaneAsortymenty);
+    CzytajKategorieZawczasu(klucze);
     P.CzytajTowaryZawczasu(kody);
     // The first exchange: the records ask for the codes' answers below.
     P.Baza().GetPolaczenie().WyslijOdczyty();
@@ -411,8 +413,8 @@ void TImportTowarow::CzytajPartieZawczasu()
     // The stored goods items in parts of the batch's records, each first named in its part.
     // One part where the engine runs the reads one after another: nothing would answer beside the records.
     // Elsewhere the first few records are a part of their own, which alone goes with the batch's first
-    // reads: the first record's loads of the dictionaries it names (a unit, a category, the parameters,
-    // each once a batch) then wait for these alone, and the other parts go after it (PrzedRekordemCzesci).
+    // reads: the first record's loads of a dictionary entry not read ahead (a unit, once a run) then wait
+    // for these alone, and the other parts go after it (PrzedRekordemCzesci).
     const bool razem = P.Baza().GetPolaczenie().GetCzyOdczytyRazem();
     const int rekordow = int(klucze.Rekordy.size());
     const int pierwsza = razem ? std::min(PierwszaCzescPartii, rekordow) : 0;

@@ -156,11 +156,11 @@ inline QString KategoriaCennika(int i)
 }
 
 // The records of a shop's price list, as its files fill them: every field of the realistic ones but the
-// contractors' NIPs and the CN code, with the mix such a list has of the fields that hold lists of their own:
-// a third of the records name one of seven categories, each with parameters of its own and their values
-// (field 029); a third (others) give one extra code with its own short name (field 028); a seventh have notes
-// over two lines (field 010); the others leave those fields empty. `bezPola` empties one field more in every
-// record (10, 28 or 29, -1 none), for what that field costs a run.
+// contractors' NIPs, with the mix such a list has of the fields that hold lists of their own: a third of the
+// records name one of seven categories, each with parameters of its own and their values (field 029); a third
+// (others) give one extra code with its own short name (field 028), which is their order code (036) too; a
+// seventh have notes over two lines (field 010); the others leave those fields empty. `bezPola` empties one
+// field more in every record (10, 28 or 29, -1 none), for what that field costs a run.
 inline QStringList PolaCennika(int i, int bezPola = -1)
 {
     QStringList pola = PolaPelne(i, false, false);
@@ -174,6 +174,9 @@ inline QStringList PolaCennika(int i, int bezPola = -1)
     pola[29] = i % 3 == 0 ? KategoriaCennika(i / 3) : QString();
     if (bezPola >= 0)
         pola[bezPola].clear();
+    // The order code is the extra code, where there is one.
+    if (pola[28].isEmpty())
+        pola[36].clear();
     return pola;
 }
 
