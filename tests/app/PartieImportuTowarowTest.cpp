@@ -1019,7 +1019,8 @@ TEST_P(PartieImportuTowarow, StoredGoodsOfEveryFieldAskNothingOfTheirOwnRowsByRe
 // its notes among the batch's reads, so that none reads them by one value on the server, and the embedded
 // engine loads each category and parameter once a batch, not at every record naming it after another. A later
 // file gives two goods items of one category a parameter the category lacks: the first record adds it to the
-// category, the second finds it there. Stored the same as committed record by record.
+// category, the second finds it there; and another goods item a short name a third holds. Stored the same
+// as committed record by record.
 TEST_P(PartieImportuTowarow, StoredGoodsOfAShopsPriceListFindTheirCategoriesAndParametersInTheBatchsReads)
 {
     constexpr int rekordy = 28;
@@ -1033,6 +1034,10 @@ TEST_P(PartieImportuTowarow, StoredGoodsOfAShopsPriceListFindTheirCategoriesAndP
             // item's by default.
             if (nowyParametr && (i == 3 || i == 24))
                 pola[29] += u",Kolor(%1:zielony|czerwony)"_s.arg(i == 3 ? 1 : 2);
+            // A record giving no extra code takes another goods item's short name: its save's check finds
+            // the holder, which the batch read for none but the records giving extra codes.
+            if (nowyParametr && i == 2)
+                pola[2] = u"ŻUR 5"_s;
             linie << pola.join(u'\t');
         }
         ZapiszBajty(katalog.filePath(nazwa), (linie.join(u"\r\n"_s) + u"\r\n"_s).toUtf8());
@@ -1070,12 +1075,13 @@ TEST_P(PartieImportuTowarow, StoredGoodsOfAShopsPriceListFindTheirCategoriesAndP
             EXPECT_EQ(tenSam.Oczekiwania(tekst, true), 0);
         }
     const TPrzebieg partiami = Przebieg(Baza(), Wykazy(), zmiany, TPartiaZapisow::DomyslnieRekordyWPartii);
-    ASSERT_EQ(partiami.Liczniki.PoprawioneTowary, 2) << partiami.Pominiete.join(u'\n').toStdString();
+    ASSERT_EQ(partiami.Liczniki.PoprawioneTowary, 3) << partiami.Pominiete.join(u'\n').toStdString();
     EXPECT_EQ(partiami.Liczniki.DodaneParametry, 1);
     EXPECT_EQ(
         Liczba(u"select count(*) from KatParam KP, Kategoria K, Parametr P where KP.KatId = K.KatId and "
                "KP.ParId = P.ParId and K.Nazwa = 'Napoje' and P.Nazwa = 'Kolor'"_s),
         1);
+    EXPECT_EQ(Liczba(u"select count(*) from Towar where Skrot like 'ŻUR 5%'"_s), 2);
     SprawdzZmianyPojedynczo(nowe, zmiany, rekordy, partiami);
 }
 
