@@ -235,6 +235,8 @@ public:
     // The ids of a category's parameters as the check before a save reads them (kept across saves while
     // this connection wrote nothing to them, where other sessions' commits stay unseen).
     std::vector<int> ParametryKategorii(int katId);
+    // Those of the categories `katIdy`, read ahead for a batch (TMSqlOdczytZawczasu).
+    void CzytajParametryKategoriiZawczasu(const QVariantList& katIdy);
     static const QString& TekstKodowDod();
     static const QString& TekstNotatek();
     static const QString& TekstAkcyz();

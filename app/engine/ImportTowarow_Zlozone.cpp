@@ -301,6 +301,8 @@ void TImportTowarow::CzytajKategorieZawczasu(const TKluczePartii& klucze)
         if (const int id = S.Kategorie.Id(S.Kategorie.Wiersz(nazwa)); id > 0)
             kategorie.append(id);
     S.Kategoria->CzytajZawczasu(kategorie);
+    // What a changed goods item's save checks its parameters against.
+    FTowar->CzytajParametryKategoriiZawczasu(kategorie);
     if (klucze.Parametry.isEmpty())
         return;
     QVariantList parametry;

@@ -987,7 +987,7 @@ TEST_P(PartieImportuTowarow, StoredGoodsOfEveryFieldAskNothingOfTheirOwnRowsByRe
     const TPrzebieg noweSkroty = Przebieg(Baza(), Wykazy(), skroty, TPartiaZapisow::DomyslnieRekordyWPartii);
     TPartiaZapisow::BuforOdczytowNaSQLite = false;
     EXPECT_EQ(tenSam.Liczniki.PoprawioneTowary, 0) << tenSam.Pominiete.join(u'\n').toStdString();
-    ASSERT_EQ(partiami.Liczniki.PoprawioneTowary, 3) << partiami.Pominiete.join(u'\n').toStdString();
+    ASSERT_EQ(partiami.Liczniki.PoprawioneTowary, 5) << partiami.Pominiete.join(u'\n').toStdString();
     ASSERT_EQ(noweSkroty.Liczniki.PoprawioneTowary, 3) << noweSkroty.Pominiete.join(u'\n').toStdString();
     EXPECT_EQ(Tekst(u"select Skrot from Towar where Kod = '1000001'"_s), u"ZUR NOWY"_s);
     for (const TPrzebieg* przebieg : {&tenSam, &partiami, &noweSkroty})
@@ -1019,8 +1019,8 @@ TEST_P(PartieImportuTowarow, StoredGoodsOfEveryFieldAskNothingOfTheirOwnRowsByRe
 // its notes among the batch's reads, so that none reads them by one value on the server, and the embedded
 // engine loads each category and parameter once a batch, not at every record naming it after another. A later
 // file gives two goods items of one category a parameter the category lacks: the first record adds it to the
-// category, the second finds it there; and another goods item a short name a third holds. Stored the same
-// as committed record by record.
+// category, the second finds it there; another goods item a short name a third holds; and two more goods
+// items higher prices. Stored the same as committed record by record.
 TEST_P(PartieImportuTowarow, StoredGoodsOfAShopsPriceListFindTheirCategoriesAndParametersInTheBatchsReads)
 {
     constexpr int rekordy = 28;
@@ -1038,6 +1038,9 @@ TEST_P(PartieImportuTowarow, StoredGoodsOfAShopsPriceListFindTheirCategoriesAndP
             // the holder, which the batch read for none but the records giving extra codes.
             if (nowyParametr && i == 2)
                 pola[2] = u"ŻUR 5"_s;
+            // Two goods items of other categories with their prices raised.
+            if (nowyParametr && (i == 0 || i == 6))
+                pola[19] = u"13,75"_s;
             linie << pola.join(u'\t');
         }
         ZapiszBajty(katalog.filePath(nazwa), (linie.join(u"\r\n"_s) + u"\r\n"_s).toUtf8());
@@ -1075,8 +1078,12 @@ TEST_P(PartieImportuTowarow, StoredGoodsOfAShopsPriceListFindTheirCategoriesAndP
             EXPECT_EQ(tenSam.Oczekiwania(tekst, true), 0);
         }
     const TPrzebieg partiami = Przebieg(Baza(), Wykazy(), zmiany, TPartiaZapisow::DomyslnieRekordyWPartii);
-    ASSERT_EQ(partiami.Liczniki.PoprawioneTowary, 3) << partiami.Pominiete.join(u'\n').toStdString();
+    ASSERT_EQ(partiami.Liczniki.PoprawioneTowary, 5) << partiami.Pominiete.join(u'\n').toStdString();
     EXPECT_EQ(partiami.Liczniki.DodaneParametry, 1);
+    // The changed goods items' saves check their parameters against their categories' among the batch's
+    // reads, but for the one whose category a record of the batch wrote.
+    if (serwer)
+        EXPECT_EQ(partiami.Oczekiwania(u"select ParId from KatParam where KatId = "_s, true), 1);
     EXPECT_EQ(
         Liczba(u"select count(*) from KatParam KP, Kategoria K, Parametr P where KP.KatId = K.KatId and "
                "KP.ParId = P.ParId and K.Nazwa = 'Napoje' and P.Nazwa = 'Kolor'"_s),
