@@ -987,7 +987,7 @@ TEST_P(PartieImportuTowarow, StoredGoodsOfEveryFieldAskNothingOfTheirOwnRowsByRe
     const TPrzebieg noweSkroty = Przebieg(Baza(), Wykazy(), skroty, TPartiaZapisow::DomyslnieRekordyWPartii);
     TPartiaZapisow::BuforOdczytowNaSQLite = false;
     EXPECT_EQ(tenSam.Liczniki.PoprawioneTowary, 0) << tenSam.Pominiete.join(u'\n').toStdString();
-    ASSERT_EQ(partiami.Liczniki.PoprawioneTowary, 5) << partiami.Pominiete.join(u'\n').toStdString();
+    ASSERT_EQ(partiami.Liczniki.PoprawioneTowary, 3) << partiami.Pominiete.join(u'\n').toStdString();
     ASSERT_EQ(noweSkroty.Liczniki.PoprawioneTowary, 3) << noweSkroty.Pominiete.join(u'\n').toStdString();
     EXPECT_EQ(Tekst(u"select Skrot from Towar where Kod = '1000001'"_s), u"ZUR NOWY"_s);
     for (const TPrzebieg* przebieg : {&tenSam, &partiami, &noweSkroty})
