@@ -413,9 +413,11 @@ void TImportTowarow::CzytajPartieZawczasu()
     bool zapisaneZKodami = false;
     // The stored goods items in parts of the batch's records, each first named in its part.
     // One part where the engine runs the reads one after another: nothing would answer beside the records.
-    // Elsewhere the first few records are a part of their own, which alone goes with the batch's first
-    // reads: the first record's loads of a dictionary entry not read ahead (a unit, once a run) then wait
-    // for these alone, and the other parts go after it (PrzedRekordemCzesci).
+    // Elsewhere the first few records are a part of their own, whose answers the first record waits for, not
+    // the later parts': every part goes with the batch's first reads, the server reading the later parts
+    // while the records before them run. What the batch's records name of the dictionaries goes among the
+    // first reads too (a category with its parameters, the parameters with their values): a record's read of
+    // an entry not read ahead (a unit, once a run) would wait behind every part.
     const bool razem = P.Baza().GetPolaczenie().GetCzyOdczytyRazem();
     const int rekordow = int(klucze.Rekordy.size());
     const int pierwsza = razem ? std::min(PierwszaCzescPartii, rekordow) : 0;
@@ -514,8 +516,7 @@ void TImportTowarow::CzytajPartieZawczasu()
                                    S.ListaKodowWazonych->CzytajZawczasuWlasne(idyCzesci[c], true, false);
                                S.ListaKodowWazonych->CzytajZawczasuWlasne(poKodachDodCzesci[c], false, false);
                            });
-    // The batch's first reads and its first part; the rest at the batch's second record.
-    baza.GetPolaczenie().WyslijOdczytyGrupami(2);
+    baza.GetPolaczenie().WyslijOdczytyGrupami();
     if (!zablokowane)
         FCzesciPartii.clear();
 }
@@ -523,8 +524,6 @@ void TImportTowarow::CzytajPartieZawczasu()
 void TImportTowarow::PrzedRekordemCzesci()
 {
     const int rekord = FRekordPartii++;
-    if (rekord == 1)
-        P.Baza().GetPolaczenie().WyslijWstrzymane();
     if (FNastepnaCzesc < FCzesciPartii.size() && rekord >= FCzesciPartii[FNastepnaCzesc].Od)
         CzytajInneNizZapisaneZawczasu(FCzesciPartii[FNastepnaCzesc++].Zapisane);
 }
