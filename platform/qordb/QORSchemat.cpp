@@ -158,26 +158,38 @@ bool TQORSchemat::CzyPostgres(TMSqlPolaczenie& polaczenie)
 
 int TQORSchemat::DlugoscKolumny(TMSqlPolaczenie& polaczenie, const QString& tabela, const QString& kolumna)
 {
+    const std::map<QString, int> dlugosci = DlugosciKolumn(polaczenie, tabela);
+    const auto d = dlugosci.find(kolumna.toLower());
+    return d == dlugosci.end() ? 0 : d->second;
+}
+
+std::map<QString, int> TQORSchemat::DlugosciKolumn(TMSqlPolaczenie& polaczenie, const QString& tabela)
+{
     TKMQuery q;
     q.SetPolaczenie(&polaczenie);
     const bool postgres = QORSchemat_detail::JestPostgres(polaczenie);
     // PostgreSQL keeps the length itself; SQLite only the declared type, which the scripts write as
     // VARCHAR(n).
-    q.SetSQL(postgres ? QStringLiteral("select character_maximum_length as Dlugosc from information_schema.columns "
-                                       "where table_schema = current_schema() and table_name = :Tabela "
-                                       "and column_name = :Kolumna")
-                      : QStringLiteral("select type as Typ from pragma_table_info(:Tabela) where lower(name) = :Kolumna"));
+    q.SetSQL(postgres ? QStringLiteral("select column_name as Nazwa, character_maximum_length as Dlugosc "
+                                       "from information_schema.columns "
+                                       "where table_schema = current_schema() and table_name = :Tabela")
+                      : QStringLiteral("select name as Nazwa, type as Typ from pragma_table_info(:Tabela)"));
     q.ParamByName(QStringLiteral("Tabela")).SetAsString(tabela.toLower());
-    q.ParamByName(QStringLiteral("Kolumna")).SetAsString(kolumna.toLower());
     q.Open();
-    if (q.GetEof())
-        return 0;
-    if (postgres)
-        return q.FieldByName(QStringLiteral("Dlugosc")).GetAsInteger();
     static const QRegularExpression dlugosc(QStringLiteral(R"(^\s*(?:N?VARCHAR|CHAR)\s*\(\s*(\d+)\s*\))"),
                                             QRegularExpression::CaseInsensitiveOption);
-    const auto m = dlugosc.match(q.FieldByName(QStringLiteral("Typ")).GetAsString());
-    return m.hasMatch() ? m.captured(1).toInt() : 0;
+    std::map<QString, int> wynik;
+    for (q.First(); !q.GetEof(); q.Next()) {
+        int n = 0;
+        if (postgres) {
+            n = q.FieldByName(QStringLiteral("Dlugosc")).GetAsInteger();
+        } else {
+            const auto m = dlugosc.match(q.FieldByName(QStringLiteral("Typ")).GetAsString());
+            n = m.hasMatch() ? m.captured(1).toInt() : 0;
+        }
+        wynik.emplace(q.FieldByName(QStringLiteral("Nazwa")).GetAsString().toLower(), n);
+    }
+    return wynik;
 }
 
 bool TQORSchemat::CzyPusta(TMSqlPolaczenie& polaczenie)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include <QString>
 #include <limits>
 
@@ -29,6 +31,9 @@ public:
     // The characters a text column (VARCHAR(n)) of the table holds, as the schema declares it; 0 for a
     // column without a length or one the table lacks. Only reads the catalogue.
     static int DlugoscKolumny(TMSqlPolaczenie& polaczenie, const QString& tabela, const QString& kolumna);
+    // The same of every column of the table at once, by its name in lower case: one read of the catalogue
+    // where a caller asks for many columns of a table.
+    static std::map<QString, int> DlugosciKolumn(TMSqlPolaczenie& polaczenie, const QString& tabela);
     // The number of the newest script the program knows.
     static int NajnowszaWersja();
     // The number of the newest script the database has had; 0 for a new one.
