@@ -192,6 +192,30 @@ std::map<QString, int> TQORSchemat::DlugosciKolumn(TMSqlPolaczenie& polaczenie, 
     return wynik;
 }
 
+std::map<QString, int> TQORSchemat::DlugosciKolumnSchematu(TMSqlPolaczenie& polaczenie)
+{
+    std::map<QString, int> wynik;
+    if (!QORSchemat_detail::JestPostgres(polaczenie))
+        return wynik;
+    // The catalogue itself, not its standard view, which takes some times as long to plan and run: the
+    // declared length of a VARCHAR(n) or CHAR(n) column is its type's modifier less four.
+    TKMQuery q;
+    q.SetPolaczenie(&polaczenie);
+    q.SetSQL(QStringLiteral("select c.relname as Tabela, a.attname as Nazwa, "
+                            "case when a.atttypid in (1042, 1043) and a.atttypmod > 4 then a.atttypmod - 4 "
+                            "else 0 end as Dlugosc "
+                            "from pg_attribute a join pg_class c on c.oid = a.attrelid "
+                            "join pg_namespace n on n.oid = c.relnamespace "
+                            "where n.nspname = current_schema() and c.relkind in ('r', 'p', 'v', 'm', 'f') "
+                            "and a.attnum > 0 and not a.attisdropped"));
+    q.Open();
+    for (q.First(); !q.GetEof(); q.Next())
+        wynik.emplace(q.FieldByName(QStringLiteral("Tabela")).GetAsString().toLower() + u'.' +
+                          q.FieldByName(QStringLiteral("Nazwa")).GetAsString().toLower(),
+                      q.FieldByName(QStringLiteral("Dlugosc")).GetAsInteger());
+    return wynik;
+}
+
 bool TQORSchemat::CzyPusta(TMSqlPolaczenie& polaczenie)
 {
     return QORSchemat_detail::IleTabel(polaczenie) == 0;

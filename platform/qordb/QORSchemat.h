@@ -34,6 +34,9 @@ public:
     // The same of every column of the table at once, by its name in lower case: one read of the catalogue
     // where a caller asks for many columns of a table.
     static std::map<QString, int> DlugosciKolumn(TMSqlPolaczenie& polaczenie, const QString& tabela);
+    // On PostgreSQL those of every table of the schema in one read of the catalogue, by "table.column" in
+    // lower case: a server's new session reads its catalogue slowly, the first time most. Empty elsewhere.
+    static std::map<QString, int> DlugosciKolumnSchematu(TMSqlPolaczenie& polaczenie);
     // The number of the newest script the program knows.
     static int NajnowszaWersja();
     // The number of the newest script the database has had; 0 for a new one.

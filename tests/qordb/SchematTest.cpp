@@ -57,8 +57,9 @@ TEST_P(Schemat, TextColumnsGiveTheLengthTheSchemaDeclares)
         EXPECT_EQ(Baza().PodajDlugoscKolumny(QString::fromUtf8(p.tabela), QString::fromUtf8(p.kolumna)), p.dlugosc)
             << p.tabela << "." << p.kolumna;
     }
-    // One read of each of the five tables named, whatever the columns asked of it.
-    EXPECT_EQ(polecenia() - przed, 5);
+    // One read of each of the five tables named, whatever the columns asked of it; on the server one of the
+    // whole schema, and one of the table it lacks.
+    EXPECT_EQ(polecenia() - przed, GetParam() == TSilnikBazy::PostgreSQL ? 2 : 5);
     // A text over characters that change between two calls asks for what it says now.
     char16_t kolumna[] = u"Nazwa";
     const auto nad = [&] { return QString::fromRawData(reinterpret_cast<const QChar*>(kolumna), 5); };
