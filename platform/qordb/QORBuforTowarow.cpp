@@ -637,7 +637,7 @@ std::unique_ptr<TMSqlKursor> TQORBuforTowarow::OtworzListe(TQORWarunkiListyTowar
             if (typ == ftInteger && komorka.typeId() == QMetaType::Double)
                 typyKomorek[i] = ftFloat;
             else
-                komorka = TMField::DoTypu(komorka, typ);
+                komorka = TMField::DoTypuOdczytanej(komorka, typ);
         }
         kursor->Wiersze.push_back(std::move(wiersz));
         wiersz = QVariantList();
