@@ -482,8 +482,10 @@ TEST_P(WykazTowarowTest, APricePastTheAmountsRangeShowsAsSuchAndTheRestOfTheList
     const int c = DodajTowar(u"P3"_s, {{u"CenaDet"_s, 9}});
     const QString obca = GetParam() == TSilnikBazy::SQLite ? u"1e16"_s : u"'NaN'"_s;
     Baza().ExecSQL(u"update Towar set CenaDet = %1, CenaHurt = %1 where TowId = :T"_s.arg(obca), {{u"T"_s, b}});
+    OknaTestowe::TOdpowiedzi odpowiedzi;
     Lista(W());
     auto okno = Okno(W());
+    EXPECT_TRUE(odpowiedzi.Pytania.empty()) << odpowiedzi.Pytania.front().Tekst.toStdString();
     ASSERT_EQ(FLista->PodajIlosc(), 3);
     TMDataSetModel& model = okno->GrDane->GetModel();
     TMSections& s = okno->Header->GetSections();

@@ -195,8 +195,8 @@ TEST_P(FiltrKontekstowy, LiczbaJakoTekstIAliasyListyWyboru)
 
 // A comparison with a value past the amounts' range, set rather than typed (the window refuses it), keeps
 // the rows the statement keeps, in memory as in the statement, and the statement never fails: a number of 307
-// digits stays finite. A text longer than SQLite takes in a pattern is kept to what both engines take.
-TEST_P(FiltrKontekstowy, WartoscPozaZakresemIDlugiTekstTakSamoWPamieciINaObuSilnikach)
+// digits stays finite.
+TEST_P(FiltrKontekstowy, WartoscPozaZakresemTakSamoWPamieciIWPoleceniu)
 {
     const double cyfr307 = (u'1' + QString(306, u'0')).toDouble();
     const QList<int> wszystkie{1, 2, 3, 4, 5, 6, 7, 8};
@@ -222,6 +222,12 @@ TEST_P(FiltrKontekstowy, WartoscPozaZakresemIDlugiTekstTakSamoWPamieciINaObuSiln
                 wPamieci << ilosc;
         EXPECT_EQ(wPamieci, p.Idy) << p.Op << " " << p.Wartosc;
     }
+}
+
+// A text longer than SQLite takes in a pattern (32,767 "%", 60,000 bytes of "ż") is kept to what both engines
+// take, and the statement answers alike on both.
+TEST_P(FiltrKontekstowy, DlugiTekstWGranicachObuSilnikow)
+{
     for (const QString& tekst : {QString(32767, u'%'), QString(30000, u'ż'), QString(20000, u'€')}) {
         const auto lista = Tekst(tekst);
         EXPECT_EQ(lista.front()->FiltrowanieTekstu.GetSekwencja(), tekst.left(TQORFiltrowanieTekstu::NajdluzszaSekwencja));
