@@ -355,11 +355,18 @@ TDateTime TMField::NaDateTime(const QVariant& v)
         return TDateTime::FromQDateTime(v.toDateTime());
     case QMetaType::LongLong:
     case QMetaType::Int:
-    case QMetaType::Double:
-        return TDateTime(v.toDouble());
+    case QMetaType::Double: {
+        // Days from 0001-01-01 to 9999-12-31: another program's number past them is no date of the program's.
+        const double dni = v.toDouble();
+        if (!(dni >= -693593.0 && dni < 2958466.0))
+            throw std::overflow_error("Data poza zakresem");
+        return TDateTime(dni);
+    }
     default:
         break;
     }
+    if (CzyPozaZakresem(v))
+        throw std::overflow_error("Data poza zakresem");
     // The date tools read the ISO forms both engines give back
     // ("2024-01-31 13:05:09.123456" and shorter) and the system's own forms.
     const QString tekst = NaTekst(v).trimmed();
@@ -380,7 +387,7 @@ bool TMField::NaLogiczna(const QVariant& v)
 
 QVariant TMField::DoTypuOdczytanej(const QVariant& v, TMFieldType type)
 {
-    if (type != ftCurrency && type != ftInteger)
+    if (type != ftCurrency && type != ftInteger && type != ftDateTime)
         return DoTypu(v, type);
     if (CzyPozaZakresem(v))
         return v;

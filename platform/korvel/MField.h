@@ -122,6 +122,8 @@ public:
         return (d.typeInterface()->flags & QMetaType::IsPointer) && v.isNull();
     }
     static qint64 NaCalkowita(const QVariant& v);
+    // The same as an int: ids and kinds of 32 bits. One past the type raises, never wraps to another row's id.
+    static int NaInt(const QVariant& v) { return DoInt(NaCalkowita(v)); }
     static QString NaTekst(const QVariant& v);
     static double NaZmiennoprzecinkowa(const QVariant& v);
     static Currency NaKwote(const QVariant& v);
@@ -130,8 +132,8 @@ public:
     // The cell in the canonical form of a kind (see TMFieldType); null stays null.
     static QVariant DoTypu(const QVariant& v, TMFieldType type);
     // The same for a cell read from a database: a number the kind cannot hold (an amount past the fixed-point
-    // range, a whole number past 64 bits) becomes a TLiczbaPozaZakresem of its text, and one stays so, where
-    // DoTypu would raise.
+    // range, a whole number past 64 bits, a date's days past the years 1 to 9999) becomes a TLiczbaPozaZakresem
+    // of its text, and one stays so, where DoTypu would raise.
     static QVariant DoTypuOdczytanej(const QVariant& v, TMFieldType type);
     static bool CzyPozaZakresem(const QVariant& v)
     {

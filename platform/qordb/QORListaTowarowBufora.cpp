@@ -664,7 +664,7 @@ std::unique_ptr<TMSqlKursor> TQORListaTowarowBufora::Otworz(TQORWarunkiListyTowa
         QVariantList wiersz;
         int ile = 0;
         while (kursor->Nastepny(wiersz)) {
-            const int towId = TMField::DoInt(TMField::NaCalkowita(wiersz[lb::kTowId]));
+            const int towId = TMField::NaInt(wiersz[lb::kTowId]);
             const auto it = d.Pozycje.constFind(towId);
             if (it != d.Pozycje.constEnd())
                 d.Zapisz(it.value(), wiersz);
@@ -692,10 +692,10 @@ std::unique_ptr<TMSqlKursor> TQORListaTowarowBufora::Otworz(TQORWarunkiListyTowa
             "order by TowId, Kolejnosc"));
         QVariantList wiersz;
         while (kursor->Nastepny(wiersz)) {
-            const auto it = d.Pozycje.constFind(int(TMField::NaCalkowita(wiersz[0])));
+            const auto it = d.Pozycje.constFind(TMField::NaInt(wiersz[0]));
             if (it == d.Pozycje.constEnd())
                 continue;
-            const int kolejnosc = int(TMField::NaCalkowita(wiersz[1]));
+            const int kolejnosc = TMField::NaInt(wiersz[1]);
             QString* doczytany = kolejnosc == 135   ? &dodatki->NazwaWSI[it.value()]
                                  : kolejnosc == 140 ? &dodatki->PodlegaMPP[it.value()]
                                                     : nullptr;
@@ -783,7 +783,7 @@ std::unique_ptr<TMSqlKursor> TQORListaTowarowBufora::Otworz(TQORWarunkiListyTowa
             QStringLiteral("select TowId, Rezerwa2 from Towar where Rezerwa2 is not null and Rezerwa2 <> ''"));
         QVariantList wiersz;
         while (kursor->Nastepny(wiersz)) {
-            const auto it = d.Pozycje.constFind(int(TMField::NaCalkowita(wiersz[0])));
+            const auto it = d.Pozycje.constFind(TMField::NaInt(wiersz[0]));
             if (it != d.Pozycje.constEnd())
                 dodatki->Rezerwy.insert(it.value(), RozbierzRezerwe2(TMField::NaTekst(wiersz[1])));
         }
@@ -819,7 +819,7 @@ std::unique_ptr<TMSqlKursor> TQORListaTowarowBufora::Otworz(TQORWarunkiListyTowa
             parametry);
         QVariantList wiersz;
         while (kursor->Nastepny(wiersz))
-            stany.insert(int(TMField::NaCalkowita(wiersz[0])),
+            stany.insert(TMField::NaInt(wiersz[0]),
                          {TMField::NaKwote(wiersz[1]).Raw(), TMField::NaKwote(wiersz[2]).Raw()});
     }
     if (w.Tryb >= 1 && w.Tryb <= 3)
@@ -839,8 +839,8 @@ std::unique_ptr<TMSqlKursor> TQORListaTowarowBufora::Otworz(TQORWarunkiListyTowa
         QVariantList wiersz;
         while (kursor->Nastepny(wiersz))
             if (!TMField::CzyNull(wiersz[1]))
-                wartosciParametrow[size_t(p)].insert(int(TMField::NaCalkowita(wiersz[0])),
-                                                     int(TMField::NaCalkowita(wiersz[1])));
+                wartosciParametrow[size_t(p)].insert(TMField::NaInt(wiersz[0]),
+                                                     TMField::NaInt(wiersz[1]));
     }
 
     // Also the cursor's: what it uses lives with it.
