@@ -5,7 +5,8 @@
 #include <QProcessEnvironment>
 #include <pwd.h>
 
-void UruchomPomocnika(QProcess& proces, const QString& test, QProcessEnvironment srodowisko, const QString& konto)
+void UruchomPomocnika(QProcess& proces, const QString& test, QProcessEnvironment srodowisko,
+                      const QString& konto)
 {
     for (const char* zmienna : {"GTEST_SHARD_INDEX", "GTEST_TOTAL_SHARDS", "GTEST_SHARD_STATUS_FILE", "GTEST_OUTPUT"})
         srodowisko.remove(QString::fromLatin1(zmienna));
