@@ -318,6 +318,8 @@ private:
     void PrzejmijNIPDoRejestrow();
     // Producer rows for the producers holding a discount that the list lacks.
     void DodajProducentowZRabatem(bool dostawca);
+    // Loads the producers list with the producers the contractor's discounts name.
+    void WczytajProducentow();
     void OdswiezSiatkiProducentow();
     void UstawNawigacjeRabatow();
     void PowiazCennik();
