@@ -685,33 +685,35 @@ void TFmQORFormularzTowaru::DostosujWszystkieKontrolki()
 
 void TFmQORFormularzTowaru::PokazWierszKodowDodatkowych(int wiersz)
 {
-    ZaznaczWierszPozniej(*GrDodKody, wiersz);
+    // After a typed cell: a key that went on from it (Tab) keeps the cell it went to.
+    ZaznaczPoZdarzeniu(*GrDodKody, [this, wiersz] { ZaznaczWiersz(*GrDodKody, wiersz); });
 }
 
 void TFmQORFormularzTowaru::PokazWierszDostawcow(int wiersz)
 {
-    ZaznaczWierszPozniej(*GrDostawcy, wiersz);
+    // The click that added the row still moves the cursor: the row is set after it, whatever it did.
+    QMetaObject::invokeMethod(
+        this, [this, wiersz] { ZaznaczWiersz(*GrDostawcy, wiersz); }, Qt::QueuedConnection);
 }
 
 void TFmQORFormularzTowaru::PokazWierszOdbiorcow(int wiersz)
 {
-    ZaznaczWierszPozniej(*GrOdbiorcy, wiersz);
+    QMetaObject::invokeMethod(
+        this, [this, wiersz] { ZaznaczWiersz(*GrOdbiorcy, wiersz); }, Qt::QueuedConnection);
 }
 
-void TFmQORFormularzTowaru::ZaznaczWierszPozniej(TMTextGrid& siatka, int wiersz)
+void TFmQORFormularzTowaru::ZaznaczWiersz(TMTextGrid& siatka, int wiersz)
 {
-    ZaznaczPoZdarzeniu(siatka, [this, &siatka, wiersz] {
-        siatka.SetRow(std::min(std::max(wiersz, 0), siatka.GetRowCount() - 1));
-        // An editor left open would belong to the row before; what it holds is taken where it is.
-        if (siatka.GetEditing()) {
-            try {
-                siatka.HideEditorNoMove();
-            } catch (const std::exception& blad) {
-                EMException::ShowExceptionNow(blad);
-            }
+    siatka.SetRow(std::min(std::max(wiersz, 0), siatka.GetRowCount() - 1));
+    // An editor left open would belong to the row before; what it holds is taken where it is.
+    if (siatka.GetEditing()) {
+        try {
+            siatka.HideEditorNoMove();
+        } catch (const std::exception& blad) {
+            EMException::ShowExceptionNow(blad);
         }
-        UstawStanKontrolek();
-    });
+    }
+    UstawStanKontrolek();
 }
 
 void TFmQORFormularzTowaru::PgCtrlChange()

@@ -94,8 +94,8 @@ public:
     void PokazWierszKodowDodatkowych(int wiersz);
     void PokazWierszDostawcow(int wiersz);
     void PokazWierszOdbiorcow(int wiersz);
-    // Selects the row once the grid's event has ended, where no key has moved its cursor meanwhile.
-    void ZaznaczWierszPozniej(TMTextGrid& siatka, int wiersz);
+    // What the posted selections do once the grid's event has ended.
+    void ZaznaczWiersz(TMTextGrid& siatka, int wiersz);
     void UstawFokusNaStronie();
 
     // Excise-set components: the controls of component `nr` (0 = the form's own), made on first use.
