@@ -291,15 +291,15 @@ struct TKrok {
     int Kolumna = 0;
     bool Naprzod = true;
     QModelIndex Opuszczona;
-    QModelIndex Docelowa;
     QString Blad;
     // Tab left the cursor on the cell it left, and the digit opened its editor over the text just typed.
     bool Zostala = false;
 };
 
-// Tab and Shift+Tab from every column of the grid's first and last rows, each followed by a digit: the digit
-// lands in a cell that takes it and the grid keeps the focus, and never goes over a field of the window.
-// `komunikaty` counts the messages shown: a text the window refuses with a word keeps its cell.
+// Tab and Shift+Tab from every column of the grid's first row, its last and the one before it, each followed
+// by a digit: the digit lands in a cell that takes it and the grid keeps the focus, and never goes over a
+// field of the window. `komunikaty` counts the messages shown: a text the window refuses with a word keeps
+// its cell.
 QStringList TabWSiatce(QWidget& okno, QTableView& siatka, bool& otwarta, const int& komunikaty, int& kroki)
 {
     otwarta = false;
@@ -356,7 +356,6 @@ QStringList TabWSiatce(QWidget& okno, QTableView& siatka, bool& otwarta, const i
                 if (!WSiatce(&siatka, fokus)) {
                     krok.Blad = skad + u" took the focus to "_s + Nazwa(fokus);
                 } else if (komunikaty == komunikatyPrzed) {
-                    krok.Docelowa = siatka.currentIndex();
                     QTest::keyClicks(fokus, u"7"_s);
                     QApplication::processEvents();
                     QWidget* edytor = Edytor(siatka);
