@@ -767,12 +767,13 @@ void TFmQORFormularzKasy::DostosujFormularz()
 
 void TFmQORFormularzKasy::ObsluzEnter(QWidget* kontrolka, bool& przejdzDalej, bool ctrl)
 {
-    if (kontrolka == GrParametry) {
+    // A cell's editor holds the focus while a value is typed: the key is the grid's as well.
+    if (kontrolka == GrParametry || GrParametry->isAncestorOf(kontrolka)) {
         przejdzDalej = false;
         GrParametry->ZatwierdzEdycje();
         return;
     }
-    if (kontrolka == GrStawki) {
+    if (kontrolka == GrStawki || GrStawki->isAncestorOf(kontrolka)) {
         przejdzDalej = false;
         GrStawki->HideEditorGoForward();
         return;

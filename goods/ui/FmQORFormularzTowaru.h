@@ -94,6 +94,8 @@ public:
     void PokazWierszKodowDodatkowych(int wiersz);
     void PokazWierszDostawcow(int wiersz);
     void PokazWierszOdbiorcow(int wiersz);
+    // What the posted selections do once the grid's event has ended.
+    void ZaznaczWiersz(TMTextGrid& siatka, int wiersz);
     void UstawFokusNaStronie();
 
     // Excise-set components: the controls of component `nr` (0 = the form's own), made on first use.
