@@ -239,6 +239,8 @@ public:
     bool UsunLubPrzywrocTowar();
     // --- taking edits, the check before saving and the work after it ---
     void AkceptujKontrolke(QWidget* kontrolka) override;
+    // The main code left empty gets an own code, typed or not.
+    bool CzyPustePoleWypelniane(QWidget* kontrolka) override;
     // Stops silently when a typed sale price had to be brought into the allowed band.
     void AkceptujWszystkieKontrolki() override;
     void SprawdzPoprawnosc() override;
