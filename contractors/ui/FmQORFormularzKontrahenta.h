@@ -233,8 +233,6 @@ private:
     void Rejestruj(QWidget* kontrolka, TAkcja pokaz, TAkcja akceptuj = {});
     void Pokaz(QWidget* kontrolka) { DostosujKontrolke(kontrolka); }
     bool Wszystkie() const { return AkceptacjaWszystkich; }
-    // The edit lost the focus to a window this card opened, with nothing typed: leaving it so takes nothing.
-    bool CzyOddanoFokusOknu(const QLineEdit* pole) const;
 
     // Construction of the pages.
     void UtworzNaglowek(QWidget* obszar);
@@ -318,6 +316,8 @@ private:
     void PrzejmijNIPDoRejestrow();
     // Producer rows for the producers holding a discount that the list lacks.
     void DodajProducentowZRabatem(bool dostawca);
+    // Loads the producers list with the producers the contractor's discounts name.
+    void WczytajProducentow();
     void OdswiezSiatkiProducentow();
     void UstawNawigacjeRabatow();
     void PowiazCennik();

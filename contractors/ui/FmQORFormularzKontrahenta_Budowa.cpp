@@ -3,6 +3,7 @@
 #include "contractors/SlownikiKontrahenta.h"
 #include "contractors/ui/FmQORFormularzKontrahentaTeksty.h"
 #include "framework/ui/MEditor.h"
+#include "platform/korvel/ui/SiatkaEdytowalna.h"
 #include "platform/qordb/QORBazaDanych.h"
 
 #include <QAction>
@@ -591,7 +592,7 @@ QStringList ZakupSprzedaz(const char* pierwsza, const char* druga)
 
 QTableView* FmQORFormularzKontrahenta_Budowa_detail::Siatka(QWidget* rodzic, const char* nazwa, int y, int dol)
 {
-    auto* g = new QTableView(rodzic);
+    auto* g = new TSiatkaEdytowalna(rodzic);
     g->setObjectName(QString::fromLatin1(nazwa));
     g->setGeometry(8, y, 690, dol - y);
     g->horizontalHeader()->setStretchLastSection(true);
@@ -690,7 +691,7 @@ void TFmQORFormularzKontrahenta::UtworzStroneOdbiorca(QWidget* strona)
     PanOsoby = new QWidget(strona);
     PanOsoby->setObjectName(QStringLiteral("PanOsoby"));
     PanOsoby->setGeometry(480, 8, 228, 490);
-    GrOsoby = new QTableView(PanOsoby);
+    GrOsoby = new TSiatkaEdytowalna(PanOsoby);
     GrOsoby->setObjectName(QStringLiteral("GrOsoby"));
     GrOsoby->setGeometry(0, 0, 228, 490);
     GrOsoby->verticalHeader()->hide();

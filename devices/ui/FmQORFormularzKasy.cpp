@@ -635,7 +635,7 @@ void TFmQORFormularzKasy::AkceptujKontrolke(QWidget* kontrolka)
             if (i >= 0 && i < ListaMagazynow->PodajIlosc()) {
                 ListaMagazynow->UstawPozycje(i);
                 const int magId = ListaMagazynow->PodajId();
-                if (Wykazy->PodajParametr(58)->GetAsInteger() == 0 ||
+                if (!Wykazy->CzyPrzydzialUzytkownikowDoMagazynow() ||
                     Wykazy->PodajBazeDanych()->CzyPrzydzielonyUzytkownikowiMagazyn(magId))
                     kasa.UstawMagId(magId);
                 else
@@ -767,12 +767,13 @@ void TFmQORFormularzKasy::DostosujFormularz()
 
 void TFmQORFormularzKasy::ObsluzEnter(QWidget* kontrolka, bool& przejdzDalej, bool ctrl)
 {
-    if (kontrolka == GrParametry) {
+    // A cell's editor holds the focus while a value is typed: the key is the grid's as well.
+    if (kontrolka == GrParametry || GrParametry->isAncestorOf(kontrolka)) {
         przejdzDalej = false;
         GrParametry->ZatwierdzEdycje();
         return;
     }
-    if (kontrolka == GrStawki) {
+    if (kontrolka == GrStawki || GrStawki->isAncestorOf(kontrolka)) {
         przejdzDalej = false;
         GrStawki->HideEditorGoForward();
         return;

@@ -162,6 +162,13 @@ void TFmQORFormularzTowaru::AkceptujKontrolke(QWidget* kontrolka)
     TFmQORFormularzElementu::AkceptujKontrolke(kontrolka);
 }
 
+bool TFmQORFormularzTowaru::CzyPustePoleWypelniane(QWidget* kontrolka)
+{
+    // A clerk who leaves the main code empty asks for an own code: there is nothing to type for it.
+    const auto* kod = qobject_cast<const QLineEdit*>(kontrolka);
+    return kod != nullptr && kod->objectName() == u"EdKodGlowny"_s && kod->text().trimmed().isEmpty();
+}
+
 void TFmQORFormularzTowaru::AkceptujWszystkieKontrolki()
 {
     // The flag may come from the save's own taking of the editor still in focus, just before this.
