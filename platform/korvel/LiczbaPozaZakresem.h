@@ -12,5 +12,5 @@ struct TLiczbaPozaZakresem {
     bool operator==(const TLiczbaPozaZakresem&) const = default;
 
     // What a list shows in place of such a cell.
-    static QString Napis() { return QStringLiteral("Liczba poza zakresem"); }
+    static QString Napis() { return QStringLiteral("poza zakresem"); }
 };
