@@ -5,6 +5,7 @@
 #include "app/ui/WygladPol.h"
 #include "app/ui/frm_OpisStawek.h"
 #include "app/ui/frm_Pola.h"
+#include "framework/ui/LiczbaZPola.h"
 #include "platform/korvel/MacListOfIntegers.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/ui/MStatusButton.h"
@@ -97,9 +98,7 @@ QLineEdit* Linia(QWidget* rodzic, const QString& nazwa)
 // The line number an edit shows: its trimmed text, or the default when that is no number.
 int NumerLinii(const QLineEdit* pole, int domyslny)
 {
-    bool ok = false;
-    const int n = pole->text().trimmed().toInt(&ok);
-    return ok ? n : domyslny;
+    return CalkowitaZPola(pole->text()).value_or(domyslny);
 }
 
 } // namespace StrukturaPliku_detail

@@ -1,6 +1,7 @@
 #include "goods/ui/FmQORFormularzParametru.h"
 
 #include "framework/QORPrzerwanie.h"
+#include "framework/ui/LiczbaZPola.h"
 #include "goods/DmQORKategoria.h"
 #include "goods/DmQORParametr.h"
 #include "goods/DmQORTowar.h"
@@ -142,12 +143,11 @@ void TFmQORFormularzParametru::AkceptujKontrolke(QWidget* kontrolka)
             }
         } else if ((kontrolka == EdWartoscMin || kontrolka == EdWartoscMax) && FParametr->CzyZakres()) {
             const bool min = kontrolka == EdWartoscMin;
-            bool liczba = false;
-            const int wartosc = static_cast<QLineEdit*>(kontrolka)->text().trimmed().toInt(&liczba);
+            const std::optional<int> wartosc = CalkowitaZPola(static_cast<QLineEdit*>(kontrolka)->text());
             if (min)
-                FParametr->UstawWartMin(liczba ? wartosc : FParametr->PodajWartMin());
+                FParametr->UstawWartMin(wartosc.value_or(FParametr->PodajWartMin()));
             else
-                FParametr->UstawWartMax(liczba ? wartosc : FParametr->PodajWartMax());
+                FParametr->UstawWartMax(wartosc.value_or(FParametr->PodajWartMax()));
             if (!AkceptacjaWszystkich)
                 DostosujKontrolke(min ? EdWartoscMax : EdWartoscMin);
         }
