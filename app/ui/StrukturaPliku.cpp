@@ -89,9 +89,10 @@ template <class T> T* Nazwany(T* kontrolka, const QString& nazwa)
 QLineEdit* Linia(QWidget* rodzic, const QString& nazwa)
 {
     auto* pole = Nazwany(new QLineEdit(rodzic), nazwa);
-    // Digits only, at most six.
-    pole->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9 ]{0,6}"_s), pole));
-    pole->setMaxLength(6);
+    // Digits only, at most six, grouped by a blank as a clerk types them ("123 456").
+    pole->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(u"[0-9]{0,3}|[0-9]{1,3} ?[0-9]{3}"_s), pole));
+    pole->setMaxLength(DlugoscPolaLiczby(0, 999'999));
     return pole;
 }
 

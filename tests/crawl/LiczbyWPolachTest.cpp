@@ -9,6 +9,7 @@
 #include "framework/DmQORElement.h"
 #include "framework/DmQORListaElementow.h"
 #include "framework/RodzajeOkien.h"
+#include "goods/DmQORParametr.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/ui/MStatusButton.h"
@@ -79,6 +80,10 @@ const TDomyslna Domyslne[] = {
     {"TFmQORFormularzGrupyAkcyzowej", "EdPrefiksyCN", {"", "1;234", nullptr, "3", "12;5"},
      "the CN prefixes are digits between single semicolons: a blank, comma or full stop parts two, every other "
      "character is dropped"},
+    {"TFmQORFormularzParametru", "EdWartoscMin", {"=", nullptr, "=", nullptr, "="},
+     "a bound of the range that is no whole number (or one no int holds) keeps the current bound"},
+    {"TFmQORFormularzParametru", "EdWartoscMax", {"=", nullptr, "=", nullptr, "="},
+     "a bound of the range that is no whole number (or one no int holds) keeps the current bound"},
     {"TFmQORFormularzAsortymentu", "MEdMarza", {nullptr, nullptr, nullptr, "", nullptr},
      "a negative margin is stored as 0, shown empty"},
     {"TFmQORFormularzAsortymentu", "MEdHurtRabat", {nullptr, nullptr, nullptr, "", nullptr},
@@ -368,7 +373,8 @@ TEST_P(LiczbyWPolach, EveryNumberFieldShowsTheNumberTypedOrSaysWhyNot)
 {
     TDmQORWDWykazy& wykazy = *Wykazy;
     // Every registered card: of its list's first record and of a new one; and the records whose cards
-    // show pages the others leave disabled: a supplier and recipient, a shop, a producer counting articles.
+    // show fields the others leave disabled: a supplier and recipient, a shop, a producer counting articles,
+    // a parameter of a range of numbers.
     std::vector<std::pair<QString, std::function<void()>>> karty;
     std::vector<BudowyModulow::TModulListy> listy;
     const auto karta = [&](const QString& opis, std::shared_ptr<TDmQORElement> r) {
@@ -423,6 +429,12 @@ TEST_P(LiczbyWPolach, EveryNumberFieldShowsTheNumberTypedOrSaysWhyNot)
             r->Edytuj();
             artykuly->SetValue(byl);
         });
+    }
+    {
+        auto parametr = TDmQORWDBase::Utworz<TDmQORParametr>(nullptr, &wykazy);
+        parametr->Nowy();
+        parametr->UstawZakres(true);
+        karta(u"nowa karta parametru zakresu liczb"_s, std::move(parametr));
     }
 
     std::map<QString, QStringList> znalezione;
