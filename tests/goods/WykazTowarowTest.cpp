@@ -54,6 +54,7 @@
 #include <QSplitter>
 #include <QTemporaryDir>
 #include <QTableView>
+#include <cmath>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -501,6 +502,21 @@ TEST_P(WykazTowarowTest, APricePastTheAmountsRangeShowsAsSuchAndTheRestOfTheList
     }
     const QString napis = TLiczbaPozaZakresem::Napis();
     EXPECT_EQ(teksty, (QStringList{u"P1"_s, u"5,00"_s, u"0,00"_s, u"P2"_s, napis, napis, u"P3"_s, u"9,00"_s, u"0,00"_s}));
+    // What the list hands a print or an export of it: that cell as not a number, gross prices too.
+    for (const bool brutto : {false, true}) {
+        FLista->CenyBrutto = brutto;
+        for (const int id : {a, b}) {
+            ASSERT_TRUE(FLista->ZnajdzElement(id, -1));
+            TQORDaneKolumnyTabeli k(u"CenaDet"_s, QString(), 4, 0, &FLista->Query->FieldByName(u"CenaDet"_s));
+            QString tekst;
+            TDateTime data;
+            double liczba = 0;
+            int calkowita = 0;
+            okno->PodajWartoscKomorki(k, tekst, data, liczba, calkowita);
+            EXPECT_EQ(std::isnan(liczba), id == b) << brutto;
+        }
+    }
+    FLista->CenyBrutto = false;
     ASSERT_TRUE(FLista->ZnajdzElement(b, -1));
     EXPECT_THROW(FLista->Query->FieldByName(u"CenaDet"_s).GetAsCurrency(), std::overflow_error);
     auto towar = TDmQORWDBase::Utworz<TDmQORTowar>(nullptr, &W());
