@@ -156,13 +156,6 @@ bool TQORSchemat::CzyPostgres(TMSqlPolaczenie& polaczenie)
     return QORSchemat_detail::JestPostgres(polaczenie);
 }
 
-int TQORSchemat::DlugoscKolumny(TMSqlPolaczenie& polaczenie, const QString& tabela, const QString& kolumna)
-{
-    const std::map<QString, int> dlugosci = DlugosciKolumn(polaczenie, tabela);
-    const auto d = dlugosci.find(kolumna.toLower());
-    return d == dlugosci.end() ? 0 : d->second;
-}
-
 std::map<QString, int> TQORSchemat::DlugosciKolumn(TMSqlPolaczenie& polaczenie, const QString& tabela)
 {
     TKMQuery q;

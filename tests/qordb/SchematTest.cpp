@@ -68,7 +68,7 @@ TEST_P(Schemat, TextColumnsGiveTheLengthTheSchemaDeclares)
     EXPECT_EQ(Baza().PodajDlugoscKolumny(QStringLiteral("Towar"), nad()), 20);
     // Read inside a transaction it spoils nothing there.
     Baza().StartTransakcji();
-    EXPECT_EQ(TQORSchemat::DlugoscKolumny(Baza().GetPolaczenie(), QStringLiteral("Parametr"), QStringLiteral("Nazwa")), 60);
+    EXPECT_EQ(TQORSchemat::DlugosciKolumn(Baza().GetPolaczenie(), QStringLiteral("Parametr"))[QStringLiteral("nazwa")], 60);
     Baza().ExecSQL(QStringLiteral("insert into JM (Nazwa) values ('x')"));
     Baza().KoniecTransakcji();
 }
