@@ -254,7 +254,7 @@ void TFmQORWDDlgBase::StatBarButtonClick(TMStatusButton* przycisk, bool& handled
                         (naprzod ? i >= memo->Kursor : i < memo->Kursor))
                         return;
             }
-            ZatwierdzAktywnaKontrolke();
+            ZatwierdzPrzyPrzejsciu();
             PrzejdzDoKontrolki(naprzod);
             handled = true;
         } else if (przycisk->HasName(QStringLiteral("Enter")) ||
@@ -266,7 +266,7 @@ void TFmQORWDDlgBase::StatBarButtonClick(TMStatusButton* przycisk, bool& handled
             bool przejdzDalej = !ctrl;
             ObsluzEnter(aktywna != nullptr ? aktywna : this, przejdzDalej, ctrl);
             if (przejdzDalej) {
-                ZatwierdzAktywnaKontrolke();
+                ZatwierdzPrzyPrzejsciu();
                 PrzejdzDoKontrolki(true);
             }
         } else {
