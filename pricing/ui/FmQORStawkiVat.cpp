@@ -189,7 +189,7 @@ void TFmQORStawkiVat::UstawWiersz(int wiersz)
 void TFmQORStawkiVat::ObsluzEnter(QWidget* kontrolka, bool& przejdzDalej, bool ctrl)
 {
     // The cell's editor is the grid's own: Enter there ends the edit rather than leaving the grid.
-    if (kontrolka != GrStawki && !GrStawki->isAncestorOf(kontrolka)) {
+    if (kontrolka != GrStawki) {
         TFmQORWDDlgBase::ObsluzEnter(kontrolka, przejdzDalej, ctrl);
         return;
     }

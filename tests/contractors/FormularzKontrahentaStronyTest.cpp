@@ -263,9 +263,10 @@ TEST_P(FormularzKontrahentaStronyTest, PersonsGridRenamesRemovesAndRefusesDuplic
     // A duplicate in another letter case adds nothing; a renamed name moves to its place.
     WpiszOsobe(o, 3, u"celina"_s);
     EXPECT_EQ(Wiersze(o), (QStringList{u"Bogdan"_s, u"Celina"_s, u"Ewa"_s, u"<nowa osoba>"_s}));
+    // Enter goes on from the row typed in, as Tab does, not after the name to its new place.
     WpiszOsobe(o, 2, u"Alicja"_s);
     EXPECT_EQ(Wiersze(o), (QStringList{u"Alicja"_s, u"Bogdan"_s, u"Celina"_s, u"<nowa osoba>"_s}));
-    EXPECT_EQ(o.GrOsoby->currentIndex().row(), 0);
+    EXPECT_EQ(o.GrOsoby->currentIndex().row(), 3);
     // Emptying the last name selects the placeholder.
     WpiszOsobe(o, 2, QString());
     EXPECT_EQ(Wiersze(o), (QStringList{u"Alicja"_s, u"Bogdan"_s, u"<nowa osoba>"_s}));
