@@ -4,6 +4,7 @@
 #include "contractors/ui/FmQORFormularzKontrahentaTeksty.h"
 #include "contractors/ui/KolorZaznaczonegoWiersza.h"
 #include "platform/korvel/ui/OpuszczenieEdytora.h"
+#include "platform/korvel/xTools.h"
 
 #include <QAbstractItemDelegate>
 #include <QAbstractTableModel>
@@ -187,6 +188,17 @@ void TFmQORFormularzKontrahenta::GrOsobyAcceptText(int kolumna, int wiersz, cons
     }
     if (wiersz == liczba) {
         Kontrahent->DodajOsobeKontaktowa(nazwisko);
+        // A name the list holds already, whatever the case of its letters, adds nothing: the clerk is told
+        // once the editor that sent it has closed, as a box over it would have it send the name again.
+        if (Kontrahent->PodajLiczbeOsobKontaktowych() == liczba)
+            QMetaObject::invokeMethod(
+                GrOsoby,
+                [] {
+                    TxTools::MsgBox(TekstKontrahenta("GrOsobyTxToolsMsgBox",
+                                                     "Taka osoba jest już na liście. Nie można dodać."),
+                                    TekstKontrahenta("GrOsobyTxToolsMsgBox_00001", "Nowa osoba"), 48);
+                },
+                Qt::QueuedConnection);
         pokaz();
         ZlecZaznaczenieOsoby(Kontrahent->PodajLiczbeOsobKontaktowych());
         return;

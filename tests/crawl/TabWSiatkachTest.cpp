@@ -3,9 +3,9 @@
 // and the one before it (the last row of data where the grid ends in its adding row), a digit (which opens
 // the cell's editor where the cell takes text), Tab or Shift+Tab, another digit. The second digit lands in a
 // cell that takes it and the grid keeps the focus: never a cell that takes no text, never the cell just left,
-// never a field of the window. Enter after a digit takes it and goes where the grid's window gives it. A window
-// whose grids the seed leaves without a row to type into gets the few rows they need first, so that no grid
-// goes unchecked.
+// never a field of the window. Enter after a digit takes it and goes where the grid's window gives it, and a
+// text typed on an adding row a second time is added again or refused with a word. A window whose grids the
+// seed leaves without a row to type into gets the few rows they need first, so that no grid goes unchecked.
 
 #include "app/engine/KatalogPol.h"
 #include "app/ui/RejestracjaProgramu.h"
@@ -575,6 +575,58 @@ QStringList EnterWSiatce(QWidget& okno, QTableView& siatka, TEnter rodzaj, const
     return bledy;
 }
 
+// Types `tekst` into each column of the grid's last row and Enter; where that added a row (the last row is
+// the grid's adding row), the same text again into the new last row and Enter: the second is added too or
+// refused with a word (`komunikaty` counts the messages shown), never dropped without one, but in the
+// columns of `bezSlowa`, whose rows take no text twice and say nothing. `dodajace` gets the columns whose
+// adding row took the text.
+QStringList PonownieWSiatce(QWidget& okno, QTableView& siatka, const QString& tekst, const QStringList& bezSlowa,
+                            bool& otwarta, const int& komunikaty, QStringList& dodajace)
+{
+    otwarta = false;
+    if (!PokazSiatke(okno, siatka))
+        return {};
+    QAbstractItemModel* model = siatka.model();
+    // The text typed into the last row's cell of column `k` and Enter: whether it added a row, and the texts
+    // of the grid as they were before.
+    const auto wpisz = [&](int k, QStringList& przed) {
+        const int r = model->rowCount() - 1;
+        if (r < 0 || !NaKomorce(siatka, r, k))
+            return false;
+        przed = TekstySiatki(siatka);
+        QTest::keyClicks(&siatka, tekst.left(1));
+        QApplication::processEvents();
+        QWidget* edytor = Edytor(siatka);
+        if (edytor == nullptr || TylkoLista(*edytor))
+            return false;
+        otwarta = true;
+        QTest::keySequence(edytor, QKeySequence::SelectAll);
+        QTest::keyClicks(edytor, tekst);
+        QTest::keyClick(edytor, Qt::Key_Return);
+        QApplication::processEvents();
+        QApplication::processEvents();
+        return model->rowCount() > r + 1;
+    };
+    QStringList bledy;
+    for (const int k : Kolumny(siatka)) {
+        QStringList przed;
+        const int komunikatyPrzed = komunikaty;
+        if (!wpisz(k, przed) || komunikaty != komunikatyPrzed)
+            continue;
+        dodajace << Kolumna(siatka, k);
+        const int wierszy = model->rowCount();
+        const bool dodany = wpisz(k, przed);
+        if (!dodany && komunikaty == komunikatyPrzed && !bezSlowa.contains(Kolumna(siatka, k)))
+            bledy << u"\"%1\" typed again on the adding row %2 of %3: %4 without a word"_s.arg(
+                tekst, QString::number(wierszy), Kolumna(siatka, k),
+                TekstySiatki(siatka) == przed ? u"dropped"_s : u"taken as something else"_s);
+        if (siatka.isVisible() && Edytor(siatka) != nullptr)
+            QTest::keyClick(Edytor(siatka), Qt::Key_Escape);
+        QApplication::processEvents();
+    }
+    return bledy;
+}
+
 // Runs `otworz`, which shows a window modally, and `wOknie` on the first window it shows; any window shown
 // above that one meanwhile (a picker a typed text opened) is closed. False when no window showed.
 bool WOknie(const std::function<void()>& otworz, const std::function<void(QDialog&)>& wOknie)
@@ -886,6 +938,33 @@ TEST_P(TabWSiatkach, EnterTakesTheTypedTextAndGoesWhereTheGridsWindowGivesIt)
                             FKomunikaty, kroki);
     });
     std::cout << kroki << " steps" << std::endl;
+}
+
+// A text typed on a grid's adding row and typed there again is added a second time or refused with a word:
+// in every grid with an adding row, each column the row takes a text in. The extra codes of a goods item take
+// a code once and say nothing of a code typed again.
+TEST_P(TabWSiatkach, TextTypedAgainOnAnAddingRowIsAddedOrRefusedWithAWord)
+{
+    QStringList siatki;
+    WKazdejSiatce([&](const std::string& nazwa, QWidget& okno, QTableView& siatka, bool& otwarta) {
+        const QStringList bezSlowa =
+            nazwa == "FmQORFormularzTowaru" && siatka.objectName() == u"GrDodKody"_s ? QStringList{u"\"Kod\""_s}
+                                                                                      : QStringList();
+        QStringList dodajace;
+        const QStringList bledy = PonownieWSiatce(okno, siatka, u"7"_s, bezSlowa, otwarta, FKomunikaty, dodajace);
+        if (!dodajace.isEmpty())
+            siatki << QString::fromStdString(nazwa) + u"/"_s + Nazwa(&siatka) + u" "_s + dodajace.join(u", "_s);
+        // A grid without an adding row types nothing here.
+        otwarta = true;
+        return bledy;
+    });
+    std::cout << "adding rows: " << siatki.join(u"; "_s).toStdString() << std::endl;
+    // The windows' grids with an adding row that takes typed text, so that the table checks them all.
+    for (const char* siatka : {"FmQORFormularzKontrahenta/GrOsoby", "FmQORNumeryRejestracyjne/GrNumery",
+                               "FmQORFormularzKraju/GrStawki", "FmQORFormularzTowaru/GrDodKody",
+                               "FmQORFormularzParametru/GrWartosci", "FmQORFormularzKthParam/GrWartosci",
+                               "FmQORKonfiguracjaListyTekstow/GrTeksty", "FmQORStawkiVat/GrStawki"})
+        EXPECT_TRUE(siatki.join(u";"_s).contains(QString::fromLatin1(siatka) + u" "_s)) << siatka;
 }
 
 } // namespace
