@@ -287,6 +287,8 @@ private:
     static Currency RabatZTekstu(const QString& tekst);
     // A whole number typed into an edit; `stary` when it is none.
     static int LiczbaZEdycji(const QLineEdit* edycja, int stary);
+    // The longest settlement period the edit takes.
+    static constexpr int NajdluzszyOkresRozliczeniowy = 9999;
     void OtworzTowaryKontrahenta(QToolButton* przycisk, int rodzaj, bool rola);
 
     // Payer helpers.

@@ -11,6 +11,7 @@
 #include "framework/QORRabatKontrahenta.h"
 #include "framework/QORStawkiVat.h"
 #include "framework/StawkaVat.h"
+#include "framework/ui/LiczbaZPola.h"
 #include "framework/ui/MEditor.h"
 #include "goods/DmQORArtykul.h"
 #include "goods/DmQORGrupaAkcyzowa.h"
@@ -66,9 +67,7 @@ int Indeks(QWidget* w)
 
 int LiczbaCalkowita(const QString& tekst, int domyslna)
 {
-    bool ok = false;
-    const int v = tekst.trimmed().toInt(&ok);
-    return ok ? v : domyslna;
+    return CalkowitaZPola(tekst).value_or(domyslna);
 }
 
 // A quantity typed with decimals and stored whole in `mnoznik` parts of its unit (kilograms as grams,

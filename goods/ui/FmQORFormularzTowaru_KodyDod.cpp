@@ -6,6 +6,7 @@
 #include "framework/NazwyKodow.h"
 #include "framework/QORPrzerwanie.h"
 #include "framework/QORWDError.h"
+#include "framework/ui/LiczbaZPola.h"
 #include "goods/DmQORListaKodowWazonych.h"
 #include "goods/DmQORTowar.h"
 #include "goods/TowarNaKasach.h"
@@ -23,6 +24,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -312,9 +314,7 @@ void TFmQORFormularzTowaru::GrDodKodyAcceptText(int kolumna, int wiersz, const Q
         }
         t.UstawSubsysKoduDod(wiersz, subsys);
     } else if (nazwa == u"PrefPlu") {
-        bool ok = false;
-        const int numer = tekst.trimmed().toInt(&ok);
-        t.UstawPrefPLUKoduDod(wiersz, ok ? numer : 0, true);
+        t.UstawPrefPLUKoduDod(wiersz, CalkowitaZPola(tekst).value_or(0), true);
     } else if (nazwa == u"IleWKodzie") {
         if (wyslany)
             return;
@@ -324,7 +324,7 @@ void TFmQORFormularzTowaru::GrDodKodyAcceptText(int kolumna, int wiersz, const Q
         const double max = p != nullptr ? p->GetAsExtended() : 9999;
         if (ilosc.ToDouble() > max) {
             TxTools::MsgBox(Tekst("TFmQORFoGrDodKodstr_00003", "Przekroczona maksymalna ilość: ") +
-                                QString::number(qint64(max)) +
+                                QString::number(std::trunc(max), 'f', 0) +
                                 Tekst("QORFoGrDodKodstrAnsiStri_00001", " ustawiona w konfiguracji.\n") +
                                 Tekst("TFmQORFoGrDodKodstr_00004", "Należy wprowadzić mniejszą ilość."),
                             Tekst("GrDodKodTxToolsMsgBoxstr_00001", "Przekroczenie ilości"), 48);
