@@ -4,7 +4,6 @@
 #include "contractors/ui/FmQORFormularzKontrahentaTeksty.h"
 #include "contractors/ui/KolorZaznaczonegoWiersza.h"
 #include "platform/korvel/ui/OpuszczenieEdytora.h"
-#include "platform/korvel/xTools.h"
 
 #include <QAbstractItemDelegate>
 #include <QAbstractTableModel>
@@ -140,7 +139,12 @@ void TFmQORFormularzKontrahenta::PrzejdzDoNastepnejOsoby()
 {
     // The grid has one column: the next cell is the name below.
     const int wiersz = GrOsoby->currentIndex().row();
+    FZaznaczenieOsobyZlecone = false;
     ZatwierdzEdycjeOsoby();
+    // A name taken chose the row itself (the next name after one emptied, a renamed name at its new place, the
+    // adding row after a name added), selected once the edit has ended: the key does not go past it.
+    if (FZaznaczenieOsobyZlecone)
+        return;
     if (wiersz >= 0 && wiersz + 1 < GrOsoby->model()->rowCount())
         GrOsoby->setCurrentIndex(GrOsoby->model()->index(wiersz + 1, 0));
 }
@@ -188,17 +192,6 @@ void TFmQORFormularzKontrahenta::GrOsobyAcceptText(int kolumna, int wiersz, cons
     }
     if (wiersz == liczba) {
         Kontrahent->DodajOsobeKontaktowa(nazwisko);
-        // A name the list holds already, whatever the case of its letters, adds nothing: the clerk is told
-        // once the editor that sent it has closed, as a box over it would have it send the name again.
-        if (Kontrahent->PodajLiczbeOsobKontaktowych() == liczba)
-            QMetaObject::invokeMethod(
-                GrOsoby,
-                [] {
-                    TxTools::MsgBox(TekstKontrahenta("GrOsobyTxToolsMsgBox",
-                                                     "Taka osoba jest już na liście. Nie można dodać."),
-                                    TekstKontrahenta("GrOsobyTxToolsMsgBox_00001", "Nowa osoba"), 48);
-                },
-                Qt::QueuedConnection);
         pokaz();
         ZlecZaznaczenieOsoby(Kontrahent->PodajLiczbeOsobKontaktowych());
         return;
@@ -218,6 +211,7 @@ void TFmQORFormularzKontrahenta::GrOsobyAcceptText(int kolumna, int wiersz, cons
 void TFmQORFormularzKontrahenta::ZlecZaznaczenieOsoby(int wiersz)
 {
     // Posted: the grid finishes the edit that changed the list before the selection moves.
+    FZaznaczenieOsobyZlecone = true;
     ZaznaczPoZdarzeniu(*GrOsoby, [this, wiersz] { ZaznaczOsobe(wiersz); });
 }
 

@@ -458,6 +458,8 @@ enum class TEnter {
     DalejDoWierszaDodawania,
     // Down to the cell below; the last row's cell keeps the cursor, there being none below.
     WDol,
+    // On the row the text taken went to in the grid's sorted list, or the adding row after a text added.
+    ZaTekstem,
 };
 
 // From every column of the grid's first row, its last and the one before it: a digit typed (which opens the
@@ -531,6 +533,9 @@ QStringList EnterWSiatce(QWidget& okno, QTableView& siatka, TEnter rodzaj, const
                     gdzie = u" went on to "_s + Komorka(siatka, biezaca);
                 if (oczekiwane == TEnter::WDol && (biezaca.row() != krok.Opuszczona.row() + 1 ||
                                                    biezaca.column() != krok.Opuszczona.column()))
+                    gdzie = u" went to "_s + Komorka(siatka, biezaca);
+                if (oczekiwane == TEnter::ZaTekstem && biezaca.row() != model->rowCount() - 1 &&
+                    biezaca.data().toString() != cyfra)
                     gdzie = u" went to "_s + Komorka(siatka, biezaca);
                 const bool wierszDodawania = rodzaj == TEnter::DalejDoWierszaDodawania &&
                                              biezaca.row() == model->rowCount() - 1 &&
@@ -768,6 +773,10 @@ void TabWSiatkach::WKazdejSiatce(const TWSiatce& wSiatce)
     auto towary = TDmQORWDBase::Utworz<TDmQORListaTowarow>(nullptr, false, w);
     auto artykul = Rekord<TDmQORArtykul>(Pierwszy<TDmQORListaArtykulow>());
     auto odbiorca = Rekord<TDmQORKontrahent>(kontrahent);
+    // Two persons, so that a name is typed over as well as added.
+    auto osoby = Rekord<TDmQORKontrahent>(kontrahent);
+    osoby->DodajOsobeKontaktowa(u"Anna"_s);
+    osoby->DodajOsobeKontaktowa(u"Beata"_s);
     auto producenci = TDmQORWDBase::Utworz<TDmQORListaKontrahentow>(nullptr, false, w);
     // The price-level change on the devices, whose caller gives the list the level to set.
     auto kasy = TDmQORWDBase::Utworz<TDmQORListaKas>(nullptr, w, 12, nullptr);
@@ -841,7 +850,7 @@ void TabWSiatkach::WKazdejSiatce(const TWSiatce& wSiatce)
              PierwszyId(u"select HarmId as Id from HarmWpis where Nazwa = 'Promocja Tab'"_s)))},
         {"FmQORFormularzKontrahenta",
          {u"GrOsoby"_s, u"GrDostProd"_s, u"GrProducenci"_s},
-         karta(Rekord<TDmQORKontrahent>(kontrahent))},
+         karta(std::move(osoby))},
         {"FmQORStawkiVat", {u"GrStawki"_s}, [&] { PokazStawkiVat(*w); }},
         {"frm_Pola",
          {u"GridUzytkownika"_s},
@@ -909,7 +918,8 @@ TEST_P(TabWSiatkach, EnterTakesTheTypedTextAndGoesWhereTheGridsWindowGivesIt)
     // the last one to the identifier; the norms of the shops, the parameters of a till or a collector and
     // the discounts of chosen goods keep the cursor on the cell; so does the grid of the new sizes, the only
     // field of its window; a template's last position goes on to the adding row, whose Enter chooses the
-    // goods; the import files' own lists go down a row.
+    // goods; the import files' own lists go down a row; the contractor's persons follow the name taken to its
+    // place in their sorted list.
     const std::map<std::pair<std::string, QString>, TEnter> rodzaje = {
         {{"FmQORFormularzWzorca", u"GrPozycje"_s}, TEnter::DalejDoWierszaDodawania},
         {{"frm_Pola", u"GridUzytkownika"_s}, TEnter::WDol},
@@ -924,6 +934,7 @@ TEST_P(TabWSiatkach, EnterTakesTheTypedTextAndGoesWhereTheGridsWindowGivesIt)
         {{"FmQORWykKontrRabatyIStCenyTowarow", u"GrDane"_s}, TEnter::Zostaje},
         {{"FmQORWykazKas", u"GrParametry"_s}, TEnter::NastepnePole},
         {{"FmQORInwentaryzator", u"GrParametry"_s}, TEnter::Zostaje},
+        {{"FmQORFormularzKontrahenta", u"GrOsoby"_s}, TEnter::ZaTekstem},
         {{"FmQORFormularzKontrahenta", u"GrProducenci"_s}, TEnter::NastepnePole},
         {{"FmQORFormularzKontrahenta", u"GrDostProd"_s}, TEnter::NastepnePole},
     };
@@ -942,14 +953,17 @@ TEST_P(TabWSiatkach, EnterTakesTheTypedTextAndGoesWhereTheGridsWindowGivesIt)
 
 // A text typed on a grid's adding row and typed there again is added a second time or refused with a word:
 // in every grid with an adding row, each column the row takes a text in. The extra codes of a goods item take
-// a code once and say nothing of a code typed again.
+// a code once and say nothing of a code typed again; so do the contractor's persons of a name listed already,
+// in any letter case.
 TEST_P(TabWSiatkach, TextTypedAgainOnAnAddingRowIsAddedOrRefusedWithAWord)
 {
     QStringList siatki;
     WKazdejSiatce([&](const std::string& nazwa, QWidget& okno, QTableView& siatka, bool& otwarta) {
-        const QStringList bezSlowa =
-            nazwa == "FmQORFormularzTowaru" && siatka.objectName() == u"GrDodKody"_s ? QStringList{u"\"Kod\""_s}
-                                                                                      : QStringList();
+        QStringList bezSlowa;
+        if (nazwa == "FmQORFormularzTowaru" && siatka.objectName() == u"GrDodKody"_s)
+            bezSlowa << u"\"Kod\""_s;
+        if (nazwa == "FmQORFormularzKontrahenta" && siatka.objectName() == u"GrOsoby"_s)
+            bezSlowa << Kolumna(siatka, 0);
         QStringList dodajace;
         const QStringList bledy = PonownieWSiatce(okno, siatka, u"7"_s, bezSlowa, otwarta, FKomunikaty, dodajace);
         if (!dodajace.isEmpty())
