@@ -273,10 +273,7 @@ private:
     void RejestrujPlatnikow();
     void RejestrujOsoby();
     void ZatwierdzEdycjeOsoby();
-    // Enter in the persons' grid: the typed name taken, on to the row it selects, or else the next row.
     void PrzejdzDoNastepnejOsoby();
-    // Set once a name taken has had its row's selection posted.
-    bool FZaznaczenieOsobyZlecone = false;
     void RejestrujSklep();
     void PokazPrzyciskiRol();
     // Shows every control of the page again: what may be edited there follows the role.

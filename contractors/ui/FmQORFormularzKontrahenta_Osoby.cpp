@@ -139,14 +139,11 @@ void TFmQORFormularzKontrahenta::PrzejdzDoNastepnejOsoby()
 {
     // The grid has one column: the next cell is the name below.
     const int wiersz = GrOsoby->currentIndex().row();
-    FZaznaczenieOsobyZlecone = false;
     ZatwierdzEdycjeOsoby();
-    // A name taken chose the row itself (the next name after one emptied, a renamed name at its new place, the
-    // adding row after a name added), selected once the edit has ended: the key does not go past it.
-    if (FZaznaczenieOsobyZlecone)
-        return;
-    if (wiersz >= 0 && wiersz + 1 < GrOsoby->model()->rowCount())
-        GrOsoby->setCurrentIndex(GrOsoby->model()->index(wiersz + 1, 0));
+    KrokEnter(*GrOsoby, [this, wiersz] {
+        if (wiersz >= 0 && wiersz + 1 < GrOsoby->model()->rowCount())
+            GrOsoby->setCurrentIndex(GrOsoby->model()->index(wiersz + 1, 0));
+    });
 }
 
 QString TFmQORFormularzKontrahenta::GrOsobyGetText(int kolumna, int wiersz) const
@@ -211,8 +208,7 @@ void TFmQORFormularzKontrahenta::GrOsobyAcceptText(int kolumna, int wiersz, cons
 void TFmQORFormularzKontrahenta::ZlecZaznaczenieOsoby(int wiersz)
 {
     // Posted: the grid finishes the edit that changed the list before the selection moves.
-    FZaznaczenieOsobyZlecone = true;
-    ZaznaczPoZdarzeniu(*GrOsoby, [this, wiersz] { ZaznaczOsobe(wiersz); });
+    ZaznaczPoKroku(*GrOsoby, [this, wiersz] { ZaznaczOsobe(wiersz); });
 }
 
 void TFmQORFormularzKontrahenta::ZaznaczOsobe(int wiersz)

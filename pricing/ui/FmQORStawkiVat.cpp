@@ -175,7 +175,7 @@ void TFmQORStawkiVat::UstawSiatke()
 
 void TFmQORStawkiVat::UstawWierszPozniej(int wiersz)
 {
-    ZaznaczPoZdarzeniu(*GrStawki, [this, wiersz] { UstawWiersz(wiersz); });
+    ZaznaczPoKroku(*GrStawki, [this, wiersz] { UstawWiersz(wiersz); });
 }
 
 void TFmQORStawkiVat::UstawWiersz(int wiersz)
@@ -196,8 +196,10 @@ void TFmQORStawkiVat::ObsluzEnter(QWidget* kontrolka, bool& przejdzDalej, bool c
     przejdzDalej = false;
     const QModelIndex biezacy = GrStawki->currentIndex();
     ZamknijEdytor();
-    if (biezacy.isValid() && biezacy.row() + 1 < FModel->rowCount({}))
-        GrStawki->setCurrentIndex(FModel->index(biezacy.row() + 1, 0));
+    KrokEnter(*GrStawki, [this, biezacy] {
+        if (biezacy.isValid() && biezacy.row() + 1 < FModel->rowCount({}))
+            GrStawki->setCurrentIndex(FModel->index(biezacy.row() + 1, 0));
+    });
 }
 
 bool TFmQORStawkiVat::ZamknijEdytor()

@@ -535,7 +535,7 @@ QStringList EnterWSiatce(QWidget& okno, QTableView& siatka, TEnter rodzaj, const
                                                    biezaca.column() != krok.Opuszczona.column()))
                     gdzie = u" went to "_s + Komorka(siatka, biezaca);
                 if (oczekiwane == TEnter::ZaTekstem && biezaca.row() != model->rowCount() - 1 &&
-                    biezaca.data().toString() != cyfra)
+                    !PokazujeCyfre(biezaca.data().toString(), cyfra))
                     gdzie = u" went to "_s + Komorka(siatka, biezaca);
                 const bool wierszDodawania = rodzaj == TEnter::DalejDoWierszaDodawania &&
                                              biezaca.row() == model->rowCount() - 1 &&
@@ -918,8 +918,8 @@ TEST_P(TabWSiatkach, EnterTakesTheTypedTextAndGoesWhereTheGridsWindowGivesIt)
     // the last one to the identifier; the norms of the shops, the parameters of a till or a collector and
     // the discounts of chosen goods keep the cursor on the cell; so does the grid of the new sizes, the only
     // field of its window; a template's last position goes on to the adding row, whose Enter chooses the
-    // goods; the import files' own lists go down a row; the contractor's persons follow the name taken to its
-    // place in their sorted list.
+    // goods; the import files' own lists go down a row; the contractor's persons, the registration numbers
+    // and the rates of a country and of the program follow the entry taken to its place in their ordered list.
     const std::map<std::pair<std::string, QString>, TEnter> rodzaje = {
         {{"FmQORFormularzWzorca", u"GrPozycje"_s}, TEnter::DalejDoWierszaDodawania},
         {{"frm_Pola", u"GridUzytkownika"_s}, TEnter::WDol},
@@ -935,6 +935,9 @@ TEST_P(TabWSiatkach, EnterTakesTheTypedTextAndGoesWhereTheGridsWindowGivesIt)
         {{"FmQORWykazKas", u"GrParametry"_s}, TEnter::NastepnePole},
         {{"FmQORInwentaryzator", u"GrParametry"_s}, TEnter::Zostaje},
         {{"FmQORFormularzKontrahenta", u"GrOsoby"_s}, TEnter::ZaTekstem},
+        {{"FmQORNumeryRejestracyjne", u"GrNumery"_s}, TEnter::ZaTekstem},
+        {{"FmQORFormularzKraju", u"GrStawki"_s}, TEnter::ZaTekstem},
+        {{"FmQORStawkiVat", u"GrStawki"_s}, TEnter::ZaTekstem},
         {{"FmQORFormularzKontrahenta", u"GrProducenci"_s}, TEnter::NastepnePole},
         {{"FmQORFormularzKontrahenta", u"GrDostProd"_s}, TEnter::NastepnePole},
     };

@@ -389,7 +389,7 @@ void TMTextGrid::HideEditorGoForward()
     const QModelIndex komorka = currentIndex();
     HideEditorNoMove();
     if (currentIndex() == komorka)
-        KrokPoKomorkach(true);
+        KrokEnter(*this, [this] { KrokPoKomorkach(true); });
 }
 
 void TMTextGrid::DiscardEditor()

@@ -116,7 +116,8 @@ public:
     void HideEditorNoMove();
     // The same, then the cursor moves on to the next cell that takes text, as Tab steps (past a row's end to
     // the next row, past the last row to the first), so that what is typed next lands in a cell; a window that
-    // moved the cursor while taking the text has chosen the next cell itself.
+    // moved the cursor while taking the text has chosen the next cell itself, and one that follows the entry
+    // taken in its ordered list moves the cursor there after the step (ZaznaczPoKroku).
     void HideEditorGoForward();
     // Closes the editor; what it holds is dropped.
     void DiscardEditor();
