@@ -3,17 +3,11 @@
 // what it opened with, in its record and in every field, and Esc asks nothing there is to lose. Both
 // engines, offscreen.
 
-#include "app/ui/RejestracjaProgramu.h"
-#include "app/ui/frm_main.h"
-#include "config/DmQORWDWykazy.h"
 #include "contractors/DmQORKontrahent.h"
-#include "contractors/DmQORListaKontrahentow.h"
 #include "contractors/DmQORWaluta.h"
 #include "devices/DmQORKasa.h"
 #include "framework/DmQORElement.h"
-#include "framework/DmQORListaElementow.h"
 #include "framework/RodzajeOkien.h"
-#include "framework/ui/FmQORFormularzElementu.h"
 #include "framework/ui/FmQORWDDlgBase.h"
 #include "goods/DmQORTowar.h"
 #include "platform/korvel/KMQuery.h"
@@ -23,22 +17,18 @@
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/xTools.h"
 #include "pricing/DmQORHarmWpis.h"
-#include "tests/app/oknaprogramu/BudowyModulow.h"
+#include "tests/crawl/KartyZasiewuCrawl.h"
 #include "tests/crawl/ZasiewCrawl.h"
-#include "tests/support/BazaTest.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QSet>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -58,52 +48,10 @@ namespace
 {
 
 using BudowyModulow::Nazwa;
-using BudowyModulow::TModulListy;
-using BudowyModulow::TModulRekordu;
 
-class KartyBezZmian : public BazaTest
+class KartyBezZmian : public TKartyZasiewuCrawl
 {
 protected:
-    void SetUp() override
-    {
-        BazaTest::SetUp();
-        if (IsSkipped())
-            return;
-        FPoprzedniKatalog = QDir::currentPath();
-        QDir::setCurrent(FRoboczy.path());
-        static const bool zarejestrowane = [] {
-            ZarejestrujUslugiProgramu();
-            return true;
-        }();
-        ASSERT_TRUE(zarejestrowane);
-        const QString import = ZasiewCrawl::Importuj(Db(), FRoboczy.path());
-        ASSERT_TRUE(import.isEmpty()) << import.toStdString();
-        FOkno = std::make_unique<Tfrm_main>(
-            QStringList{u"-cpar=\"Baza=%1;Id=%2;Haslo=%3\""_s.arg(Db().Nazwa(), TestDatabase::Uzytkownik(),
-                                                                  TestDatabase::Haslo())},
-            FProgram.path());
-        // The main window logs in as it is first shown.
-        FOkno->show();
-        QApplication::processEvents();
-        ASSERT_TRUE(FOkno->Wykazy) << "the main window did not connect";
-        for (const QString& blad : ZasiewCrawl::Dodaj(*FOkno->Wykazy))
-            ADD_FAILURE() << "a seed record was refused: " << blad.toStdString();
-        FPoprzednia = TxTools::UstawObslugeMsgBox([this](const QString& tekst, const QString&, int) {
-            Pytania << tekst;
-            return Odpowiedz;
-        });
-    }
-    void TearDown() override
-    {
-        if (FOkno) {
-            FListy.clear();
-            TxTools::UstawObslugeMsgBox(FPoprzednia);
-            FOkno.reset();
-            QDir::setCurrent(FPoprzedniKatalog);
-        }
-        BazaTest::TearDown();
-    }
-
     // Runs `otworz`, which shows a window modally, and `wOknie` on each window shown modally above `nad`
     // while it runs, the first one first; false when none showed.
     static bool WOknie(const std::function<void()>& otworz, const std::function<void(TFmQORWDDlgBase&)>& wOknie,
@@ -134,22 +82,15 @@ protected:
         // Back in front, as a window is once the one it opened has closed.
         okno.activateWindow();
         QTest::qWaitForWindowActive(&okno);
-        QWidget* fokus = QApplication::focusWidget();
-        QTest::keyClick(fokus != nullptr && okno.isAncestorOf(fokus) ? fokus : &okno, Qt::Key_Escape);
-        QApplication::processEvents();
+        Klawisz(okno, Qt::Key_Escape);
         const bool zamkniete = !okno.isVisible();
         if (!zamkniete)
             okno.QDialog::done(2);
         return zamkniete;
     }
 
-    // A card of the table: the record it opens on, stored (the first its list reads) or new (as the list
-    // makes it for Ins, with the kind a chooser presets), and the questions Esc asks there.
-    struct TKarta {
-        std::string Nazwa;
-        std::type_index Rodzaj;
-        TModulRekordu Rekord;
-        bool Nowy;
+    // A card of the table and the questions Esc asks there.
+    struct TKarta : TKartaZasiewu {
         QStringList PytaniaPrzyEsc;
         // The windows that ask before the card shows, by their titles.
         QStringList OknaPrzed;
@@ -158,56 +99,16 @@ protected:
         std::optional<std::pair<QString, QString>> Wypelniane;
     };
 
-    // Every registered list's first stored record and its new one, each kind of card once of each, and the
-    // contractor choosers' (suppliers, recipients, regular customers, producers, shops) in their kinds; the
-    // lists stay in FListy, which their records may lean on.
     std::vector<TKarta> Karty()
     {
         std::vector<TKarta> karty;
-        std::set<std::pair<std::type_index, bool>> bylo;
-        const auto dodaj = [&](TModulListy lista, const std::string& nazwaListy, bool kazdaKarta) {
-            lista->Wczytaj();
-            for (const bool nowy : {false, true}) {
-                if (!nowy && lista->PodajIlosc() == 0)
-                    continue;
-                if (!nowy)
-                    lista->UstawPozycje(0);
-                TModulRekordu rekord = lista->UtworzElement(nullptr);
-                if (!rekord || !CzyJestKarta(*rekord))
-                    continue;
-                const std::type_index rodzaj(typeid(*rekord));
-                if (!bylo.insert({rodzaj, nowy}).second && !kazdaKarta)
-                    continue;
-                if (!nowy)
-                    rekord->Wczytaj(lista->PodajId());
-                karty.push_back({nazwaListy + (nowy ? " new" : " stored"), rodzaj, std::move(rekord), nowy,
-                                 PytaniaPrzyEsc(rodzaj, nowy), OknaPrzed(rodzaj, nowy),
-                                 Wypelniane(rodzaj, nowy)});
-            }
-            FListy.push_back(std::move(lista));
-        };
-        for (const std::type_index& rodzaj : RodzajeOkien::Wykazow()) {
-            const auto it = BudowyModulow::Budowy().find(rodzaj);
-            if (it != BudowyModulow::Budowy().end() && it->second.Lista)
-                dodaj(it->second.Lista(*FOkno->Wykazy), Nazwa(rodzaj), false);
-        }
-        for (const auto& [rodzajListy, nazwa] :
-             std::vector<std::pair<int, std::string>>{{1, "suppliers' chooser"},
-                                                      {2, "recipients' chooser"},
-                                                      {4, "regular customers' chooser"},
-                                                      {5, "producers' chooser"},
-                                                      {6, "shops' chooser"}}) {
-            auto lista = TDmQORWDBase::Utworz<TDmQORListaKontrahentow>(nullptr, false, FOkno->Wykazy.get());
-            lista->UstawRodzajListy(rodzajListy);
-            dodaj(TModulListy(lista.release()), nazwa, true);
+        for (TKartaZasiewu& karta : KartyZasiewu()) {
+            const std::type_index rodzaj = karta.Rodzaj;
+            const bool nowy = karta.Nowy;
+            karty.push_back({std::move(karta), PytaniaPrzyEsc(rodzaj, nowy), OknaPrzed(rodzaj, nowy),
+                             Wypelniane(rodzaj, nowy)});
         }
         return karty;
-    }
-
-    // A contractor's card has a registry of its own, which also gives the regular customers' card.
-    static bool CzyJestKarta(TDmQORElement& rekord)
-    {
-        return TDmQORElement::CzyJestFormularz(typeid(rekord)) || dynamic_cast<TDmQORKontrahent*>(&rekord);
     }
 
     // What Esc asks on a card left with nothing typed. A new record counts as changed from its start, so the
@@ -239,39 +140,6 @@ protected:
         if (nowy && rodzaj == std::type_index(typeid(TDmQORTowar)))
             return std::pair{u"Kod"_s, u"EdKodGlowny"_s};
         return std::nullopt;
-    }
-
-    // Runs `otworz`, which shows a card modally, and `wKarcie` on the card while it shows: a window that asks
-    // before it (a new contractor's NIP) is left empty with Enter, its title in `przedKarta`. False when no
-    // card showed.
-    static bool WKarcie(const std::function<void()>& otworz,
-                        const std::function<void(TFmQORWDDlgBase&)>& wKarcie, QStringList& przedKarta)
-    {
-        bool pokazana = false;
-        QTimer czekaj;
-        czekaj.setInterval(5);
-        QSet<QWidget*> przed;
-        QObject::connect(&czekaj, &QTimer::timeout, [&] {
-            auto* okno = dynamic_cast<TFmQORWDDlgBase*>(QApplication::activeModalWidget());
-            if (okno == nullptr || przed.contains(okno))
-                return;
-            okno->activateWindow();
-            (void)QTest::qWaitForWindowActive(okno);
-            QApplication::processEvents();
-            if (dynamic_cast<TFmQORFormularzElementu*>(okno) == nullptr) {
-                przed.insert(okno);
-                przedKarta << okno->windowTitle();
-                QWidget* fokus = QApplication::focusWidget();
-                QTest::keyClick(fokus != nullptr && okno->isAncestorOf(fokus) ? fokus : okno, Qt::Key_Return);
-                return;
-            }
-            czekaj.stop();
-            pokazana = true;
-            wKarcie(*okno);
-        });
-        czekaj.start();
-        otworz();
-        return pokazana;
     }
 
     // The record's columns as it holds them.
@@ -463,14 +331,6 @@ protected:
         QApplication::processEvents();
     }
 
-    QTemporaryDir FProgram;
-    QTemporaryDir FRoboczy;
-    QString FPoprzedniKatalog;
-    std::unique_ptr<Tfrm_main> FOkno;
-    std::vector<TModulListy> FListy;
-    TxTools::TObslugaMsgBox FPoprzednia;
-    QStringList Pytania;
-    int Odpowiedz = TxTools::idYes;
 };
 
 TRELVO_NA_OBU_SILNIKACH(KartyBezZmian);
