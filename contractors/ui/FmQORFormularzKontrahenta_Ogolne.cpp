@@ -548,9 +548,7 @@ void TFmQORFormularzKontrahenta::PokazStatus(int ktory)
 void TFmQORFormularzKontrahenta::PokazDateSprawdzenia(QDateEdit* data, int kod)
 {
     data->setEnabled(false);
-    const TDateTime d = OdczytajDate8(Kontrahent->PodajOpis(kod));
-    if (!d.IsNull())
-        data->setDate(d.ToQDate());
+    data->setDate(OdczytajDate8(Kontrahent->PodajOpis(kod)).ToQDate());
 }
 
 // --- buttons of the general page and the header ---

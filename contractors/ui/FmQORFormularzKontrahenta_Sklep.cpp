@@ -173,9 +173,8 @@ void TFmQORFormularzKontrahenta::RejestrujSklep()
             DtpDataUrodzeniaPodmiotu->setVisible(widoczny);
             LblDataUrodzeniaPodmiotu->setVisible(widoczny);
             DtpDataUrodzeniaPodmiotu->setEnabled(CzyMoznaModyfikowac() && CbSklep->isChecked() && widoczny);
-            const TDateTime data = OdczytajDate8(k->PodajOpis(147));
-            if (!data.IsNull())
-                DtpDataUrodzeniaPodmiotu->setDate(data.ToQDate());
+            // No birth date holds the zero date, which the picker hands back as none.
+            DtpDataUrodzeniaPodmiotu->setDate(OdczytajDate8(k->PodajOpis(147)).ToQDate());
         },
         [=, this] {
             // Only the owner of a shop run by a natural person has a birth date; nobody else gets the
