@@ -161,6 +161,13 @@ int TDmQORElement::Zapisz()
     return ZapiszPrzez({});
 }
 
+void TDmQORElement::UstawZnacznik(TMField& pole, bool wartosc, bool brak)
+{
+    if (wartosc == brak && pole.GetIsNull() && !CzyNowy())
+        return;
+    pole.SetAsInteger(wartosc ? 1 : 0);
+}
+
 int TDmQORElement::ZapiszPrzez(const std::function<void(int)>& aktualizacja)
 {
     if (CzyKopiaSklepu())

@@ -78,9 +78,10 @@ void TFmQORFormularzKontrahenta::RejestrujDaneLog()
         Rejestruj(
             cb,
             [=, this] {
+                // A box given its items chooses the first of them; with nothing stored it chooses none, so
+                // that taking it in stores nothing.
                 const int n = LiczbaZOpisu(k->PodajOpis(kod), -1);
-                if (n >= 0 && n < cb->count())
-                    cb->setCurrentIndex(n);
+                cb->setCurrentIndex(n >= 0 && n < cb->count() ? n : -1);
                 cb->setEnabled(CzyLogistykaEdytowalna());
             },
             [=, this] {
