@@ -68,10 +68,12 @@ void TFmQORFormularzKontrahenta::RejestrujDaneLog()
                 s.Usun->setEnabled(s.Pole->isEnabled() && s.Pole->currentIndex() >= 0);
             },
             [=, this] {
-                if (!CzyLogistykaEdytowalna())
-                    return;
+                // With nothing chosen a stored name the dictionary no longer holds stays stored: only "Del"
+                // beside the box deletes it.
                 const int i = s.Pole->currentIndex();
-                k->UstawOpis(s.Kod, i < 0 ? QString() : s.Wpisy->value(i));
+                if (!CzyLogistykaEdytowalna() || i < 0)
+                    return;
+                k->UstawOpis(s.Kod, s.Wpisy->value(i));
             });
     }
     for (const auto& [cb, kod] : {std::pair<QComboBox*, int>{CbZaPobraniem, 65}, {CbTypDokFinansowego, 77}}) {
