@@ -15,11 +15,19 @@
 #include "tests/crawl/ZasiewCrawl.h"
 #include "tests/support/BazaTest.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QSet>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -177,6 +185,90 @@ protected:
     {
         QWidget* fokus = QApplication::focusWidget();
         QTest::keyClick(fokus != nullptr && okno.isAncestorOf(fokus) ? fokus : &okno, klawisz);
+        QApplication::processEvents();
+    }
+
+    // Looks at the card as a clerk who types nothing: clicks every tab of its page controls, those on its
+    // pages too (the card puts the focus on the page), then into each field of the page in turn, and runs
+    // `naStronie` there; then the same with the fields outside the pages; and comes back to the page and the
+    // field the card opened with. Gives the pages looked at, by their captions.
+    static QStringList ObejrzyjStrony(TFmQORWDDlgBase& karta, const std::function<void()>& naStronie)
+    {
+        QStringList obejrzane;
+        const QPointer<QWidget> fokus = QApplication::focusWidget();
+        for (QTabWidget* strony : karta.findChildren<QTabWidget*>())
+            if (Zakladki(*strony) == nullptr)
+                ObejrzyjStrony(karta, *strony, naStronie, obejrzane);
+        KliknijPola(karta, nullptr);
+        naStronie();
+        if (fokus != nullptr && QApplication::focusWidget() != fokus) {
+            fokus->setFocus(Qt::MouseFocusReason);
+            QApplication::processEvents();
+        }
+        return obejrzane;
+    }
+    static void ObejrzyjStrony(QWidget& karta, QTabWidget& strony, const std::function<void()>& naStronie,
+                               QStringList& obejrzane)
+    {
+        const int poczatkowa = strony.currentIndex();
+        for (int i = 0; i < strony.count(); ++i) {
+            if (!strony.isTabVisible(i) || !strony.isTabEnabled(i))
+                continue;
+            KliknijZakladke(strony, i);
+            obejrzane << strony.tabText(i);
+            KliknijPola(karta, &strony);
+            naStronie();
+            for (QTabWidget* wewnatrz : strony.widget(i)->findChildren<QTabWidget*>())
+                if (Zakladki(*wewnatrz) == &strony && wewnatrz->isVisible())
+                    ObejrzyjStrony(karta, *wewnatrz, naStronie, obejrzane);
+        }
+        if (poczatkowa >= 0)
+            KliknijZakladke(strony, poczatkowa);
+    }
+    // Clicks into each field that takes typed text on the shown page of `strony` (outside every page without
+    // it), in the order Tab takes them, each left as the next one is clicked.
+    static void KliknijPola(QWidget& karta, const QTabWidget* strony)
+    {
+        QList<QPointer<QWidget>> pola;
+        for (QWidget* w = karta.nextInFocusChain(); w != &karta && w != nullptr; w = w->nextInFocusChain())
+            if (karta.isAncestorOf(w) && Zakladki(*w) == strony && w->isVisible() && w->isEnabled() &&
+                (w->focusPolicy() & Qt::ClickFocus) && CzyPoleTekstowe(*w))
+                pola << w;
+        for (const QPointer<QWidget>& pole : pola)
+            if (pole != nullptr && pole->isVisible() && pole->isEnabled()) {
+                pole->setFocus(Qt::MouseFocusReason);
+                QApplication::processEvents();
+            }
+    }
+    static bool CzyPoleTekstowe(const QWidget& w)
+    {
+        if (qobject_cast<const QLineEdit*>(&w) != nullptr)
+            return w.focusProxy() == nullptr;
+        if (const auto* lista = qobject_cast<const QComboBox*>(&w))
+            return lista->isEditable();
+        return qobject_cast<const QAbstractSpinBox*>(&w) != nullptr ||
+               qobject_cast<const QPlainTextEdit*>(&w) != nullptr ||
+               qobject_cast<const QTextEdit*>(&w) != nullptr;
+    }
+    // The page control a page control sits on; none for the card's own.
+    static QTabWidget* Zakladki(const QWidget& w)
+    {
+        for (QWidget* r = w.parentWidget(); r != nullptr; r = r->parentWidget())
+            if (auto* t = qobject_cast<QTabWidget*>(r))
+                return t;
+        return nullptr;
+    }
+    static void KliknijZakladke(QTabWidget& strony, int indeks)
+    {
+        QTabBar* pasek = strony.tabBar();
+        const QPoint punkt = pasek->tabRect(indeks).center();
+        // A tab scrolled out of the bar's sight comes to it as its scroll button brings it.
+        if (!pasek->rect().contains(punkt))
+            strony.setCurrentIndex(indeks);
+        else
+            QTest::mouseClick(pasek, Qt::LeftButton, {}, punkt);
+        // The card moves the focus onto the page once the change is done: a posted step.
+        QApplication::processEvents();
         QApplication::processEvents();
     }
 
