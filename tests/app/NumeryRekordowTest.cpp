@@ -3,6 +3,7 @@
 // middle and the last record of a file whose first line lies before the range.
 
 #include "app/engine/QorAktual.h"
+#include "platform/qordb/QORBazaDanych.h"
 #include "tests/app/SilnikBazy.h"
 #include "tests/app/WierszePostepu.h"
 
