@@ -173,8 +173,11 @@ void TFmQORFormularzKontrahenta::RejestrujSklep()
             DtpDataUrodzeniaPodmiotu->setVisible(widoczny);
             LblDataUrodzeniaPodmiotu->setVisible(widoczny);
             DtpDataUrodzeniaPodmiotu->setEnabled(CzyMoznaModyfikowac() && CbSklep->isChecked() && widoczny);
-            // No birth date holds the zero date, which the picker hands back as none.
-            DtpDataUrodzeniaPodmiotu->setDate(OdczytajDate8(k->PodajOpis(147)).ToQDate());
+            // A new owner's birth date starts where the picker does; a stored one with none shows the zero
+            // date, which the picker hands back as none.
+            const TDateTime data = OdczytajDate8(k->PodajOpis(147));
+            if (!data.IsNull() || !k->CzyNowy())
+                DtpDataUrodzeniaPodmiotu->setDate(data.ToQDate());
         },
         [=, this] {
             // Only the owner of a shop run by a natural person has a birth date; nobody else gets the

@@ -260,10 +260,6 @@ void TFmQORWDBase::AkceptujWszystkieKontrolki()
                 AktualizacjaKontrolek = true;
                 continue;
             }
-            // A one-cell editor a clerk cannot type into holds no value of his: it shows the record's.
-            if (auto* edytor = dynamic_cast<TMEditor*>(kontrolka);
-                edytor != nullptr && (!edytor->isEnabled() || edytor->isReadOnly()))
-                continue;
             if (kontrolka == PodajAktywnaKontrolke())
                 ZatwierdzDate(kontrolka);
             AkceptujKontrolke(kontrolka);
