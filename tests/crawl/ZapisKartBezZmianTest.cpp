@@ -3,6 +3,7 @@
 // every table (the record's, its notes, codes, prices, stock, change stamps and registrations) stays as it
 // was, but for what the card's save itself sets on every save, listed below. Both engines, offscreen.
 
+#include "devices/DmQORKasa.h"
 #include "framework/ui/FmQORWDDlgBase.h"
 #include "tests/crawl/KartyZasiewuCrawl.h"
 #include "tests/support/WierszeZapytania.h"
@@ -180,7 +181,12 @@ TEST_P(ZapisKartBezZmian, EveryStoredRecordsCardSavedAtOnceWritesNothingNotTyped
 {
     TQORBazaDanych& baza = *FOkno->Wykazy->PodajBazeDanych();
     std::set<std::string> karty;
-    for (TKartaZasiewu& karta : KartyZasiewu()) {
+    std::vector<TKartaZasiewu> doZapisu = KartyZasiewu();
+    // The till the seed stores, which its list of another kind of device does not read.
+    auto kasa = TDmQORWDBase::Utworz<TDmQORKasa>(nullptr, FOkno->Wykazy.get());
+    kasa->Wczytaj(baza.GetPolaczenie().PierwszyWiersz(u"select min(KasaId) from Kasa"_s, {}).value(0).toInt());
+    doZapisu.push_back({"the seed's till stored", typeid(TDmQORKasa), TModulRekordu(kasa.release()), false});
+    for (TKartaZasiewu& karta : doZapisu) {
         if (karta.Nowy)
             continue;
         SCOPED_TRACE(karta.Nazwa);
