@@ -3,7 +3,14 @@
 // every table (the record's, its notes, codes, prices, stock, change stamps and registrations) stays as it
 // was, but for what the card's save itself sets on every save, listed below. Both engines, offscreen.
 
+#include "contractors/DmQORKontoBankowe.h"
+#include "contractors/DmQORKthParam.h"
+#include "customers/DmQORZgoda.h"
+#include "devices/DmQORFormaPlatnosciKASIX.h"
 #include "devices/DmQORKasa.h"
+#include "goods/DmQORKodWazony.h"
+#include "goods/DmQORParametr.h"
+#include "users/DmQORUzNaSklep.h"
 #include "framework/ui/FmQORWDDlgBase.h"
 #include "tests/crawl/KartyZasiewuCrawl.h"
 #include "tests/support/WierszeZapytania.h"
@@ -13,6 +20,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <exception>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -170,6 +179,66 @@ QStringList Niezapisane(const QString& karta, const std::map<QString, QStringLis
 
 class ZapisKartBezZmian : public TKartyZasiewuCrawl
 {
+protected:
+    // A stored record of each registered kind whose list the seed leaves empty, each with what its record
+    // needs to be saved.
+    void SetUp() override
+    {
+        TKartyZasiewuCrawl::SetUp();
+        if (IsSkipped() || !FOkno || !FOkno->Wykazy)
+            return;
+        using BudowyModulow::Zapisz;
+        TDmQORWDWykazy& w = *FOkno->Wykazy;
+        const auto dodaj = [&](const char* rodzaj, const std::function<void()>& zapisz) {
+            try {
+                zapisz();
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << rodzaj << " was refused: " << e.what();
+            }
+        };
+        dodaj("TDmQORZgoda", [&] {
+            Zapisz<TDmQORZgoda>(w, [](TDmQORZgoda& r) {
+                r.UstawNazwe(u"Marketing"_s);
+                r.UstawNowyTekst(u"Zgadzam się na informacje handlowe."_s);
+            });
+        });
+        dodaj("TDmQORParametr", [&] {
+            Zapisz<TDmQORParametr>(w, [](TDmQORParametr& r) {
+                r.UstawNazwe(u"Pojemność"_s);
+                r.DodajWartosc(u"0,5 l"_s);
+                r.DodajWartosc(u"1 l"_s);
+            });
+        });
+        dodaj("TDmQORKthParam", [&] {
+            Zapisz<TDmQORKthParam>(w, [](TDmQORKthParam& r) {
+                r.UstawNazwe(u"Region"_s);
+                r.DodajWartosc(u"Mazowsze"_s);
+            });
+        });
+        dodaj("TDmQORKodWazony", [&] {
+            Zapisz<TDmQORKodWazony>(w, [](TDmQORKodWazony& r) {
+                r.UstawPrefix(28);
+                r.UstawNazwe(u"Waga sklepowa"_s);
+            });
+        });
+        dodaj("TDmQORKontoBankowe", [&] {
+            const auto pierwszy = [&](const QString& sql) {
+                return w.PodajBazeDanych()->GetPolaczenie().PierwszyWiersz(sql, {}).value(0).toInt();
+            };
+            const int waluta = pierwszy(u"select min(WalId) from Waluta"_s);
+            const int bank = pierwszy(u"select min(BankId) from Bank"_s);
+            Zapisz<TDmQORKontoBankowe>(w, [waluta, bank](TDmQORKontoBankowe& r) {
+                r.UstawBankId(bank);
+                r.UstawNazwe(u"Rachunek sklepu"_s);
+                r.UstawNumer(u"61109010140000071219812874"_s);
+                r.UstawWalId(waluta);
+                r.UstawDomyslne(true);
+            });
+        });
+        dodaj("TDmQORFormaPlatnosciKASIX", [&] {
+            Zapisz<TDmQORFormaPlatnosciKASIX>(w, [](TDmQORFormaPlatnosciKASIX& r) { r.UstawNazwe(u"Karta"_s); });
+        });
+    }
 };
 
 TRELVO_NA_OBU_SILNIKACH(ZapisKartBezZmian);
@@ -186,6 +255,12 @@ TEST_P(ZapisKartBezZmian, EveryStoredRecordsCardSavedAtOnceWritesNothingNotTyped
     auto kasa = TDmQORWDBase::Utworz<TDmQORKasa>(nullptr, FOkno->Wykazy.get());
     kasa->Wczytaj(baza.GetPolaczenie().PierwszyWiersz(u"select min(KasaId) from Kasa"_s, {}).value(0).toInt());
     doZapisu.push_back({"the seed's till stored", typeid(TDmQORKasa), TModulRekordu(kasa.release()), false});
+    // And the user its shop defines.
+    auto uzytkownik = TDmQORWDBase::Utworz<TDmQORUzNaSklep>(nullptr, FOkno->Wykazy.get());
+    uzytkownik->Wczytaj(
+        baza.GetPolaczenie().PierwszyWiersz(u"select min(UzNSId) from UzNaSklep"_s, {}).value(0).toInt());
+    doZapisu.push_back({"the seed's shop user stored", typeid(TDmQORUzNaSklep), TModulRekordu(uzytkownik.release()),
+                        false});
     for (TKartaZasiewu& karta : doZapisu) {
         if (karta.Nowy)
             continue;
