@@ -161,11 +161,16 @@ int TDmQORElement::Zapisz()
     return ZapiszPrzez({});
 }
 
-void TDmQORElement::UstawZnacznik(TMField& pole, bool wartosc, bool brak)
+void TDmQORElement::UstawCalkowita(TMField& pole, int wartosc, int brak)
 {
     if (wartosc == brak && pole.GetIsNull() && !CzyNowy())
         return;
-    pole.SetAsInteger(wartosc ? 1 : 0);
+    pole.SetAsInteger(wartosc);
+}
+
+void TDmQORElement::UstawZnacznik(TMField& pole, bool wartosc, bool brak)
+{
+    UstawCalkowita(pole, wartosc ? 1 : 0, brak ? 1 : 0);
 }
 
 int TDmQORElement::ZapiszPrzez(const std::function<void(int)>& aktualizacja)

@@ -8,8 +8,10 @@
 #include "customers/DmQORZgoda.h"
 #include "devices/DmQORFormaPlatnosciKASIX.h"
 #include "devices/DmQORKasa.h"
+#include "goods/DmQORDefinicjaKodu.h"
 #include "goods/DmQORKodWazony.h"
 #include "goods/DmQORParametr.h"
+#include "goods/DmQORWzorzec.h"
 #include "users/DmQORUzNaSklep.h"
 #include "framework/ui/FmQORWDDlgBase.h"
 #include "tests/crawl/KartyZasiewuCrawl.h"
@@ -251,16 +253,25 @@ TEST_P(ZapisKartBezZmian, EveryStoredRecordsCardSavedAtOnceWritesNothingNotTyped
     TQORBazaDanych& baza = *FOkno->Wykazy->PodajBazeDanych();
     std::set<std::string> karty;
     std::vector<TKartaZasiewu> doZapisu = KartyZasiewu();
-    // The till the seed stores, which its list of another kind of device does not read.
-    auto kasa = TDmQORWDBase::Utworz<TDmQORKasa>(nullptr, FOkno->Wykazy.get());
-    kasa->Wczytaj(baza.GetPolaczenie().PierwszyWiersz(u"select min(KasaId) from Kasa"_s, {}).value(0).toInt());
-    doZapisu.push_back({"the seed's till stored", typeid(TDmQORKasa), TModulRekordu(kasa.release()), false});
-    // And the user its shop defines.
-    auto uzytkownik = TDmQORWDBase::Utworz<TDmQORUzNaSklep>(nullptr, FOkno->Wykazy.get());
-    uzytkownik->Wczytaj(
-        baza.GetPolaczenie().PierwszyWiersz(u"select min(UzNSId) from UzNaSklep"_s, {}).value(0).toInt());
-    doZapisu.push_back({"the seed's shop user stored", typeid(TDmQORUzNaSklep), TModulRekordu(uzytkownik.release()),
-                        false});
+    // The records no list of the table reads: the seed's till (its list reads another kind of device), its
+    // shop's user, its recipe, and a barcode definition.
+    const auto wczytany = [&]<class T>(T*, const char* nazwa, const QString& sql) {
+        auto rekord = TDmQORWDBase::Utworz<T>(nullptr, FOkno->Wykazy.get());
+        const int id = baza.GetPolaczenie().PierwszyWiersz(sql, {}).value(0).toInt();
+        ASSERT_GT(id, 0) << nazwa;
+        rekord->Wczytaj(id);
+        doZapisu.push_back({nazwa, typeid(T), TModulRekordu(rekord.release()), false});
+    };
+    wczytany(static_cast<TDmQORKasa*>(nullptr), "the seed's till stored", u"select min(KasaId) from Kasa"_s);
+    wczytany(static_cast<TDmQORUzNaSklep*>(nullptr), "the seed's shop user stored",
+             u"select min(UzNSId) from UzNaSklep"_s);
+    wczytany(static_cast<TDmQORWzorzec*>(nullptr), "the seed's recipe stored", u"select min(WzId) from Wzorzec"_s);
+    BudowyModulow::Zapisz<TDmQORDefinicjaKodu>(*FOkno->Wykazy, [](TDmQORDefinicjaKodu& r) {
+        r.UstawNazwe(u"Kod sklepowy"_s);
+        r.DodajSkladnik(0, 13);
+    });
+    wczytany(static_cast<TDmQORDefinicjaKodu*>(nullptr), "a barcode definition stored",
+             u"select min(DKId) from DefinicjaKodu"_s);
     for (TKartaZasiewu& karta : doZapisu) {
         if (karta.Nowy)
             continue;
