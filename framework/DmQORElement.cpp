@@ -161,7 +161,7 @@ int TDmQORElement::Zapisz()
     return ZapiszPrzez({});
 }
 
-void TDmQORElement::UstawCalkowita(TMField& pole, int wartosc, int brak)
+void TDmQORElement::UstawLiczbeZBrakiem(TMField& pole, int wartosc, int brak)
 {
     if (wartosc == brak && pole.GetIsNull() && !CzyNowy())
         return;
@@ -170,7 +170,7 @@ void TDmQORElement::UstawCalkowita(TMField& pole, int wartosc, int brak)
 
 void TDmQORElement::UstawZnacznik(TMField& pole, bool wartosc, bool brak)
 {
-    UstawCalkowita(pole, wartosc ? 1 : 0, brak ? 1 : 0);
+    UstawLiczbeZBrakiem(pole, wartosc ? 1 : 0, brak ? 1 : 0);
 }
 
 int TDmQORElement::ZapiszPrzez(const std::function<void(int)>& aktualizacja)

@@ -99,7 +99,7 @@ int TDmQORWzorzec::PodajStrate()
 
 void TDmQORWzorzec::UstawStrate(int strata)
 {
-    UstawCalkowita(Query->FieldByName(u"Param1"_s), strata);
+    UstawLiczbeZBrakiem(Query->FieldByName(u"Param1"_s), strata);
 }
 
 bool TDmQORWzorzec::CzyGrupoweGenerowanie()
