@@ -247,8 +247,8 @@ public:
     // id taken ahead (as WstawWKolejce) only while a batch goes without waiting, where any failure is met
     // again with this off; at once elsewhere. Gives the new id.
     qint64 WstawBezOczekiwania(const QString& sql, const QVariantMap& parametry);
-    // Whether WstawBezOczekiwania queues now rather than running the insert at once: a caller that meets a
-    // failure at once otherwise (a text passing over a taken key) queues the plain insert only here.
+    // Whether WstawBezOczekiwania queues now rather than running the insert at once: what the caller wrote
+    // is then not yet on the server.
     bool CzyWstawBezOczekiwaniaWKolejce() const { return FBezOczekiwan && ZapisWPartii(); }
     void ZacznijPartieBezOczekiwan();
     void ZakonczPartieBezOczekiwan(bool odNowa);

@@ -192,14 +192,14 @@ protected:
     // pages too (the card puts the focus on the page), then into each field of the page in turn, and runs
     // `naStronie` there; then the same with the fields outside the pages; and comes back to the page and the
     // field the card opened with. Gives the pages looked at, by their captions.
-    static QStringList ObejrzyjStrony(TFmQORWDDlgBase& karta, const std::function<void()>& naStronie)
+    QStringList ObejrzyjStrony(TFmQORWDDlgBase& karta, const std::function<void()>& naStronie)
     {
         QStringList obejrzane;
         const QPointer<QWidget> fokus = QApplication::focusWidget();
         for (QTabWidget* strony : karta.findChildren<QTabWidget*>())
             if (Zakladki(*strony) == nullptr)
                 ObejrzyjStrony(karta, *strony, naStronie, obejrzane);
-        KliknijPola(karta, nullptr);
+        NaPolach(karta, KliknijPola(karta, nullptr));
         naStronie();
         if (fokus != nullptr && QApplication::focusWidget() != fokus) {
             fokus->setFocus(Qt::MouseFocusReason);
@@ -207,8 +207,8 @@ protected:
         }
         return obejrzane;
     }
-    static void ObejrzyjStrony(QWidget& karta, QTabWidget& strony, const std::function<void()>& naStronie,
-                               QStringList& obejrzane)
+    void ObejrzyjStrony(QWidget& karta, QTabWidget& strony, const std::function<void()>& naStronie,
+                        QStringList& obejrzane)
     {
         const int poczatkowa = strony.currentIndex();
         for (int i = 0; i < strony.count(); ++i) {
@@ -216,7 +216,7 @@ protected:
                 continue;
             KliknijZakladke(strony, i);
             obejrzane << strony.tabText(i);
-            KliknijPola(karta, &strony);
+            NaPolach(karta, KliknijPola(karta, &strony));
             naStronie();
             for (QTabWidget* wewnatrz : strony.widget(i)->findChildren<QTabWidget*>())
                 if (Zakladki(*wewnatrz) == &strony && wewnatrz->isVisible())
@@ -226,8 +226,8 @@ protected:
             KliknijZakladke(strony, poczatkowa);
     }
     // Clicks into each field that takes typed text on the shown page of `strony` (outside every page without
-    // it), in the order Tab takes them, each left as the next one is clicked.
-    static void KliknijPola(QWidget& karta, const QTabWidget* strony)
+    // it), in the order Tab takes them, each left as the next one is clicked; gives them.
+    static QList<QPointer<QWidget>> KliknijPola(QWidget& karta, const QTabWidget* strony)
     {
         QList<QPointer<QWidget>> pola;
         for (QWidget* w = karta.nextInFocusChain(); w != &karta && w != nullptr; w = w->nextInFocusChain())
@@ -239,7 +239,10 @@ protected:
                 pole->setFocus(Qt::MouseFocusReason);
                 QApplication::processEvents();
             }
+        return pola;
     }
+    // What a table does with the fields of a page once they were clicked into.
+    virtual void NaPolach(QWidget& /*karta*/, const QList<QPointer<QWidget>>& /*pola*/) {}
     static bool CzyPoleTekstowe(const QWidget& w)
     {
         if (qobject_cast<const QLineEdit*>(&w) != nullptr)
