@@ -8,6 +8,7 @@
 #include "platform/korvel/ui/MDataGrid.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/goods/FormularzeSlownikowTest.h"
+#include "tests/support/RozmiarOkna.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -389,6 +390,17 @@ TEST_P(FormularzGrupyTest, NamesAndDescriptionsStopAtWhatTheGroupsColumnsHold)
     EXPECT_TRUE(ZapiszFiltrTowarow(*filtr));
     EXPECT_TRUE(odpowiedzi.Pytania.empty());
     EXPECT_EQ(Grupa(filtr->PodajId())->PodajNazwe(), (u"Drugi "_s + nazwa).left(60).trimmed());
+}
+
+// Both modes as their callers open them, in whatever font the machine draws "Arial" in: the filter mode's
+// save and read buttons stand at the right of its first row, beside their captions, inside the window.
+TEST_P(FormularzGrupyTest, EveryDialogShowsItsTextsWholeInBothModes)
+{
+    Kategoria(u"Alfa"_s, {Parametr(u"Kolor"_s, false, {u"biały"_s, u"czarny"_s})});
+    auto filtr = Grupa();
+    SprawdzOknoModalne("FmQORFormularzGrupy_filtr", [&] { filtr->EdytujJakoFiltr(); });
+    auto grupa = Grupa();
+    SprawdzOknoModalne("FmQORFormularzGrupy", [&] { grupa->Edytuj(); });
 }
 
 } // namespace
