@@ -559,15 +559,14 @@ void Tfrm_main::OdswiezLicznikMagazynow(const TMacSetOfIntegers& zbior, QLineEdi
     const int magazyny = ListaMagazynow ? ListaMagazynow->PodajIlosc() : 0;
     // A set that a settings file chose names warehouses a fresh database does not hold: "1 z 0" would read
     // as a choice made.
-    const QString tekst = ListaMagazynow && magazyny == 0
-                              ? u"brak magazynów"_s
-                              : u"%1 z %2"_s.arg(zbior.GetCount()).arg(magazyny);
+    const QString tekst = ListaMagazynow && magazyny == 0 ? u"brak magazynów"_s
+                                                          : u"%1 z %2"_s.arg(zbior.GetCount()).arg(magazyny);
     licznik->setText(tekst);
     licznik->setCursorPosition(0);
     // The whole text in sight, in whatever font the window got: the column widens rather than cut it.
     const int ramka = licznik->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, licznik);
-    licznik->setMinimumWidth(std::max(licznik->minimumWidth(),
-                                      licznik->fontMetrics().horizontalAdvance(tekst) + 2 * ramka + 8));
+    licznik->setMinimumWidth(
+        std::max(licznik->minimumWidth(), licznik->fontMetrics().horizontalAdvance(tekst) + 2 * ramka + 8));
 }
 
 void Tfrm_main::OgraniczDlugosciKodow()

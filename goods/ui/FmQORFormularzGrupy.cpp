@@ -72,7 +72,8 @@ TFmQORFormularzGrupy::TFmQORFormularzGrupy(QWidget* owner, TDmQORGrupa* grupa, b
     // as wide as the font the window got makes them.
     const int prawa = EdNazwa->geometry().right() + 1;
     SbOdczyt->move(prawa - SbOdczyt->width(), 2);
-    lblOdczyt->move(SbOdczyt->x() - lblOdczyt->width() - 2, 2 + (SbOdczyt->height() - lblOdczyt->height()) / 2);
+    lblOdczyt->move(SbOdczyt->x() - lblOdczyt->width() - 2,
+                    2 + (SbOdczyt->height() - lblOdczyt->height()) / 2);
     SbZapis->move(lblOdczyt->x() - 8 - SbZapis->width(), 2);
     lblZapis->move(SbZapis->x() - lblZapis->width() - 2, 2 + (SbZapis->height() - lblZapis->height()) / 2);
     RbNieKat->resize(lblZapis->x() - 60, RbNieKat->height());

@@ -840,7 +840,8 @@ TEST_P(AkcjeOknaGlownegoNaSilniku, TheStockChoicesOfAFreshDatabaseSayThatItHolds
             EXPECT_EQ(licznik->text().toStdString(), "brak magazynów")
                 << plik << " " << licznik->objectName().toStdString();
             // Whole, from its start.
-            EXPECT_GT(licznik->contentsRect().width(), licznik->fontMetrics().horizontalAdvance(licznik->text()))
+            EXPECT_GT(licznik->contentsRect().width(),
+                      licznik->fontMetrics().horizontalAdvance(licznik->text()))
                 << licznik->objectName().toStdString();
         }
     }
