@@ -559,6 +559,9 @@ public:
     bool OdswiezBuforTowarow(bool zPostepem);
 
     // --- Warehouses and shops of the user ---
+    // Whether users are assigned to warehouses (parameter 58); a stored value that is no whole number keeps
+    // them assigned, as the run log then says.
+    bool CzyPrzydzialUzytkownikowDoMagazynow() const;
     bool CzyMagazynUzytkownika(int magId) const;
     int PodajDomyslnyMagazynUzytkownika(bool docelowyMM) const;
     // True when the user is restricted to some warehouses; the set receives the warehouses the user may use.

@@ -2,6 +2,7 @@
 // module reads or writes itself.
 
 #include "config/DmQORWDWykazy.h"
+#include "config/OdczytOgraniczen.h"
 
 #include "config/ParametrySterownika.h"
 #include "config/PolaReplikacjiTowarow.h"
@@ -208,9 +209,9 @@ void TDmQORWDWykazy::UstalWymianeZCentrala()
         QStringLiteral("KontrolaCentralna"), QStringLiteral("WymianaZCentrala"));
     if (!zapisana)
         return;
-    bool ok = false;
-    const int wartosc = zapisana->trimmed().toInt(&ok, 10);
-    WymianaZCentrala = ok && wartosc != 0;
+    // A switch that holds no whole number leaves the exchange on: its locks are head office's to lift.
+    WymianaZCentrala = OgraniczenieZKonfiguracji(Baza, QStringLiteral("KontrolaCentralna"),
+                                                 QStringLiteral("WymianaZCentrala"), *zapisana, 1) != 0;
 }
 
 bool TDmQORWDWykazy::CzyFidrexOnline()

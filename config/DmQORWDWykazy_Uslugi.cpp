@@ -3,6 +3,7 @@
 // balance.
 
 #include "config/DmQORWDWykazy.h"
+#include "config/OdczytOgraniczen.h"
 
 #include "framework/Postep.h"
 #include "framework/QORPrzerwanie.h"
@@ -234,9 +235,14 @@ bool TDmQORWDWykazy::CzyNormalizowacKody28() const
 // --- Warehouses and shops of the user
 // ----------------------------------------------------------------------------
 
+bool TDmQORWDWykazy::CzyPrzydzialUzytkownikowDoMagazynow() const
+{
+    return OgraniczenieZKonfiguracji(Baza, QStringLiteral("Wykazy"), *ParametrWgNumeru(58), 1) != 0;
+}
+
 bool TDmQORWDWykazy::CzyMagazynUzytkownika(int magId) const
 {
-    if (ParametrWgNumeru(58)->GetAsInteger() == 0 || Baza->GetIleMagazynowUzytkownika() <= 0)
+    if (!CzyPrzydzialUzytkownikowDoMagazynow() || Baza->GetIleMagazynowUzytkownika() <= 0)
         return true;
     for (int i = 0; i < Baza->GetIleMagazynowUzytkownika(); ++i)
         if (Baza->GetMagazynyUzytkownika(i) == magId)
@@ -248,7 +254,7 @@ int TDmQORWDWykazy::PodajDomyslnyMagazynUzytkownika(bool docelowyMM) const
 {
     const int domyslny = ParametrWgNumeru(docelowyMM ? 29 : 28)->GetAsInteger();
     const int ile = Baza->GetIleMagazynowUzytkownika();
-    if (ParametrWgNumeru(58)->GetAsInteger() == 0 || ile <= 0)
+    if (!CzyPrzydzialUzytkownikowDoMagazynow() || ile <= 0)
         return domyslny;
     for (int i = 0; i < ile; ++i)
         if (Baza->GetMagazynyUzytkownika(i) == domyslny)
@@ -259,7 +265,7 @@ int TDmQORWDWykazy::PodajDomyslnyMagazynUzytkownika(bool docelowyMM) const
 bool TDmQORWDWykazy::PodajMagazynyUzytkownika(TMacSetOfIntegers* magazyny) const
 {
     const bool ograniczony =
-        ParametrWgNumeru(58)->GetAsInteger() != 0 && Baza->GetIleMagazynowUzytkownika() > 0;
+        CzyPrzydzialUzytkownikowDoMagazynow() && Baza->GetIleMagazynowUzytkownika() > 0;
     // The warehouses themselves are read only for a caller that wants the set.
     if (magazyny == nullptr)
         return ograniczony;

@@ -1,6 +1,7 @@
 #include "config/QORKontrolaCentralna.h"
 
 #include "config/DmQORWDWykazy.h"
+#include "config/OdczytOgraniczen.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MConfig.h"
 #include "platform/korvel/MException.h"
@@ -38,9 +39,10 @@ void TQORKontrolaCentralna::Wczytaj()
     TMConfig grupa;
     Wykazy->Baza->WczytajKonfiguracje(grupa, QStringLiteral("KontrolaCentralna"));
     TWartosci nowe;
-    const auto flaga = [&grupa](const char* klucz, bool& cel) {
+    // A flag that holds no whole number keeps its kind locked, as a failed read does.
+    const auto flaga = [this, &grupa](const char* klucz, bool& cel) {
         if (const TMCfgParam* p = grupa.FindParam(QLatin1String(klucz)))
-            cel = p->GetAsInteger() != 0;
+            cel = OgraniczenieZKonfiguracji(Wykazy->Baza, QStringLiteral("KontrolaCentralna"), *p, 1) != 0;
     };
     const auto dni = [&grupa](const char* klucz, int& cel) {
         if (const TMCfgParam* p = grupa.FindParam(QLatin1String(klucz)))

@@ -1,6 +1,7 @@
 #include "config/QORPoleceniaCentraliDlaSklepu.h"
 
 #include "config/DmQORWDWykazy.h"
+#include "config/OdczytOgraniczen.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MConfig.h"
 #include "platform/qordb/QORBazaDanych.h"
@@ -11,10 +12,15 @@ namespace
 {
 using T = TQORPoleceniaCentraliDlaSklepu;
 
+// What a stored value that is no whole number gives: a command that restricts the shop (a lock, an
+// imposition, a permission) gives its restricting side; the replication's own settings read it as 0.
+enum TGdyNieczytelna { Zero, Zakaz, Wolno };
+
 struct TFlaga {
     const char* Klucz;
     bool T::*Pole;
     bool GdyBrak;
+    TGdyNieczytelna GdyNieczytelna = Zero;
 };
 
 const TFlaga Flagi[] = {
@@ -23,40 +29,40 @@ const TFlaga Flagi[] = {
     {"ReplikacjaSzablonowMenu", &T::ReplikacjaSzablonowMenu, true},
     {"ReplikacjaRegulPunktowych", &T::ReplikacjaRegulPunktowych, false},
     {"SumowaniePunktowWCentrali", &T::SumowaniePunktowWCentrali, false},
-    {"NaliczaniePktLojWCentrali", &T::NaliczaniePktLojWCentrali, false},
+    {"NaliczaniePktLojWCentrali", &T::NaliczaniePktLojWCentrali, false, Zakaz},
     {"CentralnaObslugaReklamacji", &T::CentralnaObslugaReklamacji, false},
     {"WyborWSklepieReplikowanychTypowDok", &T::WyborWSklepieReplikowanychTypowDok, false},
-    {"HZCPromocjaWSklepieZnosiBlokadeCenSp", &T::HZCPromocjaWSklepieZnosiBlokadeCenSp, false},
-    {"BlokadaWzorcowPrzesuniec", &T::BlokadaWzorcowPrzesuniec, true},
-    {"BlokadaWzorcowReceptur", &T::BlokadaWzorcowReceptur, true},
-    {"BlokadaWzorcowZbiorczychReceptur", &T::BlokadaWzorcowZbiorczychReceptur, true},
-    {"DokPrzesunieciaTylkoWzorce", &T::DokPrzesunieciaTylkoWzorce, false},
-    {"StaleTekstyDokZCentrali", &T::StaleTekstyDokZCentrali, false},
+    {"HZCPromocjaWSklepieZnosiBlokadeCenSp", &T::HZCPromocjaWSklepieZnosiBlokadeCenSp, false, Wolno},
+    {"BlokadaWzorcowPrzesuniec", &T::BlokadaWzorcowPrzesuniec, true, Zakaz},
+    {"BlokadaWzorcowReceptur", &T::BlokadaWzorcowReceptur, true, Zakaz},
+    {"BlokadaWzorcowZbiorczychReceptur", &T::BlokadaWzorcowZbiorczychReceptur, true, Zakaz},
+    {"DokPrzesunieciaTylkoWzorce", &T::DokPrzesunieciaTylkoWzorce, false, Zakaz},
+    {"StaleTekstyDokZCentrali", &T::StaleTekstyDokZCentrali, false, Zakaz},
     {"ReplikacjaTowarowWTrybieZgodnosci", &T::ReplikacjaTowarowWTrybieZgodnosci, true},
     {"ReplikowacMniejDanychDoCentrali", &T::ReplikowacMniejDanychDoCentrali, false},
-    {"WolnoDodawacKodyEAN", &T::WolnoDodawacKodyEAN, true},
-    {"WolnoDodawacKodyWazone", &T::WolnoDodawacKodyWazone, true},
-    {"WolnoDodawacKodyInne", &T::WolnoDodawacKodyInne, true},
-    {"NarzucacSklepomBlokadeWydrukuEtykiet", &T::NarzucacSklepomBlokadeWydrukuEtykiet, true},
-    {"NarzucacSklepomStraty", &T::NarzucacSklepomStraty, true},
-    {"NarzucacSklepomZapasGenZamAsort", &T::NarzucacSklepomZapasGenZamAsort, true},
-    {"NarzucacUzytkownikowNaSklepy", &T::NarzucacUzytkownikowNaSklepy, false},
-    {"NarzucacRoleUzytkownikow", &T::NarzucacRoleUzytkownikow, false},
-    {"NarzucacRoleKasjerow", &T::NarzucacRoleKasjerow, false},
-    {"NarzucacPasekNarzedziowy", &T::NarzucacPasekNarzedziowy, false},
-    {"NarzucacSklepomKontroleStatusuDoZam", &T::NarzucacSklepomKontroleStatusuDoZam, true},
-    {"NarzucacSklepomUzywanieAlarmuReplikacji", &T::NarzucacSklepomUzywanieAlarmuReplikacji, false},
-    {"NarzucacSklepomPowodyKorekty", &T::NarzucacSklepomPowodyKorekty, false},
-    {"NarzucacSklepomJednostkiMiary", &T::NarzucacSklepomJednostkiMiary, false},
-    {"NarzucacWzorceGrupowegoGenReceptur", &T::NarzucacWzorceGrupowegoGenReceptur, false},
-    {"NarzucacUstawieniaAutoLogout", &T::NarzucacUstawieniaAutoLogout, false},
-    {"NarzucacUstawieniaHaselUz", &T::NarzucacUstawieniaHaselUz, false},
-    {"NarzucacDodatkiDoWynagrodzen", &T::NarzucacDodatkiDoWynagrodzen, false},
-    {"NarzucacBankiIKontaBankowe", &T::NarzucacBankiIKontaBankowe, false},
-    {"NarzucacProwizjeIOdsetki", &T::NarzucacProwizjeIOdsetki, false},
-    {"NarzucacDefinicjeKodow", &T::NarzucacDefinicjeKodow, false},
-    {"NarzucacMarzownik", &T::NarzucacMarzownik, false},
-    {"NarzucacFlagiKrajow", &T::NarzucacFlagiKrajow, false},
+    {"WolnoDodawacKodyEAN", &T::WolnoDodawacKodyEAN, true, Wolno},
+    {"WolnoDodawacKodyWazone", &T::WolnoDodawacKodyWazone, true, Wolno},
+    {"WolnoDodawacKodyInne", &T::WolnoDodawacKodyInne, true, Wolno},
+    {"NarzucacSklepomBlokadeWydrukuEtykiet", &T::NarzucacSklepomBlokadeWydrukuEtykiet, true, Zakaz},
+    {"NarzucacSklepomStraty", &T::NarzucacSklepomStraty, true, Zakaz},
+    {"NarzucacSklepomZapasGenZamAsort", &T::NarzucacSklepomZapasGenZamAsort, true, Zakaz},
+    {"NarzucacUzytkownikowNaSklepy", &T::NarzucacUzytkownikowNaSklepy, false, Zakaz},
+    {"NarzucacRoleUzytkownikow", &T::NarzucacRoleUzytkownikow, false, Zakaz},
+    {"NarzucacRoleKasjerow", &T::NarzucacRoleKasjerow, false, Zakaz},
+    {"NarzucacPasekNarzedziowy", &T::NarzucacPasekNarzedziowy, false, Zakaz},
+    {"NarzucacSklepomKontroleStatusuDoZam", &T::NarzucacSklepomKontroleStatusuDoZam, true, Zakaz},
+    {"NarzucacSklepomUzywanieAlarmuReplikacji", &T::NarzucacSklepomUzywanieAlarmuReplikacji, false, Zakaz},
+    {"NarzucacSklepomPowodyKorekty", &T::NarzucacSklepomPowodyKorekty, false, Zakaz},
+    {"NarzucacSklepomJednostkiMiary", &T::NarzucacSklepomJednostkiMiary, false, Zakaz},
+    {"NarzucacWzorceGrupowegoGenReceptur", &T::NarzucacWzorceGrupowegoGenReceptur, false, Zakaz},
+    {"NarzucacUstawieniaAutoLogout", &T::NarzucacUstawieniaAutoLogout, false, Zakaz},
+    {"NarzucacUstawieniaHaselUz", &T::NarzucacUstawieniaHaselUz, false, Zakaz},
+    {"NarzucacDodatkiDoWynagrodzen", &T::NarzucacDodatkiDoWynagrodzen, false, Zakaz},
+    {"NarzucacBankiIKontaBankowe", &T::NarzucacBankiIKontaBankowe, false, Zakaz},
+    {"NarzucacProwizjeIOdsetki", &T::NarzucacProwizjeIOdsetki, false, Zakaz},
+    {"NarzucacDefinicjeKodow", &T::NarzucacDefinicjeKodow, false, Zakaz},
+    {"NarzucacMarzownik", &T::NarzucacMarzownik, false, Zakaz},
+    {"NarzucacFlagiKrajow", &T::NarzucacFlagiKrajow, false, Zakaz},
 };
 
 // A missing key reads 0; the rule brings a stored value into the command's range.
@@ -99,7 +105,13 @@ void TQORPoleceniaCentraliDlaSklepu::Wczytaj()
     TQORPoleceniaCentraliDlaSklepu nowe(Wykazy);
     for (const TFlaga& f : Flagi) {
         const TMCfgParam* p = parametr(f.Klucz);
-        nowe.*f.Pole = p != nullptr ? p->GetAsInteger() != 0 : f.GdyBrak;
+        if (p == nullptr)
+            nowe.*f.Pole = f.GdyBrak;
+        else if (f.GdyNieczytelna == Zero)
+            nowe.*f.Pole = p->GetAsInteger() != 0;
+        else
+            nowe.*f.Pole = OgraniczenieZKonfiguracji(Wykazy->Baza, QStringLiteral("PoleceniaZCentrali"), *p,
+                                                     f.GdyNieczytelna == Zakaz ? 1 : 0) != 0;
     }
     for (const TLiczba& l : Liczby) {
         const TMCfgParam* p = parametr(l.Klucz);

@@ -29,7 +29,9 @@ QString OdczytajHasloZewnBazyTowarow(QSettings& ustawienia, const QString& baza,
             const QString haslo = szyfr.DecryptFromStr(zapis, &ok);
             return ok ? haslo : QString();
         }
-        if (!zapis.isEmpty())
+        // Only where this account may write the file: elsewhere (an ordinary account and the machine's
+        // settings) it would make a key for a text that goes nowhere.
+        if (!zapis.isEmpty() && ustawienia.isWritable())
             ustawienia.setValue(klucz, szyfr.EncryptToStr(zapis));
     } catch (const EMException&) {
         // No key file to read or make: an enciphered password cannot be read (the log-in then fails and says

@@ -189,10 +189,10 @@ void TQORGrupaSklepow::UsunGrupe(TDmQORWDWykazy* wykazy, const QString& nazwa)
     const QString n = nazwa.trimmed();
     const TQORBazaDanych& baza = *wykazy->Baza;
     TQORTransakcja transakcja(baza);
-    // The name is compared as plain text, so an underscore in it never matches another group's rows. Letter
-    // case is ignored as everywhere else a group is named: overwriting ABC as abc replaces it.
-    baza.ExecSQL(u"delete from Konfig where ParGrupa = 'GrupySklepow' and ParNazwa like 'S%' "
-                 "and length(ParNazwa) = :Dlugosc and lower(substr(ParNazwa, 7)) = lower(:Nazwa)"_s,
+    // The name is compared as plain text, in its own letter case as the group is read by it, so neither an
+    // underscore nor another case ever reaches another group's rows (the one engine's "like" ignores case).
+    baza.ExecSQL(u"delete from Konfig where ParGrupa = 'GrupySklepow' and substr(ParNazwa, 1, 1) = 'S' "
+                 "and length(ParNazwa) = :Dlugosc and substr(ParNazwa, 7) = :Nazwa"_s,
                  {{u"Dlugosc"_s, int(n.size()) + 6}, {u"Nazwa"_s, n}});
     transakcja.Zatwierdz();
 }

@@ -238,7 +238,7 @@ void TDmQORUzytkownik::WczytajMagazyny()
 
 void TDmQORUzytkownik::ZapiszMagazyny(int uzId)
 {
-    if (!DSMagUz->GetActive() || !Wykazy || Wykazy->PodajParametr(58)->GetAsInteger() == 0)
+    if (!DSMagUz->GetActive() || !Wykazy || !Wykazy->CzyPrzydzialUzytkownikowDoMagazynow())
         return;
     // Only the warehouses the card took away or added: one another program gave the user since the read
     // stays.

@@ -310,8 +310,7 @@ TImportKontrahentow::TDalej TImportKontrahentow::PobierzRekord()
     }
 
     ++FNrRekordu;
-    const int porzadkowy = FNrRekordu - P.FOdRekordu + 1;
-    P.PokazPostepRekordu(porzadkowy, FOstatniProcent);
+    P.PokazPostepRekordu(FNrRekordu, FOstatniProcent);
     if ((rodzaj == TQorAktual::PlikZSeparatorem || rodzaj == TQorAktual::PlikStalejSzerokosci) &&
         !FBezPytaniaOPola) {
         const int zadeklarowane = int(P.FKolumny.size());
@@ -351,7 +350,7 @@ TImportKontrahentow::TDalej TImportKontrahentow::PytajOLiczbePol(int numer, int 
 {
     // The progress names the record asked about, as the box does and as the run's end will: a line of the
     // own format is asked about before it is counted.
-    P.PokazPostepRekordu(numer - P.FOdRekordu + 1, FOstatniProcent);
+    P.PokazPostepRekordu(numer, FOstatniProcent);
     // Unattended, no box is shown and the answer is none: the record is
     // passed over as with Retry.
     const int odpowiedz = P.PokazKomunikat(

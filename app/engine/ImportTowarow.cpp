@@ -635,8 +635,7 @@ TImportTowarow::TDalej TImportTowarow::PobierzRekord()
     }
 
     ++FNrRekordu;
-    const int porzadkowy = FNrRekordu - P.FOdRekordu + 1;
-    P.PokazPostepRekordu(porzadkowy, FOstatniProcent);
+    P.PokazPostepRekordu(FNrRekordu, FOstatniProcent);
     FCenyPobrane.fill(false);
     if ((rodzaj == TQorAktual::PlikZSeparatorem || rodzaj == TQorAktual::PlikStalejSzerokosci) &&
         !FBezPytaniaOPola) {
@@ -684,7 +683,7 @@ TImportTowarow::TDalej TImportTowarow::PytajOLiczbePol(int numer, int znalezione
 {
     // The progress names the record asked about, as the box does and as the run's end will: a line of the
     // own format is asked about before it is counted.
-    P.PokazPostepRekordu(numer - P.FOdRekordu + 1, FOstatniProcent);
+    P.PokazPostepRekordu(numer, FOstatniProcent);
     const int odpowiedz = P.PokazKomunikat(
         u"Liczba pól w rekordzie %1 wynosi %2, deklarowana liczba pól wynosi %3."_s.arg(numer).arg(znalezione).arg(
             zadeklarowane),

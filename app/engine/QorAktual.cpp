@@ -219,18 +219,20 @@ void TQorAktual::WyslijKomunikat(int nr, const QString& tekst, int wartosc, int 
                   Qt::QueuedConnection);
 }
 
-void TQorAktual::WyslijPozycje(int pozycja)
+void TQorAktual::WyslijPozycje(std::optional<int> pozycja)
 {
     int pokolenie = 0;
     {
         QMutexLocker blokada(&FSekcjaPozycji);
-        FPozycja = pozycja;
-        if (FPozycjaWDrodze) {
-            FPozycjaWstrzymana = true;
-            return;
-        }
-        if (FOdWyslaniaPozycji.isValid() && FOdWyslaniaPozycji.elapsed() < OdstepPozycji) {
-            FPozycjaWstrzymana = true;
+        if (pozycja) {
+            FPozycja = *pozycja;
+            if (FPozycjaWDrodze ||
+                (FOdWyslaniaPozycji.isValid() && FOdWyslaniaPozycji.elapsed() < OdstepPozycji)) {
+                FPozycjaWstrzymana = true;
+                return;
+            }
+        } else if (!FPozycjaWstrzymana) {
+            // Nothing held back: the one on its way, if any, shows the latest.
             return;
         }
         FPozycjaWstrzymana = false;
@@ -286,15 +288,17 @@ void TQorAktual::PokazPostep(int pozycja)
         DodajKomunikat(3, {}, pozycja, 2);
 }
 
-void TQorAktual::PokazPostepRekordu(int porzadkowy, int& ostatniProcent)
+void TQorAktual::PokazPostepRekordu(int numer, int& ostatniProcent)
 {
-    FBiezacyRekord = FOdRekordu - 1 + porzadkowy;
-    PokazPostep(porzadkowy);
+    // The window shows the number every message and the skipped-records file name the record by: its number
+    // in the input, which the run's range counts in too.
+    FBiezacyRekord = numer;
+    PokazPostep(numer);
     // Short inputs would only fill the log.
     constexpr int ProgProcentow = 5000;
     if (FLiczbaRekordow <= ProgProcentow)
         return;
-    const int procent = int(qint64(porzadkowy) * 100 / FLiczbaRekordow);
+    const int procent = int(qint64(numer - FOdRekordu + 1) * 100 / FLiczbaRekordow);
     if (procent > ostatniProcent && procent % 10 == 0) {
         ostatniProcent = procent;
         PokazKomunikat(QStringLiteral("%1%").arg(procent), {}, -1);
@@ -305,6 +309,9 @@ int TQorAktual::PokazKomunikat(const QString& tekst, const QString& tytul, int f
 {
     int odpowiedz = 0;
     if (!FTrybWsadowy && flagi != -1) {
+        // The window shows the record the box is about while the box waits: a position held back for the
+        // screen's rate goes first.
+        WyslijPozycje(std::nullopt);
         std::exception_ptr blad;
         auto pytaj = [&] {
             try {

@@ -161,9 +161,9 @@ public:
     // Progress and messages of the worker's thread.
     void DodajKomunikat(int nr, const QString& tekst, int wartosc, int stan);
     void PokazPostep(int pozycja);
-    // The progress of an import at its `porzadkowy`-th record, and on long inputs a log line at every tenth
-    // of the way that `ostatniProcent` has not passed yet.
-    void PokazPostepRekordu(int porzadkowy, int& ostatniProcent);
+    // The progress of an import at the record of this number in its input, and on long inputs a log line at
+    // every tenth of the way that `ostatniProcent` has not passed yet.
+    void PokazPostepRekordu(int numer, int& ostatniProcent);
     // The run stops after the current record, which was kept whole.
     void ZatrzymanoPoRekordzie() { ++FBiezacyRekord; }
     // What an import run holds beside the database at a record's beginning, for taking a batch again from
@@ -545,7 +545,8 @@ private:
     void Uruchom(int tryb, const QString& tytul);
     bool CzyWTleGlownym() const;
     void WyslijKomunikat(int nr, const QString& tekst, int wartosc, int stan);
-    void WyslijPozycje(int pozycja);
+    // The position given, or without one the position held back, at once.
+    void WyslijPozycje(std::optional<int> pozycja);
     void WGlownymWatku(std::function<void()> krok, Qt::ConnectionType rodzaj);
     void PokazWOknie(int nr, const QString& tekst, int wartosc, int stan);
     void Dziennik(const QString& tekst);

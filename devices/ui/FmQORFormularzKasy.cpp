@@ -635,7 +635,7 @@ void TFmQORFormularzKasy::AkceptujKontrolke(QWidget* kontrolka)
             if (i >= 0 && i < ListaMagazynow->PodajIlosc()) {
                 ListaMagazynow->UstawPozycje(i);
                 const int magId = ListaMagazynow->PodajId();
-                if (Wykazy->PodajParametr(58)->GetAsInteger() == 0 ||
+                if (!Wykazy->CzyPrzydzialUzytkownikowDoMagazynow() ||
                     Wykazy->PodajBazeDanych()->CzyPrzydzielonyUzytkownikowiMagazyn(magId))
                     kasa.UstawMagId(magId);
                 else

@@ -181,7 +181,7 @@ TFmQORWykazKas::TFmQORWykazKas(QWidget* owner, TDmQORListaElementow* lista, int 
     setObjectName(u"FmQORWykazKas"_s);
     TDmQORListaKas& kasy = PodajListeKas();
     const auto S = &TQORBazaDanych::SkalujOdleglosc;
-    PrzydzialMagazynow = PodajWykazy()->PodajParametr(58)->GetAsInteger() != 0;
+    PrzydzialMagazynow = PodajWykazy()->CzyPrzydzialUzytkownikowDoMagazynow();
     KluczWykazu = wk::Tekst("FNazwaWy", "Urzadzenia");
 
     PanOpis = new QLabel(PodajObszar());
@@ -583,7 +583,7 @@ bool TFmQORWykazKas::CzyMagazynUzytkownika()
 {
     TDmQORListaKas& kasy = PodajListeKas();
     if (kasy.PodajIlosc() == 0 || kasy.PodajPozycje() < 0 ||
-        PodajWykazy()->PodajParametr(58)->GetAsInteger() == 0 ||
+        !PodajWykazy()->CzyPrzydzialUzytkownikowDoMagazynow() ||
         kasy.Query->GetFields().FindField(u"MagId"_s) == nullptr)
         return true;
     return PodajWykazy()->PodajBazeDanych()->CzyPrzydzielonyUzytkownikowiMagazyn(

@@ -5,12 +5,17 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
+#include <QScopeGuard>
 #include <QStandardPaths>
 
 #include <cerrno>
 #include <cstring>
 #include <deque>
+#include <acl/libacl.h>
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/acl.h>
 #include <map>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -100,14 +105,116 @@ QString BladSystemu(const QString& sciezka, int blad)
     return u"%1: %2"_s.arg(Nazwa(sciezka), QString::fromLocal8Bit(std::strerror(blad)));
 }
 
+// Whether an account other than the running one belongs to the group, as a member or by its own group. Root
+// is left out: he may write anywhere, as he owns the system folders the walk passes. The answers are kept for
+// the run, since the walk asks the same few groups again and again.
+bool InnyWGrupie(gid_t gid)
+{
+    static QMutex straz;
+    static std::map<gid_t, bool> znane;
+    QMutexLocker blokada(&straz);
+    if (const auto z = znane.find(gid); z != znane.end())
+        return z->second;
+    const uid_t ja = ::geteuid();
+    const auto obcy = [ja](uid_t uid) { return uid != ja && uid != 0; };
+    bool inny = false;
+    std::vector<char> bufor(size_t(64 * 1024));
+    struct group g {
+    };
+    struct group* grupa = nullptr;
+    while (::getgrgid_r(gid, &g, bufor.data(), bufor.size(), &grupa) == ERANGE)
+        bufor.resize(bufor.size() * 2);
+    if (grupa != nullptr)
+        for (char** czlonek = grupa->gr_mem; czlonek != nullptr && *czlonek != nullptr && !inny; ++czlonek) {
+            std::vector<char> b(size_t(16 * 1024));
+            struct passwd p {
+            };
+            struct passwd* konto = nullptr;
+            while (::getpwnam_r(*czlonek, &p, b.data(), b.size(), &konto) == ERANGE)
+                b.resize(b.size() * 2);
+            // A member no account answers to may come to be one: he counts.
+            inny = konto == nullptr || obcy(konto->pw_uid);
+        }
+    // Accounts whose own group it is are not listed as its members.
+    ::setpwent();
+    while (!inny)
+        if (const struct passwd* konto = ::getpwent(); konto == nullptr)
+            break;
+        else
+            inny = konto->pw_gid == gid && obcy(konto->pw_uid);
+    ::endpwent();
+    znane.emplace(gid, inny);
+    return inny;
+}
+
+// Whether a folder's access list lets another account write besides its owner: a named account or group with
+// the right to write (within the list's mask), or the folder's group so let while another account belongs to
+// it. A list that cannot be read whole counts as letting them.
+bool ListaDajeZapisInnym(const QByteArray& sciezka, const struct stat& s)
+{
+    acl_t lista = ::acl_get_file(sciezka.constData(), ACL_TYPE_ACCESS);
+    if (lista == nullptr)
+        return true;
+    const auto zwolnij = qScopeGuard([&lista] { ::acl_free(lista); });
+    bool maska = true;
+    struct TWpis {
+        acl_tag_t Rodzaj;
+        id_t Id;
+    };
+    std::vector<TWpis> piszacy;
+    acl_entry_t wpis = nullptr;
+    for (int r = ::acl_get_entry(lista, ACL_FIRST_ENTRY, &wpis); r == 1;
+         r = ::acl_get_entry(lista, ACL_NEXT_ENTRY, &wpis)) {
+        acl_tag_t rodzaj = ACL_UNDEFINED_TAG;
+        acl_permset_t prawa = nullptr;
+        if (::acl_get_tag_type(wpis, &rodzaj) != 0 || ::acl_get_permset(wpis, &prawa) != 0)
+            return true;
+        const bool zapis = ::acl_get_perm(prawa, ACL_WRITE) == 1;
+        if (rodzaj == ACL_MASK) {
+            maska = zapis;
+            continue;
+        }
+        if (!zapis || (rodzaj != ACL_USER && rodzaj != ACL_GROUP && rodzaj != ACL_GROUP_OBJ))
+            continue;
+        id_t id = 0;
+        if (rodzaj != ACL_GROUP_OBJ) {
+            void* kwalifikator = ::acl_get_qualifier(wpis);
+            if (kwalifikator == nullptr)
+                return true;
+            id = *static_cast<id_t*>(kwalifikator);
+            ::acl_free(kwalifikator);
+        }
+        piszacy.push_back({rodzaj, id});
+    }
+    if (!maska)
+        return false;
+    for (const TWpis& w : piszacy) {
+        if (w.Rodzaj == ACL_USER && w.Id != ::geteuid() && w.Id != 0 && w.Id != s.st_uid)
+            return true;
+        if (w.Rodzaj == ACL_GROUP && InnyWGrupie(gid_t(w.Id)))
+            return true;
+        if (w.Rodzaj == ACL_GROUP_OBJ && InnyWGrupie(s.st_gid))
+            return true;
+    }
+    return false;
+}
+
 // A folder that another account may write into lets him rename and replace what it holds between our look
-// and our use, whoever owns the folder; the sticky bit keeps him to his own entries. Its group counts as
-// another account unless it is the running account's own.
-QString ZmienialnyPrzezInnych(const struct stat& s, const QString& sciezka)
+// and our use, whoever owns the folder; the sticky bit keeps him to his own entries. Others may write when
+// its mode lets everyone, or its group when an account other than the running one belongs to the group, or
+// when its access list lets another account or such a group.
+QString ZmienialnyPrzezInnych(int fd, const struct stat& s, const QString& sciezka)
 {
     if ((s.st_mode & S_ISVTX) != 0)
         return {};
-    const bool innym = (s.st_mode & S_IWOTH) != 0 || ((s.st_mode & S_IWGRP) != 0 && s.st_gid != ::getegid());
+    bool innym = (s.st_mode & S_IWOTH) != 0;
+    // With an access list the group's bits are its mask: the list itself says who may write. The folder is
+    // held by a descriptor that reads no attributes, so the list is read through the descriptor's own name.
+    if (!innym && (s.st_mode & S_IWGRP) != 0) {
+        const QByteArray sciezka = "/proc/self/fd/" + QByteArray::number(fd);
+        innym = ::acl_extended_file(sciezka.constData()) == 1 ? ListaDajeZapisInnym(sciezka, s)
+                                                               : InnyWGrupie(s.st_gid);
+    }
     if (!innym)
         return {};
     return u"%1 jest folderem, w którym mogą zapisywać inne konta, bez bitu sticky, a program przechodzi "
@@ -170,7 +277,7 @@ QString Przejdz(const QString& sciezka, int systemowych, bool doPliku, bool utwo
         // Every name is looked up in the folder above it, which must keep what it holds as we saw it.
         if (::fstat(gora, &s) != 0)
             return BladSystemu(droga.Sciezka(), errno);
-        if (QString powod = ZmienialnyPrzezInnych(s, droga.Sciezka()); !powod.isEmpty())
+        if (QString powod = ZmienialnyPrzezInnych(gora, s, droga.Sciezka()); !powod.isEmpty())
             return powod;
         const QString tu = droga.Sciezka(k.Nazwa);
         const QByteArray nazwa = QFile::encodeName(k.Nazwa);

@@ -122,15 +122,20 @@ void TMCfgParam::SetText(const QString& text, int index)
 
 int TMCfgParam::DefaultInteger() const
 {
-    const QString text = DefaultDecode(FValue).trimmed();
+    return TryInteger(DefaultDecode(FValue)).value_or(0);
+}
+
+std::optional<int> TMCfgParam::TryInteger(const QString& text)
+{
+    const QString t = text.trimmed();
     bool ok = false;
-    int v = text.toInt(&ok);
+    const int v = t.toInt(&ok);
     if (ok)
         return v;
     // An extended value read as an integer gives its whole part.
-    auto d = TxfTools::TryFromString(text);
-    if (!d || std::fabs(*d) >= double(std::numeric_limits<int>::max()))
-        return 0;
+    const auto d = TxfTools::TryFromString(t);
+    if (!d || !std::isfinite(*d) || std::fabs(*d) >= double(std::numeric_limits<int>::max()))
+        return std::nullopt;
     return int(std::trunc(*d));
 }
 

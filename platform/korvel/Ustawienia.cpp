@@ -175,11 +175,9 @@ std::unique_ptr<QSettings> UzytkownikaPrzezKatalog(const QString& plik, bool naz
 std::unique_ptr<QSettings> Otworz(const char* fileName, QSettings::Scope scope)
 {
     const QString dir = qEnvironmentVariable("TRELVO_SETTINGS_DIR");
-    const QString plik = !dir.isEmpty() ? QDir(dir).filePath(QString::fromLatin1(fileName))
-                         : scope == QSettings::UserScope
-                             ? QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-                                   QStringLiteral("/VELTRAN/QORWin.ini")
-                             : QString();
+    const QString plik = scope == QSettings::UserScope ? Ustawienia::PlikUzytkownika()
+                         : !dir.isEmpty()              ? QDir(dir).filePath(QString::fromLatin1(fileName))
+                                                       : QString();
     if (!plik.isEmpty())
         if (const QString powod = TKatalogPracy::PowodOdmowySciezki(plik); !powod.isEmpty())
             return Odmowione(plik, powod);
@@ -198,6 +196,15 @@ std::unique_ptr<QSettings> Otworz(const char* fileName, QSettings::Scope scope)
 std::unique_ptr<QSettings> Ustawienia::Uzytkownika()
 {
     return Ustawienia_detail::Otworz("Uzytkownik.ini", QSettings::UserScope);
+}
+
+QString Ustawienia::PlikUzytkownika()
+{
+    const QString dir = qEnvironmentVariable("TRELVO_SETTINGS_DIR");
+    if (!dir.isEmpty())
+        return QDir(dir).filePath(QStringLiteral("Uzytkownik.ini"));
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/VELTRAN/QORWin.ini");
 }
 
 std::unique_ptr<QSettings> Ustawienia::Instalacji()

@@ -14,6 +14,9 @@ class Ustawienia
 public:
     static std::unique_ptr<QSettings> Uzytkownika();
     static std::unique_ptr<QSettings> Instalacji();
+    // The user's settings file by its name: "Uzytkownik.ini" in TRELVO_SETTINGS_DIR, else
+    // "VELTRAN/QORWin.ini" in the user's settings folder.
+    static QString PlikUzytkownika();
     // Writes what was set out to the file; raises EMException naming the file when it could not be written,
     // so a save that failed is never taken for one that succeeded.
     static void Zapisz(QSettings& ustawienia);

@@ -83,11 +83,7 @@ TaesTools::TaesTools(QString boundText) : FBoundText(std::move(boundText)) {}
 
 QString TaesTools::SciezkaKlucza()
 {
-    auto ustawienia = Ustawienia::Instalacji();
-    const QString plik = ustawienia->value(QString::fromLatin1(UstawieniePliku)).toString().trimmed();
-    if (!plik.isEmpty())
-        return plik;
-    return QFileInfo(ustawienia->fileName()).absoluteDir().filePath(QStringLiteral("klucz-szyfrowania.bin"));
+    return Ustawienia::Instalacji()->value(QString::fromLatin1(UstawieniePliku)).toString().trimmed();
 }
 
 namespace aesTools_detail
@@ -108,10 +104,19 @@ struct TSciezkaKlucza {
     // every system configuration folder: a setting in any of them names the key file.
     QList<TPlik> pliki;
     bool jestZapamietana = false;
+    // The file the installation's setting names; empty: the two defaults below.
     QByteArray sciezkaLokalna;
     QString sciezka;
-    // The bytes of the variable naming the settings folder, as last read: only other bytes make its text
-    // and the settings files anew.
+    // Beside the installation's settings file, where keys were made before: read while it is there (a chain
+    // put its shared key there), never made. Empty where it is the user's own place.
+    QByteArray dawnaLokalna;
+    QString dawna;
+    // Beside the user's settings file, where the running account may write: a key is made there.
+    QString wlasna;
+    // The user's place through the descriptor of its folder as the walk opened it, once the folder is there.
+    QByteArray przezWlasna;
+    // The bytes of the variables naming the settings folders, as last read: only other bytes make the
+    // settings files and the user's place anew.
     QByteArray bajtyZmiennej;
     // Where each call reads a settings file, so that an unchanged one costs no list or text of its own.
     QByteArray bufor;
@@ -168,16 +173,18 @@ QList<TSciezkaKlucza::TPlik> PlikiUstawien(const QString& zmienna)
 
 const TSciezkaKlucza& SciezkaKluczaZapamietana(TSciezkaKlucza& stan)
 {
-    // Its bytes, not its text: making the text at every call cost more than the rest of the check.
-    const QByteArray bajty = qgetenv("TRELVO_SETTINGS_DIR");
+    // Their bytes, not their text: making the text at every call cost more than the rest of the check.
+    QByteArray bajty = qgetenv("TRELVO_SETTINGS_DIR");
+    const qsizetype koniecUstawien = bajty.size();
+    bajty += '\0' + qgetenv("XDG_CONFIG_HOME") + '\0' + qgetenv("HOME");
     if (!stan.jestZapamietana || bajty != stan.bajtyZmiennej) {
-        const QString zmienna = QString::fromLocal8Bit(bajty);
-        stan.bajtyZmiennej = bajty;
+        const QString zmienna = QString::fromLocal8Bit(bajty.left(koniecUstawien));
         if (!stan.jestZapamietana || zmienna != stan.zmiennaUstawien) {
-            stan.jestZapamietana = false;
             stan.pliki = PlikiUstawien(zmienna);
             stan.zmiennaUstawien = zmienna;
         }
+        stan.jestZapamietana = false;
+        stan.bajtyZmiennej = bajty;
     }
     bool takieSame = stan.jestZapamietana;
     for (TSciezkaKlucza::TPlik& p : stan.pliki) {
@@ -194,8 +201,38 @@ const TSciezkaKlucza& SciezkaKluczaZapamietana(TSciezkaKlucza& stan)
     // Read before the settings are opened: a write between the two leaves bytes that differ next time.
     stan.sciezka = TaesTools::SciezkaKlucza();
     stan.sciezkaLokalna = QFile::encodeName(stan.sciezka);
+    const QString nazwa = QStringLiteral("klucz-szyfrowania.bin");
+    stan.wlasna = QFileInfo(Ustawienia::PlikUzytkownika()).absoluteDir().filePath(nazwa);
+    stan.dawna = QFileInfo(Ustawienia::Instalacji()->fileName()).absoluteDir().filePath(nazwa);
+    if (stan.dawna == stan.wlasna)
+        stan.dawna.clear();
+    stan.dawnaLokalna = QFile::encodeName(stan.dawna);
+    stan.przezWlasna.clear();
     stan.jestZapamietana = true;
     return stan;
+}
+
+// The key's file opened for reading; -1 when it cannot be, a folder among others.
+int OtworzKlucz(const QByteArray& sciezka, struct stat& st)
+{
+    if (sciezka.isEmpty())
+        return -1;
+    const int f = ::open(sciezka.constData(), O_RDONLY | O_CLOEXEC);
+    // A folder opens for reading too, yet it is no file that holds a key.
+    if (f >= 0 && (::fstat(f, &st) != 0 || S_ISDIR(st.st_mode))) {
+        ::close(f);
+        return -1;
+    }
+    return f;
+}
+
+// The user's place through the walk of its folders (made with utworz); empty when the folder is missing or
+// refused, the reason in odmowa.
+const QByteArray& PrzezWlasna(TSciezkaKlucza& stan, bool utworz, QString& odmowa)
+{
+    if (stan.przezWlasna.isEmpty())
+        stan.przezWlasna = QFile::encodeName(TKatalogPracy::SciezkaZapisu(stan.wlasna, &odmowa, utworz));
+    return stan.przezWlasna;
 }
 } // namespace aesTools_detail
 
@@ -239,7 +276,6 @@ std::shared_ptr<const TaesTools::TKlucz> TaesTools::KluczZPlikow(bool utworz)
     static std::shared_ptr<const TKlucz> ustawiony;
     QMutexLocker zablokowana(&blokada);
     const d::TSciezkaKlucza& nazwa = d::SciezkaKluczaZapamietana(stan);
-    const QString& sciezka = nazwa.sciezka;
     // The file is read at every call, so a replaced key and its permissions are seen at once; only setting
     // the cipher up waits for bytes other than those it was set up with.
     const auto dlaBajtow = [](const uint8_t* bajty) {
@@ -247,13 +283,18 @@ std::shared_ptr<const TaesTools::TKlucz> TaesTools::KluczZPlikow(bool utworz)
             ustawiony = std::make_shared<const TKlucz>(bajty);
         return ustawiony;
     };
-    int f = ::open(nazwa.sciezkaLokalna.constData(), O_RDONLY | O_CLOEXEC);
+    // The file named by the installation's setting; without one, a key left beside the installation's
+    // settings by an earlier version (or a chain's copied there) while this account may read it, else the
+    // account's own beside its settings: the installation's folder is not the account's to write.
+    const bool nazwany = !nazwa.sciezka.isEmpty();
+    QString sciezka = nazwany ? nazwa.sciezka : nazwa.dawna;
+    QString odmowa;
     struct stat st {
     };
-    // A folder opens for reading too, yet it is no file that holds a key.
-    if (f >= 0 && (::fstat(f, &st) != 0 || S_ISDIR(st.st_mode))) {
-        ::close(f);
-        f = -1;
+    int f = d::OtworzKlucz(nazwany ? nazwa.sciezkaLokalna : nazwa.dawnaLokalna, st);
+    if (f < 0 && !nazwany) {
+        sciezka = nazwa.wlasna;
+        f = d::OtworzKlucz(d::PrzezWlasna(stan, false, odmowa), st);
     }
     if (f >= 0) {
         uint8_t klucz[AES256_KEY_SIZE + 1];
@@ -274,7 +315,9 @@ std::shared_ptr<const TaesTools::TKlucz> TaesTools::KluczZPlikow(bool utworz)
             throw EMException(QStringLiteral("Plik klucza szyfrowania %1 jest uszkodzony.").arg(sciezka));
         return dlaBajtow(klucz);
     }
-    QFile plik(sciezka);
+    if (!odmowa.isEmpty())
+        throw EMException(
+            QStringLiteral("Nie można odczytać pliku klucza szyfrowania %1: %2.").arg(sciezka, odmowa));
     if (!utworz || QFileInfo::exists(sciezka))
         throw EMException(QStringLiteral("Nie można odczytać pliku klucza szyfrowania %1.").arg(sciezka));
 
@@ -282,13 +325,17 @@ std::shared_ptr<const TaesTools::TKlucz> TaesTools::KluczZPlikow(bool utworz)
     QRandomGenerator::system()->generate(klucz.begin(), klucz.end());
     // Made as every file in the user's folders: through its folder's descriptor as the walk opened it, in no
     // folder of another account.
-    QString odmowa;
-    const QString przez = TKatalogPracy::SciezkaZapisu(sciezka, &odmowa, true);
+    QString przez;
+    if (nazwany) {
+        przez = TKatalogPracy::SciezkaZapisu(sciezka, &odmowa, true);
+        if (przez == sciezka)
+            QFileInfo(sciezka).absoluteDir().mkpath(QStringLiteral("."));
+    } else {
+        przez = QFile::decodeName(d::PrzezWlasna(stan, true, odmowa));
+    }
     if (!odmowa.isEmpty())
         throw EMException(QStringLiteral("Nie można utworzyć pliku klucza szyfrowania %1: %2.").arg(sciezka, odmowa));
-    if (przez == sciezka)
-        QFileInfo(sciezka).absoluteDir().mkpath(QStringLiteral("."));
-    plik.setFileName(przez);
+    QFile plik(przez);
     // Made owner-only by the call that makes it, so no moment leaves it readable by others.
     if (przez.isEmpty() || !plik.open(QIODevice::WriteOnly | QIODevice::NewOnly, d::TylkoWlasciciel) ||
         plik.write(klucz) != klucz.size() || !plik.flush())
@@ -314,6 +361,9 @@ QString TekstSzyfru(const uint8_t* dane, qsizetype ile)
 QString TaesTools::EncryptToStr(const QString& text) const
 {
     namespace d = aesTools_detail;
+    // Nothing to hide: no key is read or made for it, and no text stands for it.
+    if (text.isEmpty())
+        return {};
     const std::shared_ptr<const TKlucz> klucz = Klucz(true);
     const d::TUtf8 jawny(text);
     // The nonce, the enciphered text and its tag, in the order the text gives them, in one buffer.

@@ -6,17 +6,18 @@
 #include <memory>
 
 // AES-256-GCM enciphering of short secrets kept in text stores (FTP passwords). The key is 32 random bytes
-// in a file of the installation that only its owner may read, made at the first enciphering; the caller's
-// text (such as the user name) is bound in as authenticated data, so a secret moved under another user
-// does not decipher.
+// in a file that only its owner may read, made at the first enciphering: the file the installation's setting
+// names, else "klucz-szyfrowania.bin" beside the user's settings file, where the running account may write.
+// One that lies beside the installation's settings file, where keys were made before (a chain's shared key
+// copied there among them), is read first while this account may read it. The caller's text (such as the
+// user name) is bound in as authenticated data, so a secret moved under another user does not decipher.
 class TaesTools
 {
     // The cipher set up for one key.
     struct TKlucz;
 
 public:
-    // The installation setting that names the key file; empty: "klucz-szyfrowania.bin" beside the
-    // installation's settings file.
+    // The installation setting that names the key file; empty: the defaults above.
     static constexpr const char* UstawieniePliku = "Instalacja/PlikKluczaSzyfrowania";
     // Every enciphered text begins with it, so the reader tells it from older forms.
     static constexpr const char* Przedrostek = "A1:";
@@ -24,13 +25,15 @@ public:
     explicit TaesTools(QString boundText = {});
 
     // The prefix and letters, digits, '+', '/' and '=' (no ';', no blanks); a new random nonce at every
-    // call. Raises EMException when the key file cannot be read or made.
+    // call. An empty text stays empty, and needs no key. Raises EMException when the key file cannot be read
+    // or made.
     QString EncryptToStr(const QString& text) const;
     // The text EncryptToStr was given; ok tells whether the text deciphered under this key and bound text
     // (an empty text on failure). Raises EMException when the key file cannot be read.
     QString DecryptFromStr(const QString& text, bool* ok = nullptr) const;
 
     static bool CzyZaszyfrowany(const QString& text);
+    // The key file the installation's setting names; empty when it names none.
     static QString SciezkaKlucza();
 
     // Every call reads the key's file and the settings that name it, so that a replaced key is seen at once.

@@ -8,6 +8,7 @@
 #include "platform/korvel/MSqlKursor.h"
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/qordb/QORBazaDanych.h"
+#include "platform/qordb/QORFiltrKontekstowy.h"
 #include "platform/qordb/QORKursorWierszy.h"
 #include "platform/qordb/QORListaTowarowBufora.h"
 #include "platform/qordb/QORPorownanieTekstow.h"
@@ -264,6 +265,53 @@ void SortujArtykuly(TKursorWierszy& k, int kod, bool rosnaco)
     k.Wiersze.clear();
     for (auto& w : wiersze)
         k.Wiersze.push_back(std::move(w.W));
+}
+
+// The fields the article rows offer their context filters: kind 0 texts, 1 numbers.
+struct TPoleFiltru {
+    const char16_t* Nazwa;
+    const char16_t* Opis;
+    int Typ;
+    bool Wybrane;
+};
+constexpr TPoleFiltru PolaArtykulow[] = {
+    {u"ArtNazwa", u"Nazwa artykułu", 0, true}, {u"Indeks1", u"Indeks 1", 0, false},
+    {u"Indeks2", u"Indeks 2", 0, false},       {u"Opis1", u"Opis 1", 0, false},
+    {u"Opis2", u"Opis 2", 0, false},           {u"Opis3", u"Opis 3", 0, false},
+    {u"Opis4", u"Opis 4", 0, false},           {u"NazwaProducenta", u"Producent", 0, false},
+    {u"Asortyment", u"Asortyment", 0, false},  {u"Kategoria", u"Kategoria", 0, false},
+    {u"ArtId", u"Id artykułu", 1, false},
+};
+
+// Keeps the article rows that every context filter holding a condition keeps: a row one of whose chosen
+// columns meets it. As in a list's statement, a chosen name the article rows do not offer for the filter's
+// kind is passed over, and a filter left with no column restricts nothing.
+void FiltrujArtykuly(TKursorWierszy& k, const TQORFiltrKontekstowy::TLista& filtry)
+{
+    for (const auto& filtr : filtry) {
+        if (!filtr->CzyJestCos())
+            continue;
+        std::vector<int> kolumny;
+        const TQORPolaFiltrowane& wybrane = filtr->Rodzaj == 0 ? filtr->PolaTekstowe : filtr->PolaLiczbowe;
+        for (const QString& nazwa : wybrane.SpiszWybrane()) {
+            const bool oferowane =
+                std::any_of(std::begin(PolaArtykulow), std::end(PolaArtykulow), [&](const auto& p) {
+                    return p.Typ == filtr->Rodzaj &&
+                           nazwa.compare(QStringView(p.Nazwa), Qt::CaseInsensitive) == 0;
+                });
+            const auto it = std::find_if(k.Nazwy.begin(), k.Nazwy.end(), [&](const QString& n) {
+                return n.compare(nazwa, Qt::CaseInsensitive) == 0;
+            });
+            if (oferowane && it != k.Nazwy.end())
+                kolumny.push_back(int(it - k.Nazwy.begin()));
+        }
+        if (kolumny.empty())
+            continue;
+        std::erase_if(k.Wiersze, [&](const QVariantList& w) {
+            return std::none_of(kolumny.begin(), kolumny.end(),
+                                [&](int i) { return filtr->CzySpelnia(w.value(i)); });
+        });
+    }
 }
 
 } // namespace QORBuforTowarow_detail
@@ -645,6 +693,8 @@ std::unique_ptr<TMSqlKursor> TQORBuforTowarow::OtworzListe(TQORWarunkiListyTowar
     // Columns that read null throughout carry no type of their own.
     for (int i = 0; i < kolumn; ++i)
         kursor->Typy.push_back(towaru[i] != nullptr ? towaru[i]->Typ : typyKomorek[i]);
+    if (warunki.FiltryKontekstowe != nullptr)
+        d::FiltrujArtykuly(*kursor, *warunki.FiltryKontekstowe);
     d::SortujArtykuly(*kursor, warunki.KodSortowania, warunki.Rosnaco);
     if (warunki.IdDoOdnalezienia >= 0) {
         const int id = d::Indeks(kursor->Nazwy, u"ArtId");
@@ -662,25 +712,12 @@ std::unique_ptr<TMSqlKursor> TQORBuforTowarow::OtworzListe(TQORWarunkiListyTowar
 bool TQORBuforTowarow::WyliczDostepnePolaFiltrowaniaKontekstowego(bool artykuly, int indeks, QString& nazwa,
                                                                   QString& opis, int& typ, bool& wybrane)
 {
-    struct TPoleFiltru {
-        const char16_t* Nazwa;
-        const char16_t* Opis;
-        int Typ;
-        bool Wybrane;
-    };
-    static constexpr TPoleFiltru PolaArtykulow[] = {
-        {u"ArtNazwa", u"Nazwa artykułu", 0, true}, {u"Indeks1", u"Indeks 1", 0, false},
-        {u"Indeks2", u"Indeks 2", 0, false},       {u"Opis1", u"Opis 1", 0, false},
-        {u"Opis2", u"Opis 2", 0, false},           {u"Opis3", u"Opis 3", 0, false},
-        {u"Opis4", u"Opis 4", 0, false},           {u"NazwaProducenta", u"Producent", 0, false},
-        {u"Asortyment", u"Asortyment", 0, false},  {u"Kategoria", u"Kategoria", 0, false},
-        {u"ArtId", u"Id artykułu", 1, false},
-    };
+    using QORBuforTowarow_detail::PolaArtykulow;
     if (!artykuly)
         return TQORListaTowarowBufora::PoleFiltrowania(indeks, nazwa, opis, typ, wybrane);
     if (indeks < 0 || indeks >= int(std::size(PolaArtykulow)))
         return false;
-    const TPoleFiltru& p = PolaArtykulow[indeks];
+    const QORBuforTowarow_detail::TPoleFiltru& p = PolaArtykulow[indeks];
     nazwa = QString::fromUtf16(p.Nazwa);
     opis = QString::fromUtf16(p.Opis);
     typ = p.Typ;

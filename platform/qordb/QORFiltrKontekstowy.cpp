@@ -1,5 +1,6 @@
 #include "platform/qordb/QORFiltrKontekstowy.h"
 
+#include "platform/korvel/MField.h"
 #include "platform/korvel/MSqlTekst.h"
 #include "platform/korvel/xTools.h"
 #include "platform/korvel/xfTools.h"
@@ -233,6 +234,15 @@ QString TQORFiltrKontekstowy::SkrotUstawien() const
     if (TQORFiltrowanieLiczb::CzyOperator(l.Operator2))
         czesci << QLatin1String(Operatory[l.Operator2]) + QLatin1Char(' ') + TxfTools::ToString(l.Wartosc2, 0, 4);
     return czesci.join(l.Lub ? QStringLiteral(" lub ") : QStringLiteral(" i "));
+}
+
+bool TQORFiltrKontekstowy::CzySpelnia(const QVariant& wartosc) const
+{
+    if (TMField::CzyNull(wartosc))
+        return false;
+    if (Rodzaj == 0)
+        return TMField::NaTekst(wartosc).contains(FiltrowanieTekstu.GetSekwencja(), Qt::CaseInsensitive);
+    return FiltrowanieLiczb.Spelnia(TMField::NaZmiennoprzecinkowa(wartosc));
 }
 
 QString TQORFiltrKontekstowy::Warunek(const TQORPolaFiltrowane& tekstowe, const TQORPolaFiltrowane& liczbowe,

@@ -5,6 +5,7 @@
 #include "platform/qordb/QORPolaFiltrowane.h"
 
 #include <QString>
+#include <QVariant>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -47,6 +48,11 @@ public:
     static void DodajWarunkiSQL(const TLista& lista, QString& sql, bool nowyWhere,
                                 const TQORPolaFiltrowane& tekstowe, const TQORPolaFiltrowane& liczbowe,
                                 const TWarunekPola& warunekPola = {});
+
+    // The same condition for a list kept in memory: whether one column's value meets it. A text is found
+    // anywhere in the value's text without regard to case, a number passes the comparisons; a null never
+    // meets a condition.
+    bool CzySpelnia(const QVariant& wartosc) const;
 
     int Rodzaj;
     TQORPolaFiltrowane PolaTekstowe;

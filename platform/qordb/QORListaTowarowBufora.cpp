@@ -893,16 +893,10 @@ std::unique_ptr<TMSqlKursor> TQORListaTowarowBufora::Otworz(TQORWarunkiListyTowa
                 else if (kolumna >= 0)
                     pola.emplace_back(&Ukryta, kolumna);
             }
-            const QString szukany = filtr->FiltrowanieTekstu.GetSekwencja();
             std::erase_if(wiersze, [&](int i) {
-                for (const auto& [k, kolumna] : pola) {
-                    const QVariant v = wartosc(*k, kolumna, i);
-                    if (TMField::CzyNull(v))
-                        continue;
-                    if (tekst ? TMField::NaTekst(v).contains(szukany, Qt::CaseInsensitive)
-                              : filtr->FiltrowanieLiczb.Spelnia(TMField::NaZmiennoprzecinkowa(v)))
+                for (const auto& [k, kolumna] : pola)
+                    if (filtr->CzySpelnia(wartosc(*k, kolumna, i)))
                         return false;
-                }
                 return true;
             });
         }

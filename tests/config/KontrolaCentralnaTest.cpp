@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace
 {
 
@@ -160,6 +162,112 @@ TEST_P(KontrolaCentralna, BezUdanegoOdczytuCentralaZarzadzaWszystkim)
     k->Wczytaj();
     EXPECT_EQ(Flagi(*k), Zadne);
     EXPECT_EQ(k->IlDniDostK(), 7);
+}
+
+// Values a lock cannot be read from: words, an empty text, forms of other languages, a number past `int`.
+const char* const Nieczytelne[] = {"tak", "T", "true", "yes", "on", "abc", "0x1", "1e3", "", "2147483648"};
+
+// What the run log was told while a test ran.
+struct LiniaDziennika {
+    explicit LiniaDziennika(TQORBazaDanych& baza)
+    {
+        baza.UstawObslugeLogu([this](const QString& tekst) { Linie.append(tekst); });
+    }
+    bool Mowi(const QString& klucz, const QString& wartosc) const
+    {
+        for (const QString& l : Linie)
+            if (l.contains(klucz) && l.contains(u'"' + wartosc + u'"'))
+                return true;
+        return false;
+    }
+    QStringList Linie;
+};
+
+// A lock or a permission that holds no whole number is no answer: it stays as a failed read leaves it, and
+// the run log names the key and what it held. Every key of both groups that restricts the shop.
+TEST_P(KontrolaCentralna, NieczytelnaWartoscZostawiaOgraniczenie)
+{
+    LiniaDziennika dziennik(Baza());
+    auto wykazy = Utworz();
+    TQORKontrolaCentralna* k = wykazy->PodajKontroleCentralna();
+    const char* const flagi[] = {"ZarzDostK", "ZarzOdbK", "ZarzTowK", "ZarzUzytK", "ZarzZrDostK"};
+    for (const char* f : flagi)
+        ZapiszKontrole(QLatin1String(f), QStringLiteral("0"));
+    for (const char* w : Nieczytelne) {
+        // The exchange's switch: an unreadable one keeps the exchange, and so head office's locks, on.
+        ZapiszKontrole(QStringLiteral("WymianaZCentrala"), QLatin1String(w));
+        wykazy->WczytajWszystkieGrupy();
+        EXPECT_TRUE(k->CzyWymianaZCentrala()) << "WymianaZCentrala=" << w;
+        EXPECT_TRUE(dziennik.Mowi(QStringLiteral("WymianaZCentrala"), QLatin1String(w))) << w;
+        for (size_t i = 0; i < std::size(flagi); ++i) {
+            ZapiszKontrole(QLatin1String(flagi[i]), QLatin1String(w));
+            k->Wczytaj();
+            std::vector<bool> oczekiwane(5, false);
+            oczekiwane[i] = true;
+            EXPECT_EQ(Flagi(*k), oczekiwane) << flagi[i] << "=" << w;
+            EXPECT_TRUE(dziennik.Mowi(QLatin1String(flagi[i]), QLatin1String(w))) << flagi[i] << "=" << w;
+            ZapiszKontrole(QLatin1String(flagi[i]), QStringLiteral("0"));
+        }
+    }
+    // A number written with a fraction is still a number.
+    ZapiszKontrole(QStringLiteral("WymianaZCentrala"), QStringLiteral("1.0"));
+    wykazy->WczytajWszystkieGrupy();
+    EXPECT_TRUE(k->CzyWymianaZCentrala());
+    ZapiszKontrole(QStringLiteral("WymianaZCentrala"), QStringLiteral("0"));
+    wykazy->WczytajWszystkieGrupy();
+    EXPECT_FALSE(k->CzyWymianaZCentrala());
+
+    using P = TQORPoleceniaCentraliDlaSklepu;
+    const struct {
+        const char* Klucz;
+        bool P::*Pole;
+        bool Zamknieta;
+    } polecenia[] = {
+        {"NaliczaniePktLojWCentrali", &P::NaliczaniePktLojWCentrali, true},
+        {"HZCPromocjaWSklepieZnosiBlokadeCenSp", &P::HZCPromocjaWSklepieZnosiBlokadeCenSp, false},
+        {"BlokadaWzorcowPrzesuniec", &P::BlokadaWzorcowPrzesuniec, true},
+        {"BlokadaWzorcowReceptur", &P::BlokadaWzorcowReceptur, true},
+        {"BlokadaWzorcowZbiorczychReceptur", &P::BlokadaWzorcowZbiorczychReceptur, true},
+        {"DokPrzesunieciaTylkoWzorce", &P::DokPrzesunieciaTylkoWzorce, true},
+        {"StaleTekstyDokZCentrali", &P::StaleTekstyDokZCentrali, true},
+        {"WolnoDodawacKodyEAN", &P::WolnoDodawacKodyEAN, false},
+        {"WolnoDodawacKodyWazone", &P::WolnoDodawacKodyWazone, false},
+        {"WolnoDodawacKodyInne", &P::WolnoDodawacKodyInne, false},
+        {"NarzucacSklepomBlokadeWydrukuEtykiet", &P::NarzucacSklepomBlokadeWydrukuEtykiet, true},
+        {"NarzucacSklepomStraty", &P::NarzucacSklepomStraty, true},
+        {"NarzucacSklepomZapasGenZamAsort", &P::NarzucacSklepomZapasGenZamAsort, true},
+        {"NarzucacUzytkownikowNaSklepy", &P::NarzucacUzytkownikowNaSklepy, true},
+        {"NarzucacRoleUzytkownikow", &P::NarzucacRoleUzytkownikow, true},
+        {"NarzucacRoleKasjerow", &P::NarzucacRoleKasjerow, true},
+        {"NarzucacSklepomKontroleStatusuDoZam", &P::NarzucacSklepomKontroleStatusuDoZam, true},
+        {"NarzucacSklepomJednostkiMiary", &P::NarzucacSklepomJednostkiMiary, true},
+        {"NarzucacBankiIKontaBankowe", &P::NarzucacBankiIKontaBankowe, true},
+        {"NarzucacDefinicjeKodow", &P::NarzucacDefinicjeKodow, true},
+        {"NarzucacFlagiKrajow", &P::NarzucacFlagiKrajow, true},
+    };
+    P p(wykazy.get());
+    for (const auto& c : polecenia)
+        for (const char* w : Nieczytelne) {
+            ZapiszPolecenie(QLatin1String(c.Klucz), QLatin1String(w));
+            p.Wczytaj();
+            EXPECT_EQ(p.*c.Pole, c.Zamknieta) << c.Klucz << "=" << w;
+            EXPECT_TRUE(dziennik.Mowi(QLatin1String(c.Klucz), QLatin1String(w))) << c.Klucz << "=" << w;
+            // A readable value is still the shop's to have.
+            ZapiszPolecenie(QLatin1String(c.Klucz), c.Zamknieta ? QStringLiteral("0") : QStringLiteral("1"));
+            p.Wczytaj();
+            EXPECT_EQ(p.*c.Pole, !c.Zamknieta) << c.Klucz;
+        }
+
+    // Users assigned to warehouses: an unreadable setting keeps a user to his own.
+    for (const char* w : Nieczytelne) {
+        Zapisz(QStringLiteral("Wykazy"), QStringLiteral("PrzydzialUzytkownikowDoMagazynow"), QLatin1String(w));
+        wykazy->WczytajWszystkieGrupy();
+        EXPECT_TRUE(wykazy->CzyPrzydzialUzytkownikowDoMagazynow()) << w;
+        EXPECT_TRUE(dziennik.Mowi(QStringLiteral("PrzydzialUzytkownikowDoMagazynow"), QLatin1String(w))) << w;
+    }
+    Zapisz(QStringLiteral("Wykazy"), QStringLiteral("PrzydzialUzytkownikowDoMagazynow"), QStringLiteral("0"));
+    wykazy->WczytajWszystkieGrupy();
+    EXPECT_FALSE(wykazy->CzyPrzydzialUzytkownikowDoMagazynow());
 }
 
 TEST(ZnacznikiCentrali, KCStatus)

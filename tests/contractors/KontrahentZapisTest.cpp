@@ -664,6 +664,7 @@ TEST_P(KontrahentZapisTest, ShopCopyReadAsNewSavesAsANewContractorWithTheShopsDa
     auto k = Nowy();
     k->WczytajKopieSklepu(40, 77, false);
     EXPECT_TRUE(k->CzyKopiaSklepu());
+    EXPECT_TRUE(k->Pole(TDmQORKontrahent::kAutoAktualizacja).GetIsNull());
     EXPECT_EQ(k->PodajWojewodztwo(), u"Śląskie"_s);
     EXPECT_EQ(k->PodajLiczbeTypowOsob(), 1);
     EXPECT_THROW(k->Zapisz(), EQORWDError);
@@ -674,7 +675,8 @@ TEST_P(KontrahentZapisTest, ShopCopyReadAsNewSavesAsANewContractorWithTheShopsDa
     EXPECT_EQ(k->PodajKontrKrajId(), 616);
     const int id = k->Zapisz();
     EXPECT_EQ(Tekst(u"select Nazwa from Kontrahent where KontrId = :Id"_s, {{u"Id"_s, id}}), u"Kopia"_s);
-    EXPECT_EQ(Opisy(id), u"115=Śląskie 140=1 143=0"_s);
+    // The shop's own "no automatic update" (143) is the shop's: a copy does not carry it.
+    EXPECT_EQ(Opisy(id), u"115=Śląskie 140=1"_s);
     EXPECT_EQ(Typy(id), (QList<int>{typ}));
     EXPECT_EQ(Liczba(u"select count(*) from Sklep"_s), 0);
 

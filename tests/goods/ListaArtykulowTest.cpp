@@ -6,6 +6,7 @@
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MFields.h"
 #include "platform/qordb/QORBazaDanych.h"
+#include "platform/qordb/QORFiltrKontekstowy.h"
 #include "platform/qordb/QORPolaFiltrowane.h"
 #include "tests/goods/SlownikiTest.h"
 
@@ -204,6 +205,65 @@ TEST_P(ListaArtykulowTest, SortsByTheBufferCodesAndHidesPurchasePricesWithoutRig
         ograniczona->UstawPoleSortowania(zakazane);
         EXPECT_EQ(ograniczona->PoleSortowania, u"Kategoria"_s);
     }
+}
+
+// The goods buffer answers the article rows itself, so it keeps the rows the list's context filters keep: a
+// row one of whose chosen columns meets a filter, the Polish letters without regard to case and "%" as
+// itself; every filter must hold; the located article is found among the rows kept.
+TEST_P(ListaArtykulowTest, ContextFiltersKeepTheArticlesTheirColumnsMeet)
+{
+    const int sok = Artykul(u"Sok żółty"_s);
+    DodajTowar(u"S"_s, {{u"ArtId"_s, sok}, {u"Indeks1"_s, u"S-1"_s}});
+    const int woda = Artykul(u"Woda 50%"_s);
+    DodajTowar(u"W"_s, {{u"ArtId"_s, woda}, {u"Indeks1"_s, u"Żółw"_s}});
+    const int chleb = Artykul(u"Chleb"_s);
+    auto lista = Lista();
+    struct TWarunek {
+        QStringList Pola;
+        QString Tekst;
+        int Operator = 0;
+        double Wartosc = 0;
+    };
+    int pozycja = -1;
+    const auto filtruj = [&](const QList<TWarunek>& warunki, int szukany = -1) {
+        TQORFiltrKontekstowy::WyczyscFiltry(lista->FiltryKontekstowe);
+        for (const TWarunek& w : warunki) {
+            TQORFiltrKontekstowy wzor(w.Operator == 0 ? 0 : 1);
+            wzor.SkopiujDaneZ(*lista->PolaTekstowe, *lista->PolaLiczbowe, nullptr);
+            wzor.PolaTekstowe.WyczyscWybrane();
+            wzor.PolaLiczbowe.WyczyscWybrane();
+            for (const QString& pole : w.Pola)
+                (wzor.Rodzaj == 0 ? wzor.PolaTekstowe : wzor.PolaLiczbowe).WybierzTakiePole(pole, true);
+            wzor.FiltrowanieTekstu.SetSekwencja(w.Tekst);
+            wzor.FiltrowanieLiczb.Operator1 = w.Operator;
+            wzor.FiltrowanieLiczb.Wartosc1 = w.Wartosc;
+            TQORFiltrKontekstowy::DodajFiltr(lista->FiltryKontekstowe, *lista->PolaTekstowe,
+                                             *lista->PolaLiczbowe, wzor);
+        }
+        lista->SzukaneId = szukany;
+        lista->Wczytaj();
+        pozycja = lista->PodajPozycje();
+        QList<int> idy;
+        for (int i = 0; i < lista->PodajIlosc(); ++i) {
+            lista->UstawPozycje(i);
+            idy << lista->PodajId();
+        }
+        return idy;
+    };
+    EXPECT_EQ(filtruj({{{u"ArtNazwa"_s}, u"ŻÓŁ"_s}}), QList<int>{sok});
+    EXPECT_EQ(filtruj({{{u"ArtNazwa"_s, u"Indeks1"_s}, u"ŻÓŁ"_s}}), (QList<int>{sok, woda}));
+    EXPECT_EQ(filtruj({{{u"ArtNazwa"_s}, u"%"_s}}), QList<int>{woda});
+    EXPECT_EQ(filtruj({{{u"Indeks1"_s}, u"; drop table Towar; --"_s}}), QList<int>{});
+    EXPECT_EQ(filtruj({{{u"ArtId"_s}, {}, 5, double(chleb)}}), QList<int>{chleb});
+    EXPECT_EQ(filtruj({{{u"ArtId"_s}, {}, 1, double(chleb)}}), QList<int>{});
+    EXPECT_EQ(filtruj({{{u"ArtNazwa"_s}, u"o"_s}, {{u"ArtId"_s}, {}, 4, double(sok)}}), QList<int>{sok});
+    // A column the article rows do not offer restricts nothing, as a list's statement passes it over.
+    EXPECT_EQ(filtruj({{{u"Kod"_s}, u"zzz"_s}}).size(), 3);
+
+    EXPECT_EQ(filtruj({{{u"ArtNazwa"_s}, u"o"_s}}, woda), (QList<int>{sok, woda}));
+    EXPECT_EQ(pozycja, 1);
+    EXPECT_EQ(filtruj({{{u"ArtNazwa"_s}, u"o"_s}}, chleb), (QList<int>{sok, woda}));
+    EXPECT_EQ(pozycja, 0);
 }
 
 } // namespace

@@ -13,7 +13,10 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <acl/libacl.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <sys/acl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -190,6 +193,78 @@ TEST_F(FolderyUzytkownika, AFolderOnTheWayThatOthersMayWriteIsRefusedUnlessStick
         EXPECT_EQ(TKatalogPracy::PowodOdmowySciezki(log), p.Odmowa ? powod(p.Katalog) : QString());
         EXPECT_EQ(TKatalogPracy::SciezkaZapisu(log).isEmpty(), p.Odmowa);
     }
+}
+
+// Who may write into a folder is more than its mode bits show: an access list that lets another account
+// write (its group bits then show the list's mask, "drwxrwxr-x"), and a group of the running account's own
+// that another account belongs to. Either lets that account swap the folders below it.
+TEST_F(FolderyUzytkownika, AFolderAnotherAccountMayWriteByItsListOrGroupIsRefused)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can give a folder's group or list to another account";
+    const QString dane = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    ASSERT_TRUE(QDir().mkpath(dane));
+    const QString log = dane + u"/Trelvop_Log.txt"_s;
+    const QString local = Dom() + u"/.local"_s;
+    const QByteArray nazwa = QFile::encodeName(local);
+    struct stat s {
+    };
+    ASSERT_EQ(::stat(nazwa.constData(), &s), 0);
+    const auto przywroc = qScopeGuard([&] {
+        ::acl_delete_def_file(nazwa.constData());
+        acl_t zwykla = ::acl_from_mode(s.st_mode & 0777);
+        ::acl_set_file(nazwa.constData(), ACL_TYPE_ACCESS, zwykla);
+        ::acl_free(zwykla);
+        ::chmod(nazwa.constData(), s.st_mode & 07777);
+        ::chown(nazwa.constData(), uid_t(-1), s.st_gid);
+        (void)::setegid(0);
+    });
+    const QString powod = u"%1 jest folderem, w którym mogą zapisywać inne konta, bez bitu sticky, a program "
+                          u"przechodzi w folderach danych i ustawień użytkownika tylko przez foldery, w których "
+                          u"inne konto nie może podmienić nazw"_s.arg(local);
+    const auto lista = [&](const char* tekst) {
+        acl_t l = ::acl_from_text(tekst);
+        const bool ok = l != nullptr && ::acl_set_file(nazwa.constData(), ACL_TYPE_ACCESS, l) == 0;
+        ::acl_free(l);
+        return ok;
+    };
+    const QString nobody = QString::number(TDomUzytkownika::InneKonto);
+    const struct {
+        QByteArray Lista;
+        bool Odmowa;
+    } listy[] = {
+        {"u::rwx,g::r-x,o::r-x,u:" + nobody.toLatin1() + ":rwx,m::rwx", true},
+        {"u::rwx,g::r-x,o::r-x,u:" + nobody.toLatin1() + ":r-x,m::r-x", false},
+        // The mask takes the named account's right to write away.
+        {"u::rwx,g::r-x,o::r-x,u:" + nobody.toLatin1() + ":rwx,m::r-x", false},
+        // A named group: root's alone, and "daemon", whose own account is another.
+        {"u::rwx,g::r-x,o::r-x,g:0:rwx,m::rwx", false},
+        {"u::rwx,g::r-x,o::r-x,g:1:rwx,m::rwx", true},
+        {"u::rwx,g::r-x,o::r-x,u:0:rwx,m::rwx", false},
+    };
+    for (const auto& l : listy) {
+        SCOPED_TRACE(l.Lista.toStdString());
+        if (!lista(l.Lista.constData()))
+            GTEST_SKIP() << "the file system keeps no access lists";
+        EXPECT_EQ(TKatalogPracy::PowodOdmowySciezki(log), l.Odmowa ? powod : QString());
+        EXPECT_EQ(TKatalogPracy::SciezkaZapisu(log).isEmpty(), l.Odmowa);
+    }
+    ASSERT_TRUE(lista("u::rwx,g::rwx,o::r-x"));
+
+    // The group "nogroup" is another account's own ("_apt" on Debian); the group of root's alone is not.
+    bool innyWNogroup = false;
+    ::setpwent();
+    for (const struct passwd* p; (p = ::getpwent()) != nullptr;)
+        innyWNogroup = innyWNogroup || (p->pw_gid == TDomUzytkownika::InneKonto && p->pw_uid != 0);
+    ::endpwent();
+    ASSERT_EQ(::chmod(nazwa.constData(), 0775), 0);
+    EXPECT_EQ(TKatalogPracy::PowodOdmowySciezki(log), QString()) << "a group of root's alone";
+    if (!innyWNogroup)
+        GTEST_SKIP() << "no account of the group nogroup on this machine";
+    ASSERT_EQ(::chown(nazwa.constData(), uid_t(-1), TDomUzytkownika::InneKonto), 0);
+    ASSERT_EQ(::setegid(TDomUzytkownika::InneKonto), 0);
+    EXPECT_EQ(TKatalogPracy::PowodOdmowySciezki(log), powod) << "the running account's group, with another in it";
+    EXPECT_TRUE(TKatalogPracy::SciezkaZapisu(log).isEmpty());
 }
 
 // A user's own links, as dotfile managers make them (~/.local, ~/.config and a folder in it, each to a

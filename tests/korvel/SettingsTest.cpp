@@ -3,9 +3,12 @@
 #include "platform/korvel/Ustawienia.h"
 #include "platform/korvel/aesTools.h"
 #include "platform/korvel/desTools.h"
+#include "tests/support/DomUzytkownika.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -237,7 +240,8 @@ TEST_F(UstawieniaWKatalogu, EachEncipheringUsesTheKeyItsFileHoldsAtThatCall)
     const QString sciezka = FDir.filePath(QStringLiteral("klucz-szyfrowania.bin"));
     auto zapisz = [&](const QByteArray& tresc) { ZapiszKlucz(sciezka, tresc); };
     // Lengths that end the Base64 text with each of its paddings, and letters beyond ASCII.
-    const QStringList jawne{QString(), QStringLiteral("a"), QStringLiteral("ab"), QStringLiteral("zażółć gęślą")};
+    const QStringList jawne{QStringLiteral("abc"), QStringLiteral("a"), QStringLiteral("ab"),
+                            QStringLiteral("zażółć gęślą")};
     auto odczytaj = [&] {
         QFile plik(sciezka);
         return plik.open(QIODevice::ReadOnly) ? plik.readAll() : QByteArray();
@@ -303,20 +307,69 @@ TEST_F(UstawieniaWKatalogu, AScopeHoldsTheKeyOfItsFirstCallUntilRenewed)
     EXPECT_EQ(RozszyfrujKluczem(kluczB, aes.EncryptToStr(QStringLiteral("w")), "jan"), QStringLiteral("w"));
 }
 
+// The installed layout: no settings folder of the tests' own, the installation's settings in a system folder
+// (as /etc/xdg) and the user's in a home folder of the test's own.
+class UstawieniaSystemowe : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, FSystem.path());
+    }
+    // Later tests must never reach the machine's own settings.
+    void TearDown() override
+    {
+        QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope,
+                           FSystem.filePath(QStringLiteral("brak")));
+    }
+    QString Wlasny() const { return FDom.Dom() + QStringLiteral("/.config/VELTRAN/klucz-szyfrowania.bin"); }
+    QString Dawny() const { return FSystem.filePath(QStringLiteral("VELTRAN/klucz-szyfrowania.bin")); }
+
+    TDomUzytkownika FDom;
+    QTemporaryDir FSystem;
+};
+
+// An ordinary account may not write the installation's settings folder: a save that enciphers nothing makes
+// no key, and the key a password needs is made beside the user's settings, the owner's alone. A key that lies
+// beside the installation's settings (a chain's copied there, or one an earlier version made) is read while
+// it is there, so the passwords stored under it still decipher.
+TEST_F(UstawieniaSystemowe, TheKeyIsMadeBesideTheUsersSettingsAndOneBesideTheInstallationsIsRead)
+{
+    const TaesTools aes(QStringLiteral("jan"));
+    EXPECT_EQ(aes.EncryptToStr(QString()), QString());
+    EXPECT_FALSE(QFile::exists(Wlasny()));
+    EXPECT_FALSE(QFile::exists(Dawny()));
+
+    const QString pierwszy = aes.EncryptToStr(QStringLiteral("pierwsze"));
+    struct stat st {
+    };
+    ASSERT_EQ(::stat(QFile::encodeName(Wlasny()).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_TRUE(QDir(FSystem.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+        << "nothing is written beside the installation's settings";
+
+    const QByteArray sieci(32, 'c');
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(Dawny()).path()));
+    ZapiszKlucz(Dawny(), sieci);
+    EXPECT_EQ(RozszyfrujKluczem(sieci, aes.EncryptToStr(QStringLiteral("drugie")), "jan"),
+              QStringLiteral("drugie"));
+    bool ok = true;
+    aes.DecryptFromStr(pierwszy, &ok);
+    EXPECT_FALSE(ok);
+    ASSERT_TRUE(QFile::remove(Dawny()));
+    EXPECT_EQ(aes.DecryptFromStr(pierwszy), QStringLiteral("pierwsze"));
+}
+
 // Without a settings folder the installation's settings also read the organisation's file beside the
 // application's folder: a key file named there while the program runs is the one the next call uses.
-TEST(UstawieniaSystemowe, EncipheringFollowsTheKeyFileNamedInTheOrganisationsFile)
+TEST_F(UstawieniaSystemowe, EncipheringFollowsTheKeyFileNamedInTheOrganisationsFile)
 {
-    QTemporaryDir katalog;
-    const QByteArray poprzedni = qgetenv("TRELVO_SETTINGS_DIR");
-    qunsetenv("TRELVO_SETTINGS_DIR");
-    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, katalog.path());
     const TaesTools aes(QStringLiteral("jan"));
     const QString pierwszy = aes.EncryptToStr(QStringLiteral("pierwsze"));
-    EXPECT_TRUE(QFile::exists(katalog.filePath(QStringLiteral("VELTRAN/klucz-szyfrowania.bin"))));
+    EXPECT_TRUE(QFile::exists(Wlasny()));
 
-    const QString inny = katalog.filePath(QStringLiteral("inny.bin"));
-    QFile organizacji(katalog.filePath(QStringLiteral("VELTRAN.ini")));
+    const QString inny = FSystem.filePath(QStringLiteral("inny.bin"));
+    QFile organizacji(FSystem.filePath(QStringLiteral("VELTRAN.ini")));
     ASSERT_TRUE(organizacji.open(QIODevice::WriteOnly));
     organizacji.write("[Instalacja]\nPlikKluczaSzyfrowania=" + QFile::encodeName(inny) + "\n");
     organizacji.close();
@@ -326,9 +379,4 @@ TEST(UstawieniaSystemowe, EncipheringFollowsTheKeyFileNamedInTheOrganisationsFil
     aes.DecryptFromStr(pierwszy, &ok);
     EXPECT_FALSE(ok);
     EXPECT_EQ(aes.DecryptFromStr(drugi), QStringLiteral("drugie"));
-
-    // Later tests must never reach the machine's own settings.
-    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, katalog.filePath(QStringLiteral("brak")));
-    if (!poprzedni.isNull())
-        qputenv("TRELVO_SETTINGS_DIR", poprzedni);
 }

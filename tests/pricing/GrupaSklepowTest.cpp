@@ -169,6 +169,18 @@ TEST_P(GrupaSklepow, UsuniecieGrupyNieDotykaInnychNazw)
     EXPECT_EQ(nazwy, (QStringList{u"abc"_s, u"xa_c"_s}));
     EXPECT_EQ(
         Liczba(u"select count(*) from Konfig where ParGrupa = 'GrupySklepow' and ParNazwa like '%abc'"_s), 4);
+
+    // The name is the group's exactly: abc, deleted or written again, leaves ABC as it was.
+    g.ZapiszGrupe(u"ABC"_s);
+    TQORGrupaSklepow::UsunGrupe(FWykazy.get(), u"abc"_s);
+    g.ZapiszGrupe(u"xa_c"_s);
+    g.ZapiszGrupe(u"XA_C"_s);
+    nazwy.clear();
+    TQORGrupaSklepow::PodajNazwyGrup(FWykazy.get(), nazwy);
+    nazwy.sort();
+    EXPECT_EQ(nazwy, (QStringList{u"ABC"_s, u"XA_C"_s, u"xa_c"_s}));
+    EXPECT_EQ(
+        Liczba(u"select count(*) from Konfig where ParGrupa = 'GrupySklepow' and ParNazwa like '%ABC'"_s), 4);
 }
 
 TEST_P(GrupaSklepow, GrupyZRejestruSaPrzejmowaneRazIUsuwane)

@@ -246,7 +246,7 @@ void TFmQORFormularzUzytkownika::PokazZakladki()
     };
     pokaz(TsKasy, !CbKasy->isHidden() && u.Uprawnienia.Contains(Uprawnienie::ObslugaNaKasach));
     pokaz(TsQorvana, logowanie);
-    pokaz(TsMagUz, logowanie && Wykazy->PodajParametr(58)->GetAsInteger() != 0);
+    pokaz(TsMagUz, logowanie && Wykazy->CzyPrzydzialUzytkownikowDoMagazynow());
     pokaz(TSOpiekun, u.CzyOpiekun() && !u.CzyUzytkownikSklepu());
     // With no tab left the pages take no room.
     bool jakas = false;
