@@ -315,10 +315,10 @@ public:
     void UstawZaladowanychUzytkownikowSklepu(const TMacSetOfIntegers& uzytkownicy);
     // The shop's users as the window shows them (DSSklepUz: SUUzId, SUNazwa), changed there until confirmed
     // into the loaded set; outside a head office with shops all of these do nothing and give nothing.
+    // The ids of the shown rows, the shop's users read first when the record has not read them yet.
     void PodajUzytkownikowSklepu(TMacSetOfIntegers& uzytkownicy);
     // The shown users become exactly the set's users the users list holds, in the list's order.
     void UstawUzytkownikowSklepu(const TMacSetOfIntegers& uzytkownicy);
-    void PobierzIdUzytkownikowSklepu(TMacSetOfIntegers& uzytkownicy);
     // The users list's choice of many; false when nothing was chosen.
     bool WybierzUzytkownikowSklepu();
     void UsunUzytkownikaSklepu(int wiersz);

@@ -83,19 +83,6 @@ void TDmQORKontrahent::PodajUzytkownikowSklepu(TMacSetOfIntegers& uzytkownicy)
     uzytkownicy.Clear();
     if (!CzySiecSklepow())
         return;
-    if (CzyWczytaniUzytkownicySklepu)
-        PobierzIdUzytkownikowSklepu(uzytkownicy);
-    else {
-        WczytajUzytkownikowSklepu();
-        uzytkownicy = UzytkownicySklepu;
-    }
-}
-
-void TDmQORKontrahent::PobierzIdUzytkownikowSklepu(TMacSetOfIntegers& uzytkownicy)
-{
-    uzytkownicy.Clear();
-    if (!CzySiecSklepow())
-        return;
     WczytajUzytkownikowSklepu();
     TKMQuery& ds = PodajDSSklepUz();
     for (int i = 0; i < ds.GetCount(); ++i) {
@@ -140,7 +127,7 @@ bool TDmQORKontrahent::WybierzUzytkownikowSklepu()
     if (!CzySiecSklepow())
         return false;
     TMacSetOfIntegers wybrani;
-    PobierzIdUzytkownikowSklepu(wybrani);
+    PodajUzytkownikowSklepu(wybrani);
     if (!TUslugiKontrahenta::Biezace().UzytkownicySklepu->WybierzUzytkownikow(Wykazy, wybrani, false))
         return false;
     UstawUzytkownikowSklepu(wybrani);

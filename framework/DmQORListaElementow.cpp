@@ -285,6 +285,19 @@ int TDmQORListaElementow::DodajWiersz(TModul<TDmQORElement> element)
     return indeks;
 }
 
+bool TDmQORListaElementow::CzyBiezacySpelniaFiltry() const
+{
+    return TQORFiltrKontekstowy::CzySpelniajaWszystkie(
+        FiltryKontekstowe, [this](int rodzaj, const QString& nazwa) -> std::optional<QVariant> {
+            const TQORPolaFiltrowane& pola = rodzaj == 0 ? *PolaTekstowe : *PolaLiczbowe;
+            const int i = pola.Znajdz(nazwa);
+            const TMField* pole = i >= 0 ? Query->FindField(pola.GetNazwa(i)) : nullptr;
+            if (pole == nullptr)
+                return std::nullopt;
+            return pole->GetValue();
+        });
+}
+
 void TDmQORListaElementow::UsunWiersz()
 {
     Query->Delete();

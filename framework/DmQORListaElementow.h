@@ -112,6 +112,9 @@ public:
     int DodajWiersz(TModul<TDmQORElement> element);
     // Removes the current row from the list only; nothing is deleted in the database.
     void UsunWiersz();
+    // Whether the current row meets the list's context filters as the rows its statement read do: for a row
+    // the list holds beside those (one added by DodajWierszElementu).
+    bool CzyBiezacySpelniaFiltry() const;
     void OdswiezWiersz(bool wczytajPonownie);
     int PodajWszystkieId(TMacSetOfIntegers& zbior);
 

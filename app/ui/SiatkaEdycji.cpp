@@ -22,7 +22,7 @@ void TSiatkaEdycji::PorzucEdytor()
 void TSiatkaEdycji::closeEditor(QWidget* edytor, QAbstractItemDelegate::EndEditHint wskazowka)
 {
     const QModelIndex komorka = currentIndex();
-    QTableView::closeEditor(edytor, wskazowka);
+    TSiatkaEdytowalna::closeEditor(edytor, wskazowka);
     // The typed text was taken by Enter: the next text goes into the next row's cell, not over this one.
     if (wskazowka == QAbstractItemDelegate::SubmitModelCache && komorka.isValid() &&
         komorka.row() + 1 < model()->rowCount(komorka.parent()))

@@ -5,6 +5,7 @@
 #include "app/ui/WygladPol.h"
 #include "app/ui/frm_OpisStawek.h"
 #include "app/ui/frm_Pola.h"
+#include "framework/ui/LiczbaZPola.h"
 #include "platform/korvel/MacListOfIntegers.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/ui/MStatusButton.h"
@@ -88,18 +89,17 @@ template <class T> T* Nazwany(T* kontrolka, const QString& nazwa)
 QLineEdit* Linia(QWidget* rodzic, const QString& nazwa)
 {
     auto* pole = Nazwany(new QLineEdit(rodzic), nazwa);
-    // Digits only, at most six.
-    pole->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9 ]{0,6}"_s), pole));
-    pole->setMaxLength(6);
+    // Digits only, at most six, grouped by a blank as a clerk types them ("123 456").
+    pole->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(u"[0-9]{0,3}|[0-9]{1,3} ?[0-9]{3}"_s), pole));
+    pole->setMaxLength(DlugoscPolaLiczby(0, 999'999));
     return pole;
 }
 
 // The line number an edit shows: its trimmed text, or the default when that is no number.
 int NumerLinii(const QLineEdit* pole, int domyslny)
 {
-    bool ok = false;
-    const int n = pole->text().trimmed().toInt(&ok);
-    return ok ? n : domyslny;
+    return CalkowitaZPola(pole->text()).value_or(domyslny);
 }
 
 } // namespace StrukturaPliku_detail

@@ -277,9 +277,7 @@ void TFmQORFormularzKontrahenta::WypelnijListy()
     ListaProducentow->UstawTylkoStali(false);
     ListaProducentow->UstawPoleSortowania(QStringLiteral("Nazwa"));
     ListaProducentow->UstawKierunekSortowania(true);
-    ListaProducentow->Wczytaj();
-    DodajProducentowZRabatem(false);
-    DodajProducentowZRabatem(true);
+    WczytajProducentow();
     if (ListaProducentow->PodajIlosc() > 0)
         ListaProducentow->UstawPozycje(0);
     ModelProducentow =

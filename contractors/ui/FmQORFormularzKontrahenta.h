@@ -233,8 +233,6 @@ private:
     void Rejestruj(QWidget* kontrolka, TAkcja pokaz, TAkcja akceptuj = {});
     void Pokaz(QWidget* kontrolka) { DostosujKontrolke(kontrolka); }
     bool Wszystkie() const { return AkceptacjaWszystkich; }
-    // The edit lost the focus to a window this card opened, with nothing typed: leaving it so takes nothing.
-    bool CzyOddanoFokusOknu(const QLineEdit* pole) const;
 
     // Construction of the pages.
     void UtworzNaglowek(QWidget* obszar);
@@ -289,6 +287,8 @@ private:
     static Currency RabatZTekstu(const QString& tekst);
     // A whole number typed into an edit; `stary` when it is none.
     static int LiczbaZEdycji(const QLineEdit* edycja, int stary);
+    // The longest settlement period the edit takes.
+    static constexpr int NajdluzszyOkresRozliczeniowy = 9999;
     void OtworzTowaryKontrahenta(QToolButton* przycisk, int rodzaj, bool rola);
 
     // Payer helpers.
@@ -318,6 +318,8 @@ private:
     void PrzejmijNIPDoRejestrow();
     // Producer rows for the producers holding a discount that the list lacks.
     void DodajProducentowZRabatem(bool dostawca);
+    // Loads the producers list with the producers the contractor's discounts name.
+    void WczytajProducentow();
     void OdswiezSiatkiProducentow();
     void UstawNawigacjeRabatow();
     void PowiazCennik();

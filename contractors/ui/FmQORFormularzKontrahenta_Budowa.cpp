@@ -2,7 +2,9 @@
 
 #include "contractors/SlownikiKontrahenta.h"
 #include "contractors/ui/FmQORFormularzKontrahentaTeksty.h"
+#include "framework/ui/LiczbaZPola.h"
 #include "framework/ui/MEditor.h"
+#include "platform/korvel/ui/SiatkaEdytowalna.h"
 #include "platform/qordb/QORBazaDanych.h"
 
 #include <QAction>
@@ -591,7 +593,7 @@ QStringList ZakupSprzedaz(const char* pierwsza, const char* druga)
 
 QTableView* FmQORFormularzKontrahenta_Budowa_detail::Siatka(QWidget* rodzic, const char* nazwa, int y, int dol)
 {
-    auto* g = new QTableView(rodzic);
+    auto* g = new TSiatkaEdytowalna(rodzic);
     g->setObjectName(QString::fromLatin1(nazwa));
     g->setGeometry(8, y, 690, dol - y);
     g->horizontalHeader()->setStretchLastSection(true);
@@ -616,8 +618,9 @@ void TFmQORFormularzKontrahenta::UtworzStroneDostawca(QWidget* strona)
                                 Pozycje({"zwykła płatność", "metoda podzielonej płatności (MPP)",
                                          "pytać, domyślnie zwykła płatność", "pytać, domyślnie MPP"}),
                                 6, 260);
-    EdTermPlatDost = w.Ed("EdTermPlatDost", "Termin płatności dostawcy:", 7, 60, 4);
-    EdCzasRealZam = w.Ed("EdCzasRealZam", "Czas realizacji zamówienia:", 8, 60, 4);
+    // The terms take their bound in the grouped form a clerk types ("9 999").
+    EdTermPlatDost = w.Ed("EdTermPlatDost", "Termin płatności dostawcy:", 7, 60, DlugoscPolaLiczby(0, 9999));
+    EdCzasRealZam = w.Ed("EdCzasRealZam", "Czas realizacji zamówienia:", 8, 60, DlugoscPolaLiczby(1, 9999));
     CbBlokadaDostawcy = w.Cb("CbBlokadaDostawcy", "Całkowita blokada dostaw na sklepach:",
                              Pozycje({"nie", "TAK"}), 9, 80);
     CbDostPlatnik = w.Chk("CbDostPlatnik", "Dostawca jest płatnikiem:", 10);
@@ -641,9 +644,12 @@ void TFmQORFormularzKontrahenta::UtworzStroneOdbiorca(QWidget* strona)
     const int szer = 180;
     MEdRabatOdbiorcy = w.MEd("MEdRabatOdbiorcy", "Ma u nas rabat [%]:", 0, 80);
     CbFormaPlatOdb = w.Cb("CbFormaPlatOdb", "Forma płatności odbiorcy:", {}, 1, szer);
-    EdTermPlatOdb = w.Ed("EdTermPlatOdb", "Termin płatności odbiorcy:", 2, 60, 4);
-    EdMaxPoTermPlat = w.Ed("EdMaxPoTermPlat", "Max przekroczenie term. płatności:", 3, 60, 4);
-    EdOkresRozliczeniowy = w.Ed("EdOkresRozliczeniowy", "Okres rozliczeniowy:", 4, 50, 4);
+    // The terms take their bound in the grouped form a clerk types ("9 999").
+    EdTermPlatOdb = w.Ed("EdTermPlatOdb", "Termin płatności odbiorcy:", 2, 60, DlugoscPolaLiczby(0, 9999));
+    EdMaxPoTermPlat =
+        w.Ed("EdMaxPoTermPlat", "Max przekroczenie term. płatności:", 3, 60, DlugoscPolaLiczby(-1, 9999));
+    EdOkresRozliczeniowy = w.Ed("EdOkresRozliczeniowy", "Okres rozliczeniowy:", 4, 50,
+                                DlugoscPolaLiczby(0, NajdluzszyOkresRozliczeniowy));
     CbOkresRozliczeniowy = w.B.Cb("CbOkresRozliczeniowy", Pozycje({"wyłączony", "dni", "miesiące"}), 344,
                                   TWiersze::Y(4), 126);
     MEdMaxKredyt = w.MEd("MEdMaxKredyt", "Max kredyt kupiecki:", 5, 120);
@@ -690,7 +696,7 @@ void TFmQORFormularzKontrahenta::UtworzStroneOdbiorca(QWidget* strona)
     PanOsoby = new QWidget(strona);
     PanOsoby->setObjectName(QStringLiteral("PanOsoby"));
     PanOsoby->setGeometry(480, 8, 228, 490);
-    GrOsoby = new QTableView(PanOsoby);
+    GrOsoby = new TSiatkaEdytowalna(PanOsoby);
     GrOsoby->setObjectName(QStringLiteral("GrOsoby"));
     GrOsoby->setGeometry(0, 0, 228, 490);
     GrOsoby->verticalHeader()->hide();
@@ -821,7 +827,8 @@ void TFmQORFormularzKontrahenta::UtworzStroneProducent(QWidget* strona)
     using namespace FmQORFormularzKontrahenta_Budowa_detail;
     const TWiersze w{TBudowa{strona}, 240, 230};
     LblLicznikArtykulow = w.B.Lbl("LblLicznikArtykulow", QStringLiteral("Licznik artykułów:"), 8, TWiersze::Y(0), 230);
-    EdLicznikArtykulow = w.B.Ed("EdLicznikArtykulow", 240, TWiersze::Y(0), 100, 9);
+    EdLicznikArtykulow =
+        w.B.Ed("EdLicznikArtykulow", 240, TWiersze::Y(0), 100, DlugoscPolaLiczby(0, 999'999'999));
     w.Etykieta("LblTowaryProducenta", "Lista towarów tego producenta:", 1);
     SbTowaryProducenta =
         w.B.Sb("SbTowaryProducenta", QString(), QStringLiteral("Ctrl+F8"), 240, TWiersze::Y(1), 70);

@@ -73,9 +73,22 @@ void TFmQORFormularzKontrahenta::DodajProducentowZRabatem(bool dostawca)
 {
     TMacSetOfIntegers obecni;
     ListaProducentow->PodajWszystkieId(obecni);
+    // Held beside the rows the list's statement reads, they meet its filter as those do.
     for (int producent : TUslugiFormularzaKontrahenta::Biezace().ProducenciZRabatem(*Kontrahent, dostawca))
-        if (obecni.Add(producent))
-            ListaProducentow->DodajWierszElementu(producent);
+        if (obecni.Add(producent)) {
+            ListaProducentow->UstawPozycje(ListaProducentow->DodajWierszElementu(producent));
+            if (!ListaProducentow->CzyBiezacySpelniaFiltry())
+                ListaProducentow->UsunWiersz();
+        }
+}
+
+void TFmQORFormularzKontrahenta::WczytajProducentow()
+{
+    // The producers a discount of the contractor names come with every load of the list, a sort or a filter
+    // among them: a list read from its statement alone would drop them until the window opened again.
+    ListaProducentow->Wczytaj();
+    DodajProducentowZRabatem(false);
+    DodajProducentowZRabatem(true);
 }
 
 void TFmQORFormularzKontrahenta::HdProducenciSectionClick(int sekcja)
@@ -84,7 +97,7 @@ void TFmQORFormularzKontrahenta::HdProducenciSectionClick(int sekcja)
         return;
     ListaProducentow->UstawPoleSortowania(QStringLiteral("Nazwa"));
     ListaProducentow->UstawKierunekSortowania(!ListaProducentow->Rosnaco);
-    ListaProducentow->Wczytaj();
+    WczytajProducentow();
     if (ListaProducentow->PodajIlosc() > 0)
         ListaProducentow->UstawPozycje(0);
     OdswiezSiatkiProducentow();

@@ -4,6 +4,7 @@
 #include "contractors/ui/FmQORFormularzKontrahentaTeksty.h"
 #include "contractors/ui/UslugiFormularzaKontrahenta.h"
 #include "framework/Liczby.h"
+#include "framework/ui/LiczbaZPola.h"
 #include "framework/ui/MEditor.h"
 #include "goods/DmQORListaMagazynow.h"
 #include "goods/DmQORMagazyn.h"
@@ -17,9 +18,7 @@
 
 int TFmQORFormularzKontrahenta::LiczbaZOpisu(const QString& tekst, int brak)
 {
-    bool ok = false;
-    const int n = tekst.trimmed().toInt(&ok);
-    return ok ? n : brak;
+    return CalkowitaZPola(tekst).value_or(brak);
 }
 
 bool TFmQORFormularzKontrahenta::CzyLogistykaEdytowalna() const

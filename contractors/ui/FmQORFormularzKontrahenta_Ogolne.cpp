@@ -14,7 +14,6 @@
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -38,14 +37,6 @@ void UstawTag(QToolButton* b, int tag)
 
 } // namespace FmQORFormularzKontrahenta_Ogolne_detail
 
-bool TFmQORFormularzKontrahenta::CzyOddanoFokusOknu(const QLineEdit* pole) const
-{
-    // Taking an untouched name would fill empty transfer lines from it: a change nobody made by opening the
-    // producer's goods and closing them again. A save takes every control all the same.
-    const QWidget* modalne = QApplication::activeModalWidget();
-    return !Wszystkie() && !pole->isModified() && modalne != nullptr && modalne != window();
-}
-
 void TFmQORFormularzKontrahenta::RejestrujNaglowek()
 {
     TDmQORKontrahent* k = Kontrahent;
@@ -56,7 +47,7 @@ void TFmQORFormularzKontrahenta::RejestrujNaglowek()
             EdNazwa->setEnabled(CzyMoznaModyfikowac() && CzyMoznaEdytowacPole(0));
         },
         [=, this] {
-            if (!CzyMoznaEdytowacPole(0) || CzyOddanoFokusOknu(EdNazwa))
+            if (!CzyMoznaEdytowacPole(0))
                 return;
             // The transfer lines follow the name until the user types lines of his own; empty lines are
             // filled from the name, also from one the window was handed.
@@ -85,7 +76,7 @@ void TFmQORFormularzKontrahenta::RejestrujNaglowek()
                 linia->setEnabled(CzyMoznaModyfikowac() && CzyMoznaEdytowacPole(1));
             },
             [=, this] {
-                if (!CzyMoznaEdytowacPole(1) || CzyOddanoFokusOknu(linia))
+                if (!CzyMoznaEdytowacPole(1))
                     return;
                 pierwsza ? k->UstawNaPrzelewie1(linia->text()) : k->UstawNaPrzelewie2(linia->text());
                 if (!k->PodajNaPrzelewie1().trimmed().isEmpty() ||

@@ -3,6 +3,7 @@
 #include "contractors/DmQORKontrahent.h"
 #include "contractors/ui/FmQORFormularzKontrahentaTeksty.h"
 #include "contractors/ui/KolorZaznaczonegoWiersza.h"
+#include "platform/korvel/ui/OpuszczenieEdytora.h"
 
 #include <QAbstractItemDelegate>
 #include <QAbstractTableModel>
@@ -20,13 +21,8 @@ class TModelOsob : public QAbstractTableModel
 public:
     TModelOsob(QObject* rodzic, TFmQORFormularzKontrahenta& okno) : QAbstractTableModel(rodzic), Okno(okno) {}
 
-    int rowCount(const QModelIndex& rodzic) const override
-    {
-        if (rodzic.isValid())
-            return 0;
-        TDmQORKontrahent* k = Okno.PodajKontrahenta();
-        return k->PodajLiczbeOsobKontaktowych() + (Okno.CzyMoznaModyfikowac() ? 1 : 0);
-    }
+    // The rows the grid has been told of; Odswiez brings them to the record's persons and the adding row.
+    int rowCount(const QModelIndex& rodzic) const override { return rodzic.isValid() ? 0 : Wiersze; }
     int columnCount(const QModelIndex& rodzic) const override { return rodzic.isValid() ? 0 : 1; }
     QVariant data(const QModelIndex& indeks, int rola) const override
     {
@@ -79,19 +75,34 @@ public:
             return QVariant(int(Qt::AlignCenter | Qt::TextWordWrap));
         return {};
     }
+    // Rows are added or dropped at the end and the rest shown again: the cursor, the focus and an open editor
+    // stay where they are, so a Tab from a name typed on the adding row goes on to the new adding row.
     void Odswiez()
     {
-        if (Zatwierdzanie) {
+        const int wiersze =
+            Okno.PodajKontrahenta()->PodajLiczbeOsobKontaktowych() + (Okno.CzyMoznaModyfikowac() ? 1 : 0);
+        // A dropped row takes its editor with it: only once the editor that sent the name has closed.
+        if (wiersze < Wiersze && Zatwierdzanie) {
             QMetaObject::invokeMethod(this, [this] { Odswiez(); }, Qt::QueuedConnection);
             return;
         }
-        beginResetModel();
-        endResetModel();
+        if (wiersze > Wiersze) {
+            beginInsertRows({}, Wiersze, wiersze - 1);
+            Wiersze = wiersze;
+            endInsertRows();
+        } else if (wiersze < Wiersze) {
+            beginRemoveRows({}, wiersze, Wiersze - 1);
+            Wiersze = wiersze;
+            endRemoveRows();
+        }
+        if (Wiersze > 0)
+            emit dataChanged(index(0, 0), index(Wiersze - 1, 0));
     }
 
 private:
     TFmQORFormularzKontrahenta& Okno;
     bool Zatwierdzanie = false;
+    int Wiersze = 0;
 };
 
 } // namespace FmQORFormularzKontrahenta_Osoby_detail
@@ -195,8 +206,7 @@ void TFmQORFormularzKontrahenta::GrOsobyAcceptText(int kolumna, int wiersz, cons
 void TFmQORFormularzKontrahenta::ZlecZaznaczenieOsoby(int wiersz)
 {
     // Posted: the grid finishes the edit that changed the list before the selection moves.
-    QMetaObject::invokeMethod(
-        this, [this, wiersz] { ZaznaczOsobe(wiersz); }, Qt::QueuedConnection);
+    ZaznaczPoZdarzeniu(*GrOsoby, [this, wiersz] { ZaznaczOsobe(wiersz); });
 }
 
 void TFmQORFormularzKontrahenta::ZaznaczOsobe(int wiersz)

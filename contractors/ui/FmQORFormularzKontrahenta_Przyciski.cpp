@@ -474,8 +474,12 @@ bool TFmQORFormularzKontrahenta::ObsluzPrzycisk(TMStatusButton* przycisk, bool o
     if (jest("Kontekst")) {
         if (!wybraneTowary || !ListaProducentow || !ListaProducentow->CzyMoznaFiltrowac(false))
             return false;
-        if (ListaProducentow->EdytujFiltryKontekstowe(PodajKluczRejestru(), false, QString(), -1))
-            ListaProducentow->Wczytaj();
+        if (ListaProducentow->EdytujFiltryKontekstowe(PodajKluczRejestru(), false, QString(), -1)) {
+            WczytajProducentow();
+            if (ListaProducentow->PodajIlosc() > 0)
+                ListaProducentow->UstawPozycje(0);
+            OdswiezSiatkiProducentow();
+        }
         return true;
     }
     if (jest("Kasuj")) {

@@ -9,8 +9,10 @@
 #include "contractors/ui/UslugiFormularzaKontrahenta.h"
 #include "framework/Liczby.h"
 #include "framework/QORRabatKontrahenta.h"
+#include "framework/ui/LiczbaZPola.h"
 #include "framework/ui/MEditor.h"
 #include "platform/korvel/MCfgParam.h"
+#include "platform/korvel/MException.h"
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/ui/MTextGrid.h"
 #include "platform/korvel/xTools.h"
@@ -55,9 +57,7 @@ Currency TFmQORFormularzKontrahenta::RabatZTekstu(const QString& tekst)
 
 int TFmQORFormularzKontrahenta::LiczbaZEdycji(const QLineEdit* edycja, int stary)
 {
-    bool ok = false;
-    const int n = edycja->text().trimmed().toInt(&ok);
-    return ok ? n : stary;
+    return LiczbaZOpisu(edycja->text(), stary);
 }
 
 void TFmQORFormularzKontrahenta::RejestrujDostawce()
@@ -242,6 +242,10 @@ void TFmQORFormularzKontrahenta::RejestrujOdbiorce()
             const int n = EdOkresRozliczeniowy->text().trimmed().isEmpty()
                               ? 0
                               : LiczbaZEdycji(EdOkresRozliczeniowy, k->PodajOkresRozliczeniowy());
+            // Four digits were all the field ever took; the place the grouped form needs takes no more.
+            if (n > NajdluzszyOkresRozliczeniowy)
+                throw EMException(QStringLiteral("Okres rozliczeniowy może wynosić najwyżej %1.")
+                                      .arg(NajdluzszyOkresRozliczeniowy));
             k->UstawOkresRozliczeniowy(std::max(0, n));
         });
     Rejestruj(

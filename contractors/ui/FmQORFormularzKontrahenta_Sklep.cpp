@@ -5,6 +5,7 @@
 #include "contractors/RegulyEdycjiKontrahenta.h"
 #include "contractors/SzukanieKontrahentow.h"
 #include "contractors/ui/FmQORFormularzKontrahentaTeksty.h"
+#include "framework/ui/LiczbaZPola.h"
 #include "framework/ui/MEditor.h"
 #include "goods/DmQORListaMagazynow.h"
 #include "goods/DmQORMagazyn.h"
@@ -119,16 +120,15 @@ void TFmQORFormularzKontrahenta::RejestrujSklep()
             if (!CzySklepEdytowalny() || !MEdPriorytetRozdzialuStanu->isModified())
                 return;
             MEdPriorytetRozdzialuStanu->setModified(false);
-            bool ok = false;
-            const int n = MEdPriorytetRozdzialuStanu->text().trimmed().toInt(&ok);
-            if (!ok) {
+            const std::optional<int> n = CalkowitaZPola(MEdPriorytetRozdzialuStanu->text());
+            if (!n) {
                 TxTools::MsgBox(TekstKontrahenta("MFoAkceptujTxToolsMsgBox_00002",
                                                  "Błędna wartość priorytetu rozdziału stanu."),
                                 TekstKontrahenta("MFoAkceptujTxToolsMsgBox_00003", "Błędna wartość"),
                                 TxTools::mbOK | TxTools::mbIconWarning);
                 return;
             }
-            k->UstawPriorytetRozdzialuStanu(n);
+            k->UstawPriorytetRozdzialuStanu(*n);
         });
     Rejestruj(
         CbRodzajPodmiotu,

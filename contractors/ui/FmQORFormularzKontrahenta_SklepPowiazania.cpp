@@ -206,7 +206,7 @@ void TFmQORFormularzKontrahenta::SbKasujCentralaDlaPelvinoClick()
 void TFmQORFormularzKontrahenta::PokazUzytkownikow()
 {
     TMacSetOfIntegers uzytkownicy;
-    Kontrahent->PobierzIdUzytkownikowSklepu(uzytkownicy);
+    Kontrahent->PodajUzytkownikowSklepu(uzytkownicy);
     const int liczba = uzytkownicy.GetCount();
     // Only the text is greyed: the dialog itself decides whether the users may change.
     EdUzytkownicy->setEnabled(CzyMoznaModyfikowac());

@@ -13,6 +13,7 @@
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/ui/MTextGrid.h"
+#include "platform/korvel/ui/OpuszczenieEdytora.h"
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 
@@ -24,7 +25,6 @@
 #include <QLineEdit>
 #include <QMutex>
 #include <QPixmap>
-#include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 #include <exception>
@@ -415,7 +415,7 @@ void TFmQORFormularzKraju::GrStawkiAcceptText(int kolumna, int wiersz, const QSt
 
 void TFmQORFormularzKraju::PrzejdzDoStawki(int wiersz)
 {
-    QTimer::singleShot(0, this, [this, wiersz] { UstawWierszStawki(wiersz); });
+    ZaznaczPoZdarzeniu(*GrStawki, [this, wiersz] { UstawWierszStawki(wiersz); });
 }
 
 void TFmQORFormularzKraju::UstawWierszStawki(int wiersz)

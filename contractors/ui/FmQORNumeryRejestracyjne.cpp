@@ -7,6 +7,7 @@
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/ui/MTextGrid.h"
+#include "platform/korvel/ui/OpuszczenieEdytora.h"
 #include "platform/korvel/xTools.h"
 
 #include <QFrame>
@@ -74,8 +75,7 @@ void TFmQORNumeryRejestracyjne::OdswiezSiatke()
 
 void TFmQORNumeryRejestracyjne::PrzejdzDoWiersza(int wiersz)
 {
-    QMetaObject::invokeMethod(
-        this, [this, wiersz] { WykonajPrzejscieDoWiersza(wiersz); }, Qt::QueuedConnection);
+    ZaznaczPoZdarzeniu(*GrNumery, [this, wiersz] { WykonajPrzejscieDoWiersza(wiersz); });
 }
 
 void TFmQORNumeryRejestracyjne::WykonajPrzejscieDoWiersza(int wiersz)

@@ -153,7 +153,7 @@ bool TFmQORSklepPowUz::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDozw
     }
     if (przycisk->HasName(u"OK"_s)) {
         TMacSetOfIntegers pokazani;
-        Kontrahent.PobierzIdUzytkownikowSklepu(pokazani);
+        Kontrahent.PodajUzytkownikowSklepu(pokazani);
         Kontrahent.UstawZaladowanychUzytkownikowSklepu(pokazani);
         UstawWynikModalny(1);
         return true;

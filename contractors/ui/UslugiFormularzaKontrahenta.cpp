@@ -59,7 +59,7 @@ TUslugiFormularzaKontrahenta Domyslne()
         if (!k.WybierzUzytkownikowSklepu())
             return;
         TMacSetOfIntegers wybrani;
-        k.PobierzIdUzytkownikowSklepu(wybrani);
+        k.PodajUzytkownikowSklepu(wybrani);
         k.UstawZaladowanychUzytkownikowSklepu(wybrani);
     };
     u.CzyBrakWymaganejZgody = [](TDmQORWDWykazy*, const TMacSetOfIntegers&, const TMacSetOfIntegers*) {

@@ -4,6 +4,7 @@
 #include "contractors/DmQORKontrahent.h"
 #include "customers/DmQORKontoLoj.h"
 #include "framework/QORPrzerwanie.h"
+#include "framework/ui/LiczbaZPola.h"
 #include "framework/ui/MEditor.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MLgTools.h"
@@ -458,18 +459,12 @@ void TFmQORKartaLoj::AkceptujKontrolke(QWidget* kontrolka)
         if (u.EdycjaAktywna) {
             int godzina = u.Godzina, minuta = u.Minuta;
             TDateTime data = u.Data;
-            bool liczba = false;
-            if (kontrolka == DtpUniewazniono) {
+            if (kontrolka == DtpUniewazniono)
                 data = karta::ZQDate(DtpUniewazniono->date());
-            } else if (kontrolka == MEdGodz) {
-                const int g = MEdGodz->text().trimmed().toInt(&liczba);
-                if (liczba)
-                    godzina = g;
-            } else {
-                const int m = MEdMin->text().trimmed().toInt(&liczba);
-                if (liczba)
-                    minuta = m;
-            }
+            else if (kontrolka == MEdGodz)
+                godzina = CalkowitaZPola(MEdGodz->text()).value_or(godzina);
+            else
+                minuta = CalkowitaZPola(MEdMin->text()).value_or(minuta);
             const TDateTime wpisana = PolaczDateICzas(godzina, minuta, data);
             Uniewazniono = ograniczU(wpisana);
             if (AkceptacjaWszystkich && PorownajCzas(Uniewazniono, wpisana) != 0)

@@ -8,6 +8,7 @@
 #include "framework/QORPrzerwanie.h"
 #include "framework/QORStawkiVat.h"
 #include "framework/QORWDError.h"
+#include "framework/ui/LiczbaZPola.h"
 #include "goods/DmQORListaAsortymentow.h"
 #include "goods/DmQORListaMagazynow.h"
 #include "platform/korvel/KMQuery.h"
@@ -239,7 +240,8 @@ void TFmQORFormularzKasy::ZbudujNaglowek()
     Image2->setFixedSize(TQORBazaDanych::SkalujOdleglosc(32), TQORBazaDanych::SkalujOdleglosc(32));
     naglowek->addWidget(Image2, 0, 0, 2, 1, Qt::AlignTop);
     LblNumer = fk::Etykieta(obszar, "LblNumer", fk::Tekst("LblNumerCaption", "Numer:"));
-    EdNumer = fk::Pole(obszar, "EdNumer", 9);
+    // Long enough for any number the record stores, in the grouped form a clerk types.
+    EdNumer = fk::Pole(obszar, "EdNumer", DlugoscPolaLiczby(0, std::numeric_limits<int>::max()));
     EdNumer->setFixedWidth(TQORBazaDanych::SkalujOdleglosc(60));
     LblNazwa = fk::Etykieta(obszar, "LblNazwa", fk::Tekst("LblNazwaCaption", "Nazwa:"));
     // The record holds names, workstations and unique numbers to the columns' lengths: what the edits take is
@@ -621,9 +623,7 @@ void TFmQORFormularzKasy::AkceptujKontrolke(QWidget* kontrolka)
     TDmQORKasa& kasa = PodajKase();
     if (CzyMaPrawoEdycji()) {
         if (kontrolka == EdNumer) {
-            bool liczba = false;
-            const int numer = EdNumer->text().trimmed().toInt(&liczba);
-            kasa.UstawNumer(liczba ? numer : -1);
+            kasa.UstawNumer(CalkowitaZPola(EdNumer->text()).value_or(-1));
         } else if (kontrolka == EdNazwa) {
             kasa.UstawNazwe(EdNazwa->text());
         } else if (kontrolka == EdNrUnikatowy) {
@@ -767,12 +767,13 @@ void TFmQORFormularzKasy::DostosujFormularz()
 
 void TFmQORFormularzKasy::ObsluzEnter(QWidget* kontrolka, bool& przejdzDalej, bool ctrl)
 {
-    if (kontrolka == GrParametry) {
+    // A cell's editor holds the focus while a value is typed: the key is the grid's as well.
+    if (kontrolka == GrParametry || GrParametry->isAncestorOf(kontrolka)) {
         przejdzDalej = false;
         GrParametry->ZatwierdzEdycje();
         return;
     }
-    if (kontrolka == GrStawki) {
+    if (kontrolka == GrStawki || GrStawki->isAncestorOf(kontrolka)) {
         przejdzDalej = false;
         GrStawki->HideEditorGoForward();
         return;

@@ -5,6 +5,7 @@
 #include "devices/DmQORListaKas.h"
 #include "devices/PytanieONoweUrzadzenie.h"
 #include "framework/QORPrzerwanie.h"
+#include "framework/ui/LiczbaZPola.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MCfgParams.h"
@@ -679,12 +680,11 @@ void TFmQORWykazKas::AkceptujKontrolke(QWidget* kontrolka)
         if (kontrolka == CbDzienTyg && CbDzienTyg->currentIndex() >= 0) {
             kasy.UstawDzienTygodnia(CbDzienTyg->currentIndex());
         } else if (kontrolka == MEdGodz || kontrolka == MEdMin) {
-            bool liczba = false;
-            const int w = static_cast<QLineEdit*>(kontrolka)->text().trimmed().toInt(&liczba);
+            const std::optional<int> w = CalkowitaZPola(static_cast<QLineEdit*>(kontrolka)->text());
             if (kontrolka == MEdGodz)
-                kasy.UstawGodzine(liczba ? w : kasy.Godzina);
+                kasy.UstawGodzine(w.value_or(kasy.Godzina));
             else
-                kasy.UstawMinute(liczba ? w : kasy.Minuta);
+                kasy.UstawMinute(w.value_or(kasy.Minuta));
         }
     }
     TFmQORWykazZwykly::AkceptujKontrolke(kontrolka);

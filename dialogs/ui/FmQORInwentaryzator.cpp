@@ -121,8 +121,13 @@ void TFmQORInwentaryzator::DostosujKontrolke(QWidget* kontrolka)
 
 void TFmQORInwentaryzator::ObsluzEnter(QWidget* kontrolka, bool& przejdzDalej, bool ctrl)
 {
-    if (kontrolka == GrParametry)
+    // A cell's editor holds the focus while a value is typed: the key is the grid's as well, and takes the
+    // value as the grid takes it on Enter.
+    if (kontrolka == GrParametry || GrParametry->isAncestorOf(kontrolka)) {
         przejdzDalej = false;
+        if (GrParametry->Edytor() != nullptr)
+            GrParametry->ZatwierdzEdycje();
+    }
     TFmQORWDDlgBase::ObsluzEnter(kontrolka, przejdzDalej, ctrl);
 }
 

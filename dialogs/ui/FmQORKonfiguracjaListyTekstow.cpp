@@ -6,12 +6,12 @@
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/ui/MTextGrid.h"
+#include "platform/korvel/ui/OpuszczenieEdytora.h"
 #include "platform/korvel/xTools.h"
 
 #include <QCollator>
 #include <QFrame>
 #include <QKeySequence>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <memory>
@@ -174,7 +174,7 @@ void TFmQORKonfiguracjaListyTekstow::PrzyjmijTekst(int wiersz, const QString& te
     UstawStanKontrolek();
     // After the grid has finished taking the edit: on to the next row.
     const int nastepny = wiersz + 1;
-    QTimer::singleShot(0, this, [this, nastepny] {
+    ZaznaczPoZdarzeniu(*GrTeksty, [this, nastepny] {
         GrTeksty->SetRow(std::clamp(nastepny, 0, std::max(0, GrTeksty->GetRowCount() - 1)));
     });
 }

@@ -3,6 +3,7 @@
 #include "config/DmQORWDWykazy.h"
 #include "dialogs/KonfiguracjaEmail.h"
 #include "framework/DmQorMail.h"
+#include "framework/ui/LiczbaZPola.h"
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
@@ -251,12 +252,10 @@ void TFmQorKonfiguracjaEMail::AkceptujKontrolke(QWidget* kontrolka)
         WysylacKopie = CBWysylacKopieNaEmail->isChecked();
     else if (kontrolka == EdPort) {
         const QString tekst = EdPort->text().trimmed();
-        bool ok = false;
-        const int port = tekst.toInt(&ok);
         if (tekst.isEmpty())
             Port = -1;
-        else if (ok)
-            Port = port;
+        else
+            Port = CalkowitaZPola(tekst).value_or(Port);
     }
     TFmQORWDDlgBase::AkceptujKontrolke(kontrolka);
 }

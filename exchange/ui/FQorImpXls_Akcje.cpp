@@ -4,6 +4,7 @@
 #include "exchange/KomorkiSkoroszytu.h"
 #include "exchange/QORKonfigXls.h"
 #include "exchange/ui/FmQORKonfiguracjaXls.h"
+#include "framework/ui/LiczbaZPola.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/xTools.h"
@@ -418,9 +419,7 @@ bool TFQorImpXls::WczytajWierszNumerowSklepow(const QString& tekst)
 {
     if (tekst.trimmed().isEmpty())
         return false;
-    bool ok = false;
-    const int n = tekst.trimmed().toInt(&ok);
-    WierszNumerowSklepow = ok ? n : -1;
+    WierszNumerowSklepow = CalkowitaZPola(tekst).value_or(-1);
     return WierszNumerowSklepow >= 0;
 }
 

@@ -4,6 +4,7 @@
 #include "documents/DmQORDokument.h"
 #include "exchange/KomorkiSkoroszytu.h"
 #include "exchange/ui/ModelPodgladu.h"
+#include "framework/ui/LiczbaZPola.h"
 #include "platform/korvel/MException.h"
 #include "platform/qordb/QORBazaDanych.h"
 
@@ -101,9 +102,9 @@ void TFQorImpXls::WypelnijPodglad()
     QLineEdit* doo = PoleWierszaDo();
     int pierwszy = 1;
     if (!od->text().isEmpty()) {
-        bool ok = false;
-        const int n = od->text().trimmed().toInt(&ok);
-        if (!ok) {
+        const std::optional<int> liczba = CalkowitaZPola(od->text());
+        const int n = liczba.value_or(0);
+        if (!liczba) {
             od->clear();
         } else if (n < 0) {
             pierwszy = std::abs(n);
@@ -117,9 +118,9 @@ void TFQorImpXls::WypelnijPodglad()
     }
     int ostatni = IleWierszyArkusza;
     if (!doo->text().isEmpty()) {
-        bool ok = false;
-        const int n = doo->text().trimmed().toInt(&ok);
-        if (!ok) {
+        const std::optional<int> liczba = CalkowitaZPola(doo->text());
+        const int n = liczba.value_or(0);
+        if (!liczba) {
             for (QLineEdit* e : {ERowStop, ERowStopKontr, EdRowStopWykTow})
                 e->clear();
         } else if (n < 0) {

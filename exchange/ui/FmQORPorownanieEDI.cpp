@@ -17,6 +17,7 @@
 #include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
+#include "platform/korvel/ui/SiatkaEdytowalna.h"
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 
@@ -154,7 +155,7 @@ void TFmQORPorownanieEDI::Zbuduj()
             PokazBlad(blad);
         }
     });
-    GrLinie = new QTableView(panLinie);
+    GrLinie = new TSiatkaEdytowalna(panLinie);
     GrLinie->setObjectName(u"GrLinie"_s);
     FModel = new TModelLiniiEDI(GrLinie, HdLinie, *this);
     GrLinie->setModel(FModel);

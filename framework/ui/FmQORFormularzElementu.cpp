@@ -9,8 +9,6 @@
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORTransakcja.h"
 
-#include <QApplication>
-#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -22,15 +20,6 @@ const QString Sekcja = QStringLiteral("QorWyDok_FQorForm");
 QString Tekst(const char* id, const char* domyslny)
 {
     return TMLgTools::GetString(Sekcja, QString::fromLatin1(id), QString::fromUtf8(domyslny));
-}
-
-// The edit a control types into: itself, or an editable drop list's.
-QLineEdit* PoleTekstowe(QWidget* kontrolka)
-{
-    if (const auto* lista = qobject_cast<const QComboBox*>(kontrolka);
-        lista != nullptr && lista->isEditable())
-        return lista->lineEdit();
-    return qobject_cast<QLineEdit*>(kontrolka);
 }
 
 } // namespace FmQORFormularzElementu_detail
@@ -54,36 +43,9 @@ TFmQORFormularzElementu::TFmQORFormularzElementu(QWidget* owner, TDmQORElement* 
         FmQORFormularzElementu_detail::Sekcja,
         QStringList{QStringLiteral("OK"), QStringLiteral("Zastosuj"), QStringLiteral("Anuluj")} +
             PrzyciskiPol());
-    FWejscieDoPola = connect(qApp, &QApplication::focusChanged, this,
-                             [this](QWidget*, QWidget* nowa) { ZapamietajPole(nowa); });
 }
 
-TFmQORFormularzElementu::~TFmQORFormularzElementu()
-{
-    disconnect(FWejscieDoPola);
-    disconnect(FZmianaPola);
-}
-
-void TFmQORFormularzElementu::ZapamietajPole(QWidget* kontrolka)
-{
-    // The focus gone to another window (a message box, another program) comes back to the same edit: what
-    // was typed before stays typed.
-    if (kontrolka == nullptr || !isAncestorOf(kontrolka))
-        return;
-    QLineEdit* pole = FmQORFormularzElementu_detail::PoleTekstowe(kontrolka);
-    if (pole == FPoleAktywne)
-        return;
-    disconnect(FZmianaPola);
-    FPoleAktywne = pole;
-    if (pole == nullptr)
-        return;
-    FTekstPola = pole->text();
-    // A text the window puts in is the record's (the edit is not modified then); one typed is not.
-    FZmianaPola = connect(pole, &QLineEdit::textChanged, this, [this](const QString& tekst) {
-        if (FPoleAktywne != nullptr && !FPoleAktywne->isModified())
-            FTekstPola = tekst;
-    });
-}
+TFmQORFormularzElementu::~TFmQORFormularzElementu() = default;
 
 QString TFmQORFormularzElementu::KluczFormularza()
 {
@@ -270,10 +232,9 @@ bool TFmQORFormularzElementu::CzySaZmiany()
         return false;
     if (CzyKontrolkaZmieniona(aktywna))
         return true;
-    const QLineEdit* pole = FmQORFormularzElementu_detail::PoleTekstowe(aktywna);
+    const QLineEdit* pole = PoleTekstowe(aktywna);
     // Typed and typed back to what the window showed is no change.
-    return pole != nullptr && !pole->isReadOnly() && pole->isModified() &&
-           !(pole == FPoleAktywne && pole->text() == FTekstPola);
+    return pole != nullptr && !pole->isReadOnly() && pole->isModified() && CzyWpisanoDoPola(aktywna);
 }
 
 bool TFmQORFormularzElementu::FormCloseQuery()

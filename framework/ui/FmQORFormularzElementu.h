@@ -4,7 +4,6 @@
 #include "framework/ui/FmQORWDDlgBase.h"
 
 #include <QList>
-#include <QPointer>
 #include <QString>
 
 class QLabel;
@@ -89,12 +88,4 @@ private:
     // Checks and writes the record in a transaction of its own, or in the caller's, left to the caller.
     void Zapisz(bool& bylNowy);
     void PoZapisaniuZBledem(bool bylNowy);
-    // Notes the edit that takes the focus and the text the window shows in it, kept as the window sets it, so
-    // that a text typed and then typed back is no change.
-    void ZapamietajPole(QWidget* kontrolka);
-
-    QPointer<QLineEdit> FPoleAktywne;
-    QString FTekstPola;
-    QMetaObject::Connection FWejscieDoPola;
-    QMetaObject::Connection FZmianaPola;
 };

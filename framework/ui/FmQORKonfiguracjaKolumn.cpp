@@ -1,5 +1,6 @@
 #include "framework/ui/FmQORKonfiguracjaKolumn.h"
 
+#include "framework/ui/LiczbaZPola.h"
 #include "framework/ui/UstawieniaWykazow.h"
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/ui/MHeader.h"
@@ -326,9 +327,7 @@ void TFmQORKonfiguracjaKolumn::AkceptujKontrolke(QWidget* kontrolka)
         if (kontrolka == CbWyszukiwarka && CbWyszukiwarka->currentIndex() >= 0)
             WyszukiwanieWSortowanejKolumnie = CbWyszukiwarka->currentIndex() == 1;
         else if (kontrolka == EdTimeout) {
-            bool ok = false;
-            const int wartosc = EdTimeout->text().toInt(&ok);
-            Timeout = std::clamp(ok ? wartosc : Timeout, 1, 59);
+            Timeout = std::clamp(CalkowitaZPola(EdTimeout->text()).value_or(Timeout), 1, 59);
         } else if (kontrolka == CbRozszerzoneWarunkiLiczbowe &&
                    CbRozszerzoneWarunkiLiczbowe->currentIndex() >= 0)
             RozszerzoneWarunkiLiczbowe = CbRozszerzoneWarunkiLiczbowe->currentIndex() == 1;

@@ -1,5 +1,6 @@
 #include "framework/ui/FmQORParametrZakres.h"
 
+#include "framework/ui/LiczbaZPola.h"
 #include "framework/ui/MEditor.h"
 
 #include <QKeyEvent>
@@ -82,9 +83,7 @@ void TFmQORParametrZakres::DostosujKontrolke(QWidget* kontrolka)
 void TFmQORParametrZakres::AkceptujKontrolke(QWidget* kontrolka)
 {
     if (kontrolka == MEdWartosc && CzyMoznaZmieniac()) {
-        bool liczba = false;
-        const int wpisana = MEdWartosc->text().trimmed().toInt(&liczba);
-        UstawWartosc(WGranicach(liczba ? wpisana : PodajWartosc()));
+        UstawWartosc(WGranicach(CalkowitaZPola(MEdWartosc->text()).value_or(PodajWartosc())));
     }
     TFmQORParametr::AkceptujKontrolke(kontrolka);
 }

@@ -19,12 +19,12 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QScreen>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTextEdit>
-#include <QPointer>
 #include <QThread>
 
 namespace FmQORWDBase_detail
@@ -66,6 +66,21 @@ bool CzySiatka(const QWidget* kontrolka)
     return qobject_cast<const QAbstractItemView*>(kontrolka) != nullptr;
 }
 
+// The text of a field a clerk types into (an edit, an editable drop list, a memo, a number or date field);
+// none for any other control.
+std::optional<QString> TekstPola(QWidget* kontrolka)
+{
+    if (const QLineEdit* pole = TFmQORWDBase::PoleTekstowe(kontrolka))
+        return pole->text();
+    if (const auto* memo = qobject_cast<const QPlainTextEdit*>(kontrolka))
+        return memo->toPlainText();
+    if (const auto* memo = qobject_cast<const QTextEdit*>(kontrolka))
+        return memo->toPlainText();
+    if (const auto* liczba = qobject_cast<const QAbstractSpinBox*>(kontrolka))
+        return liczba->text();
+    return std::nullopt;
+}
+
 // The controls or sub-windows a pass walks, each watched: a control's handler may rebuild a panel (a list's
 // filter buttons, a row of rows) and delete controls later in the pass, which it then skips.
 template <class T> QList<QPointer<T>> Zywe(const QList<T*>& lista)
@@ -91,6 +106,7 @@ TFmQORWDBase::TFmQORWDBase(QWidget* owner) : QDialog(owner)
     // filters first and takes its shortcuts, this filter handles what the bar leaves.
     qApp->installEventFilter(this);
     FZmianaFokusu = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* nowa) {
+        ZapamietajPole(nowa);
         if (nowa == nullptr || nowa->window() != window() || !isVisible())
             return;
         try {
@@ -115,6 +131,29 @@ TFmQORWDBase::~TFmQORWDBase()
     if (!isWindow())
         if (QWidget* fokus = QApplication::focusWidget(); fokus != nullptr && isAncestorOf(fokus))
             fokus->clearFocus();
+}
+
+void TFmQORWDBase::ZapamietajPole(QWidget* kontrolka)
+{
+    if (kontrolka == nullptr || !isAncestorOf(kontrolka) || kontrolka == FPole)
+        return;
+    const std::optional<QString> tekst = FmQORWDBase_detail::TekstPola(kontrolka);
+    FPole = tekst ? kontrolka : nullptr;
+    FTekstPola = tekst.value_or(QString());
+}
+
+bool TFmQORWDBase::CzyWpisanoDoPola(QWidget* kontrolka) const
+{
+    if (kontrolka == nullptr || kontrolka != FPole)
+        return true;
+    return FmQORWDBase_detail::TekstPola(kontrolka) != FTekstPola;
+}
+
+QLineEdit* TFmQORWDBase::PoleTekstowe(QWidget* kontrolka)
+{
+    if (auto* lista = qobject_cast<QComboBox*>(kontrolka); lista != nullptr && lista->isEditable())
+        return lista->lineEdit();
+    return qobject_cast<QLineEdit*>(kontrolka);
 }
 
 void TFmQORWDBase::UstawRamkeStala()
@@ -449,6 +488,13 @@ void TFmQORWDBase::ZmianaKontrolki(QObject* sender)
             edycja != nullptr && edycja != PodajAktywnaKontrolke() && edycja->isEnabled() &&
             (edycja->cursorPosition() > 0 || edycja->hasSelectedText()))
             edycja->setCursorPosition(0);
+        // Leaving a field, or Return in it, with nothing typed takes nothing: a field that takes an untouched
+        // text could fill others from it (the transfer lines from the name), or store an empty text where
+        // the record holds none, a change nobody made by looking at a page or a window over it.
+        // A drop list's choice is made, never left: it is always taken.
+        if (qobject_cast<QComboBox*>(kontrolka) == nullptr && !CzyWpisanoDoPola(kontrolka) &&
+            !CzyPustePoleWypelniane(kontrolka))
+            return;
         if (!FmQORWDBase_detail::CzySiatka(kontrolka)) {
             try {
                 AkceptujKontrolke(kontrolka);
@@ -460,6 +506,10 @@ void TFmQORWDBase::ZmianaKontrolki(QObject* sender)
             }
         }
         DostosujKontrolke(kontrolka);
+        // What the field shows now is the record's: leaving it again without typing takes nothing.
+        if (kontrolka == FPole)
+            if (const std::optional<QString> tekst = FmQORWDBase_detail::TekstPola(kontrolka))
+                FTekstPola = *tekst;
         UstawStanKontrolek();
     } catch (const std::exception& blad) {
         PokazBlad(blad);

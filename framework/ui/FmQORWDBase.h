@@ -2,12 +2,15 @@
 
 #include <QDialog>
 #include <QList>
+#include <QPointer>
+#include <QString>
 #include <functional>
 #include <optional>
 
 class TMEditor;
 
 class QAbstractButton;
+class QLineEdit;
 class QSettings;
 class TMStatusButton;
 class TMStatusButtonBar;
@@ -68,7 +71,17 @@ public:
 
     // The handler of the controls' change, exit and click events: takes the control's value and shows the
     // data again; an invalid value is shown, the stored value comes back and the control keeps the focus.
+    // A field left showing the text it showed (a page or a window looked at, nothing typed) takes nothing.
     void ZmianaKontrolki(QObject* sender);
+    // Whether leaving the field takes it though nothing was typed into it: a field whose own rule fills it
+    // when it is left empty. None by default.
+    virtual bool CzyPustePoleWypelniane(QWidget* kontrolka) { return false; }
+    // Whether the field shows another text than it showed as it took the focus (or as it was last taken):
+    // something was typed into it and not typed back. Any other control, or a field the focus has not
+    // reached, counts as changed.
+    bool CzyWpisanoDoPola(QWidget* kontrolka) const;
+    // The edit a control types into: itself, or an editable drop list's.
+    static QLineEdit* PoleTekstowe(QWidget* kontrolka);
     // Binds `ZmianaKontrolki` to the event by which a control of this kind reports a new value.
     void PowiazZmiane(QWidget* kontrolka);
     // A value editor of this window: its texts come from `PodajTekstKontrolki`, its new text goes through
@@ -109,7 +122,13 @@ protected:
 
 private:
     static void ZatwierdzDate(QWidget* kontrolka);
+    // Notes the field that takes the focus and the text it shows then: what was typed is told from what was
+    // shown. The focus gone to another window comes back to the same field, so what was typed before stays
+    // typed.
+    void ZapamietajPole(QWidget* kontrolka);
 
     bool FRozciagalne = true;
     QMetaObject::Connection FZmianaFokusu;
+    QPointer<QWidget> FPole;
+    QString FTekstPola;
 };

@@ -4,6 +4,7 @@
 #include "config/QORPoleceniaCentraliDlaSklepu.h"
 #include "framework/QORPrzerwanie.h"
 #include "framework/QORWDError.h"
+#include "framework/ui/LiczbaZPola.h"
 #include "goods/DmQORDefinicjaKodu.h"
 #include "goods/ui/RegulySlownikow.h"
 #include "platform/korvel/ui/MHeader.h"
@@ -206,10 +207,7 @@ void TFmQORFormularzDefinicjiKodu::GrSkladnikiAcceptText(int kolumna, int wiersz
         if (rodzaj >= 0 && rodzaj < 5 && rodzaj != FDefinicja->PodajRodzajSkladnika(wiersz))
             FDefinicja->UstawRodzajSkladnika(wiersz, rodzaj);
     } else if (pole == u"Dlugosc"_s) {
-        bool liczba = false;
-        int dlugosc = tekst.trimmed().toInt(&liczba);
-        if (!liczba)
-            dlugosc = -1;
+        const int dlugosc = CalkowitaZPola(tekst).value_or(-1);
         if (dlugosc >= 1 && dlugosc <= 30)
             FDefinicja->UstawDlugoscSkladnika(wiersz, dlugosc);
     } else if (pole == u"Tekst"_s && FDefinicja->PodajRodzajSkladnika(wiersz) == 2) {

@@ -1,5 +1,6 @@
 #include "goods/ui/FmQORFormularzKoduWazonego.h"
 
+#include "framework/ui/LiczbaZPola.h"
 #include "goods/DmQORKodWazony.h"
 #include "goods/DmQORListaJednostek.h"
 #include "goods/ui/RegulySlownikow.h"
@@ -114,10 +115,8 @@ void TFmQORFormularzKoduWazonego::AkceptujKontrolke(QWidget* kontrolka)
             FKod->UstawNazwe(EdNazwa->text().trimmed());
             wzor = false;
         } else if (kontrolka == EdPrefix) {
-            bool liczba = false;
-            const int prefix = EdPrefix->text().trimmed().toInt(&liczba);
-            if (liczba && prefix >= 0)
-                FKod->UstawPrefix(prefix);
+            if (const std::optional<int> prefix = CalkowitaZPola(EdPrefix->text()); prefix && *prefix >= 0)
+                FKod->UstawPrefix(*prefix);
         } else if (kontrolka == TbCzescStala) {
             FKod->UstawCzescStala(TbCzescStala->value());
             DostosujKontrolke(CbGrupa);

@@ -1,6 +1,7 @@
 #include "goods/ui/FmQORFormularzParametru.h"
 
 #include "framework/QORPrzerwanie.h"
+#include "framework/ui/LiczbaZPola.h"
 #include "goods/DmQORKategoria.h"
 #include "goods/DmQORParametr.h"
 #include "goods/DmQORTowar.h"
@@ -55,10 +56,12 @@ TFmQORFormularzParametru::TFmQORFormularzParametru(QWidget* owner, TDmQORParamet
     LblZakres = Etykieta("LblZakres", Tekst(u"LblZakresCaption"_s, u"Zakres liczb:"_s), 8, 346);
     LblWartoscMin = Etykieta("LblWartoscMin", Tekst(u"LblWartoscMinCaption"_s, u"od:"_s), 40, 372);
     EdWartoscMin = Kontrolka<QLineEdit>("EdWartoscMin", 70, 368, 100, 23);
-    EdWartoscMin->setMaxLength(9);
+    // The nine digits the bounds always took, in the grouped form a clerk types ("999 999 999").
+    const int dlugosc = DlugoscPolaLiczby(-99'999'999, 999'999'999);
+    EdWartoscMin->setMaxLength(dlugosc);
     LblWartoscMax = Etykieta("LblWartoscMax", Tekst(u"LblWartoscMaxCaption"_s, u"do:"_s), 190, 372);
     EdWartoscMax = Kontrolka<QLineEdit>("EdWartoscMax", 220, 368, 100, 23);
-    EdWartoscMax->setMaxLength(9);
+    EdWartoscMax->setMaxLength(dlugosc);
     resize(363, 436 + PodajStatBar()->height());
 
     const QColor zielony(0, 128, 0), limonka(0, 255, 0);
@@ -142,12 +145,11 @@ void TFmQORFormularzParametru::AkceptujKontrolke(QWidget* kontrolka)
             }
         } else if ((kontrolka == EdWartoscMin || kontrolka == EdWartoscMax) && FParametr->CzyZakres()) {
             const bool min = kontrolka == EdWartoscMin;
-            bool liczba = false;
-            const int wartosc = static_cast<QLineEdit*>(kontrolka)->text().trimmed().toInt(&liczba);
+            const std::optional<int> wartosc = CalkowitaZPola(static_cast<QLineEdit*>(kontrolka)->text());
             if (min)
-                FParametr->UstawWartMin(liczba ? wartosc : FParametr->PodajWartMin());
+                FParametr->UstawWartMin(wartosc.value_or(FParametr->PodajWartMin()));
             else
-                FParametr->UstawWartMax(liczba ? wartosc : FParametr->PodajWartMax());
+                FParametr->UstawWartMax(wartosc.value_or(FParametr->PodajWartMax()));
             if (!AkceptacjaWszystkich)
                 DostosujKontrolke(min ? EdWartoscMax : EdWartoscMin);
         }

@@ -32,6 +32,7 @@
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/ui/MTextGrid.h"
+#include "platform/korvel/ui/OpuszczenieEdytora.h"
 #include "platform/qordb/QORBazaDanych.h"
 
 #include <QAbstractButton>
@@ -59,11 +60,8 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
-// The card's own posted messages: a grid row to select, the focus onto a newly chosen page.
-constexpr int WierszKodowDodatkowych = 1425;
-constexpr int WierszDostawcow = 1426;
+// The card's own posted message: the focus onto a newly chosen page.
 constexpr int FokusNaStronie = 1427;
-constexpr int WierszOdbiorcow = 1428;
 // As wide as the row of its tabs with every option that adds a page on (at 96 dpi).
 constexpr int SzerokoscKarty = 1048;
 
@@ -687,17 +685,35 @@ void TFmQORFormularzTowaru::DostosujWszystkieKontrolki()
 
 void TFmQORFormularzTowaru::PokazWierszKodowDodatkowych(int wiersz)
 {
-    QCoreApplication::postEvent(this, new TKomunikatKarty(WierszKodowDodatkowych, wiersz));
+    // After a typed cell: a key that went on from it (Tab) keeps the cell it went to.
+    ZaznaczPoZdarzeniu(*GrDodKody, [this, wiersz] { ZaznaczWiersz(*GrDodKody, wiersz); });
 }
 
 void TFmQORFormularzTowaru::PokazWierszDostawcow(int wiersz)
 {
-    QCoreApplication::postEvent(this, new TKomunikatKarty(WierszDostawcow, wiersz));
+    // The click that added the row still moves the cursor: the row is set after it, whatever it did.
+    QMetaObject::invokeMethod(
+        this, [this, wiersz] { ZaznaczWiersz(*GrDostawcy, wiersz); }, Qt::QueuedConnection);
 }
 
 void TFmQORFormularzTowaru::PokazWierszOdbiorcow(int wiersz)
 {
-    QCoreApplication::postEvent(this, new TKomunikatKarty(WierszOdbiorcow, wiersz));
+    QMetaObject::invokeMethod(
+        this, [this, wiersz] { ZaznaczWiersz(*GrOdbiorcy, wiersz); }, Qt::QueuedConnection);
+}
+
+void TFmQORFormularzTowaru::ZaznaczWiersz(TMTextGrid& siatka, int wiersz)
+{
+    siatka.SetRow(std::min(std::max(wiersz, 0), siatka.GetRowCount() - 1));
+    // An editor left open would belong to the row before; what it holds is taken where it is.
+    if (siatka.GetEditing()) {
+        try {
+            siatka.HideEditorNoMove();
+        } catch (const std::exception& blad) {
+            EMException::ShowExceptionNow(blad);
+        }
+    }
+    UstawStanKontrolek();
 }
 
 void TFmQORFormularzTowaru::PgCtrlChange()
@@ -723,25 +739,8 @@ void TFmQORFormularzTowaru::UstawFokusNaStronie()
 bool TFmQORFormularzTowaru::event(QEvent* zdarzenie)
 {
     if (auto* k = dynamic_cast<TKomunikatKarty*>(zdarzenie)) {
-        TMTextGrid* siatka = k->Numer == WierszKodowDodatkowych ? GrDodKody
-                             : k->Numer == WierszDostawcow      ? GrDostawcy
-                             : k->Numer == WierszOdbiorcow      ? GrOdbiorcy
-                                                                : nullptr;
-        if (k->Numer == FokusNaStronie) {
+        if (k->Numer == FokusNaStronie)
             UstawFokusNaStronie();
-        } else if (siatka != nullptr) {
-            const int wiersz = std::min(std::max(k->Wiersz, 0), siatka->GetRowCount() - 1);
-            siatka->SetRow(wiersz);
-            // An editor left open would belong to the row before; what it holds is taken where it is.
-            if (siatka->GetEditing()) {
-                try {
-                    siatka->HideEditorNoMove();
-                } catch (const std::exception& blad) {
-                    EMException::ShowExceptionNow(blad);
-                }
-            }
-            UstawStanKontrolek();
-        }
         return true;
     }
     if (zdarzenie->type() == QEvent::LayoutRequest) {

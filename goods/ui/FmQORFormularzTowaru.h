@@ -94,6 +94,8 @@ public:
     void PokazWierszKodowDodatkowych(int wiersz);
     void PokazWierszDostawcow(int wiersz);
     void PokazWierszOdbiorcow(int wiersz);
+    // What the posted selections do once the grid's event has ended.
+    void ZaznaczWiersz(TMTextGrid& siatka, int wiersz);
     void UstawFokusNaStronie();
 
     // Excise-set components: the controls of component `nr` (0 = the form's own), made on first use.
@@ -237,6 +239,8 @@ public:
     bool UsunLubPrzywrocTowar();
     // --- taking edits, the check before saving and the work after it ---
     void AkceptujKontrolke(QWidget* kontrolka) override;
+    // The main code left empty gets an own code, typed or not.
+    bool CzyPustePoleWypelniane(QWidget* kontrolka) override;
     // Stops silently when a typed sale price had to be brought into the allowed band.
     void AkceptujWszystkieKontrolki() override;
     void SprawdzPoprawnosc() override;

@@ -11,6 +11,7 @@
 #include "framework/QORRabatKontrahenta.h"
 #include "framework/QORStawkiVat.h"
 #include "framework/StawkaVat.h"
+#include "framework/ui/LiczbaZPola.h"
 #include "framework/ui/MEditor.h"
 #include "goods/DmQORArtykul.h"
 #include "goods/DmQORGrupaAkcyzowa.h"
@@ -66,9 +67,7 @@ int Indeks(QWidget* w)
 
 int LiczbaCalkowita(const QString& tekst, int domyslna)
 {
-    bool ok = false;
-    const int v = tekst.trimmed().toInt(&ok);
-    return ok ? v : domyslna;
+    return CalkowitaZPola(tekst).value_or(domyslna);
 }
 
 // A quantity typed with decimals and stored whole in `mnoznik` parts of its unit (kilograms as grams,
@@ -160,6 +159,13 @@ void TFmQORFormularzTowaru::AkceptujKontrolke(QWidget* kontrolka)
         AkceptujNaglowek(kontrolka) || AkceptujCeny(kontrolka) || AkceptujCenyCentrali(kontrolka) ||
             AkceptujZakladki(kontrolka) || AkceptujAkcyze(kontrolka);
     TFmQORFormularzElementu::AkceptujKontrolke(kontrolka);
+}
+
+bool TFmQORFormularzTowaru::CzyPustePoleWypelniane(QWidget* kontrolka)
+{
+    // A clerk who leaves the main code empty asks for an own code: there is nothing to type for it.
+    const auto* kod = qobject_cast<const QLineEdit*>(kontrolka);
+    return kod != nullptr && kod->objectName() == u"EdKodGlowny"_s && kod->text().trimmed().isEmpty();
 }
 
 void TFmQORFormularzTowaru::AkceptujWszystkieKontrolki()

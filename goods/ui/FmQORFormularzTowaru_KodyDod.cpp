@@ -6,6 +6,7 @@
 #include "framework/NazwyKodow.h"
 #include "framework/QORPrzerwanie.h"
 #include "framework/QORWDError.h"
+#include "framework/ui/LiczbaZPola.h"
 #include "goods/DmQORListaKodowWazonych.h"
 #include "goods/DmQORTowar.h"
 #include "goods/TowarNaKasach.h"
@@ -312,9 +313,7 @@ void TFmQORFormularzTowaru::GrDodKodyAcceptText(int kolumna, int wiersz, const Q
         }
         t.UstawSubsysKoduDod(wiersz, subsys);
     } else if (nazwa == u"PrefPlu") {
-        bool ok = false;
-        const int numer = tekst.trimmed().toInt(&ok);
-        t.UstawPrefPLUKoduDod(wiersz, ok ? numer : 0, true);
+        t.UstawPrefPLUKoduDod(wiersz, CalkowitaZPola(tekst).value_or(0), true);
     } else if (nazwa == u"IleWKodzie") {
         if (wyslany)
             return;

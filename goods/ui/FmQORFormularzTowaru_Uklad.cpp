@@ -273,7 +273,8 @@ const TOpis Kontrolki[] = {
     {"TsOpisDodatkowy", 3, 'M', "MEdIleWOpak", "", "", ""},
     {"TsOpisDodatkowy", 3, 'X', "CbTandem", "sprzedaż w tandemie na kasach", "CbTandemCaption", "w"},
     {"TsOpisDodatkowy", 4, 'L', "LblPrefPlu", "Preferowany nr na kasie:", "LblPrefPCaption", ""},
-    {"TsOpisDodatkowy", 4, 'E', "EdPrefPlu", "", "", "6"},
+    // The preferred till number takes 999999, its bound, as a clerk types it: "999 999".
+    {"TsOpisDodatkowy", 4, 'E', "EdPrefPlu", "", "", "7"},
     {"TsOpisDodatkowy", 4, 'B', "SbPrefPLU", "Podpowiedź (Ctrl+Enter)", "SbPrefPLHint", ""},
     {"TsOpisDodatkowy", 4, 'L', "LblUbytki", "Ubytki:", "LblUbytkCaption", ""},
     {"TsOpisDodatkowy", 4, 'M', "MEdUbytki", "", "", ""},

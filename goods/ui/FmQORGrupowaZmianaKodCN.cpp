@@ -2,6 +2,7 @@
 
 #include "config/DmQORWDWykazy.h"
 #include "framework/Liczby.h"
+#include "framework/ui/LiczbaZPola.h"
 #include "framework/ui/MEditor.h"
 #include "goods/DmQORGrupaAkcyzowa.h"
 #include "goods/DmQORListaGrupAkcyzowych.h"
@@ -368,9 +369,8 @@ void TFmQORGrupowaZmianaKodCN::AkceptujKontrolke(QWidget* kontrolka)
         }
     } else if (kontrolka == MEdIleWZestawie) {
         if (z.NowyZnacznik >= 2) {
-            bool liczba = false;
-            const int ile = MEdIleWZestawie->text().trimmed().toInt(&liczba);
-            OstatniaIloscSkladnikow = z.NowyZnacznik = std::clamp(liczba ? ile : z.NowyZnacznik, 2, 99);
+            OstatniaIloscSkladnikow = z.NowyZnacznik =
+                std::clamp(CalkowitaZPola(MEdIleWZestawie->text()).value_or(z.NowyZnacznik), 2, 99);
             wszystkieWiersze();
         }
     } else if (ZnajdzWiersz(kontrolka, r, rodzaj)) {

@@ -1,6 +1,7 @@
 #include "goods/ui/FmQORPrzedWydrukiemEtykiet.h"
 
 #include "framework/QORPrzerwanie.h"
+#include "framework/ui/LiczbaZPola.h"
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/Ustawienia.h"
 #include "platform/korvel/ui/MStatusButton.h"
@@ -191,11 +192,10 @@ void TFmQORPrzedWydrukiemEtykiet::AkceptujKontrolke(QWidget* kontrolka)
     if (kontrolka == MEdIleSztuk) {
         if (PanIleSztuk->isHidden())
             return;
-        bool ok = false;
-        const int v = MEdIleSztuk->text().trimmed().toInt(&ok);
-        if (!ok)
+        const std::optional<int> v = CalkowitaZPola(MEdIleSztuk->text());
+        if (!v)
             return DostosujKontrolke(MEdIleSztuk);
-        IleSztuk = std::clamp(v, 1, pwe::NajwiecejSztuk);
+        IleSztuk = std::clamp(*v, 1, pwe::NajwiecejSztuk);
         DostosujKontrolke(MEdIleSztuk);
         // The corrected number stays in the editor and the focus with it, without a message.
         if (IleSztuk != v)

@@ -288,30 +288,23 @@ constexpr TPoleFiltru PolaArtykulow[] = {
 // kind is passed over, and a filter left with no column restricts nothing.
 void FiltrujArtykuly(TKursorWierszy& k, const TQORFiltrKontekstowy::TLista& filtry)
 {
-    for (const auto& filtr : filtry) {
-        if (!filtr->CzyJestCos())
-            continue;
-        std::vector<int> kolumny;
-        const TQORPolaFiltrowane& wybrane = filtr->Rodzaj == 0 ? filtr->PolaTekstowe : filtr->PolaLiczbowe;
-        for (const QString& nazwa : wybrane.SpiszWybrane()) {
-            const bool oferowane =
-                std::any_of(std::begin(PolaArtykulow), std::end(PolaArtykulow), [&](const auto& p) {
-                    return p.Typ == filtr->Rodzaj &&
-                           nazwa.compare(QStringView(p.Nazwa), Qt::CaseInsensitive) == 0;
-                });
-            const auto it = std::find_if(k.Nazwy.begin(), k.Nazwy.end(), [&](const QString& n) {
-                return n.compare(nazwa, Qt::CaseInsensitive) == 0;
-            });
-            if (oferowane && it != k.Nazwy.end())
-                kolumny.push_back(int(it - k.Nazwy.begin()));
-        }
-        if (kolumny.empty())
-            continue;
-        std::erase_if(k.Wiersze, [&](const QVariantList& w) {
-            return std::none_of(kolumny.begin(), kolumny.end(),
-                                [&](int i) { return filtr->CzySpelnia(w.value(i)); });
+    std::vector<int> indeksy;
+    for (const TPoleFiltru& p : PolaArtykulow) {
+        const auto it = std::find_if(k.Nazwy.begin(), k.Nazwy.end(), [&](const QString& n) {
+            return n.compare(QStringView(p.Nazwa), Qt::CaseInsensitive) == 0;
         });
+        indeksy.push_back(it != k.Nazwy.end() ? int(it - k.Nazwy.begin()) : -1);
     }
+    std::erase_if(k.Wiersze, [&](const QVariantList& w) {
+        return !TQORFiltrKontekstowy::CzySpelniajaWszystkie(
+            filtry, [&](int rodzaj, const QString& nazwa) -> std::optional<QVariant> {
+                for (size_t i = 0; i < std::size(PolaArtykulow); ++i)
+                    if (PolaArtykulow[i].Typ == rodzaj && indeksy[i] >= 0 &&
+                        nazwa.compare(QStringView(PolaArtykulow[i].Nazwa), Qt::CaseInsensitive) == 0)
+                        return w.value(indeksy[i]);
+                return std::nullopt;
+            });
+    });
 }
 
 } // namespace QORBuforTowarow_detail

@@ -245,6 +245,28 @@ bool TQORFiltrKontekstowy::CzySpelnia(const QVariant& wartosc) const
     return FiltrowanieLiczb.Spelnia(TMField::NaZmiennoprzecinkowa(wartosc));
 }
 
+bool TQORFiltrKontekstowy::CzySpelniajaWszystkie(const TLista& lista, const TWartoscKolumny& wartosc)
+{
+    for (const auto& filtr : lista) {
+        if (!filtr->CzyJestCos())
+            continue;
+        bool kolumna = false;
+        bool spelnia = false;
+        const TQORPolaFiltrowane& wybrane = filtr->Rodzaj == 0 ? filtr->PolaTekstowe : filtr->PolaLiczbowe;
+        for (const QString& nazwa : wybrane.SpiszWybrane())
+            if (const std::optional<QVariant> w = wartosc(filtr->Rodzaj, nazwa)) {
+                kolumna = true;
+                if (filtr->CzySpelnia(*w)) {
+                    spelnia = true;
+                    break;
+                }
+            }
+        if (kolumna && !spelnia)
+            return false;
+    }
+    return true;
+}
+
 QString TQORFiltrKontekstowy::Warunek(const TQORPolaFiltrowane& tekstowe, const TQORPolaFiltrowane& liczbowe,
                                       const TWarunekPola& warunekPola) const
 {

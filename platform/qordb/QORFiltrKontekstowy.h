@@ -8,6 +8,7 @@
 #include <QVariant>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // One context filter of a list: a text search (kind 0) or a number search (kind 1) over chosen columns.
@@ -53,6 +54,12 @@ public:
     // anywhere in the value's text without regard to case, a number passes the comparisons; a null never
     // meets a condition.
     bool CzySpelnia(const QVariant& wartosc) const;
+    // A row kept in memory: whether every filter holding a condition keeps it, one of the filter's chosen
+    // columns meeting it. `wartosc` gives a chosen column's value for the filter's kind, or nothing where the
+    // row's list does not offer that column: as in a statement, such a name is passed over, and a filter left
+    // with no column restricts nothing.
+    using TWartoscKolumny = std::function<std::optional<QVariant>(int rodzaj, const QString& nazwa)>;
+    static bool CzySpelniajaWszystkie(const TLista& lista, const TWartoscKolumny& wartosc);
 
     int Rodzaj;
     TQORPolaFiltrowane PolaTekstowe;

@@ -1,5 +1,6 @@
 #include "pricing/ui/FmQORFormularzHarmWpisu.h"
 
+#include "framework/ui/LiczbaZPola.h"
 #include "framework/ui/MEditor.h"
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/MacSetOfIntegers.h"
@@ -113,10 +114,7 @@ void TFmQORFormularzHarmWpisu::UstawOkres(bool poczatek, bool sprzedaz, int krok
         } else if (krok < 0) {
             nowa = obecna - 1;
         } else {
-            bool ok = false;
-            const int wpisana = tekst.trimmed().toInt(&ok);
-            if (ok)
-                nowa = wpisana;
+            nowa = CalkowitaZPola(tekst).value_or(nowa);
         }
         nowa = std::clamp(nowa, 0, minuta ? 59 : 23);
         if (nowa == obecna)

@@ -7,6 +7,8 @@
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
+#include "platform/korvel/ui/OpuszczenieEdytora.h"
+#include "platform/korvel/ui/SiatkaEdytowalna.h"
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 
@@ -119,7 +121,7 @@ TFmQORStawkiVat::TFmQORStawkiVat(TDmQORWDWykazy& wykazy, QWidget* owner)
     PanStawki->setObjectName(u"PanStawki"_s);
     auto* panel = new QVBoxLayout(PanStawki);
     panel->setContentsMargins(0, 0, 0, 0);
-    GrStawki = new QTableView(PanStawki);
+    GrStawki = new TSiatkaEdytowalna(PanStawki);
     GrStawki->setObjectName(u"GrStawki"_s);
     FModel = new TModel(*this);
     GrStawki->setModel(FModel);
@@ -173,8 +175,7 @@ void TFmQORStawkiVat::UstawSiatke()
 
 void TFmQORStawkiVat::UstawWierszPozniej(int wiersz)
 {
-    QMetaObject::invokeMethod(
-        this, [this, wiersz] { UstawWiersz(wiersz); }, Qt::QueuedConnection);
+    ZaznaczPoZdarzeniu(*GrStawki, [this, wiersz] { UstawWiersz(wiersz); });
 }
 
 void TFmQORStawkiVat::UstawWiersz(int wiersz)

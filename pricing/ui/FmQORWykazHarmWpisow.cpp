@@ -2,6 +2,7 @@
 
 #include "config/DmQORWDWykazy.h"
 #include "contractors/DmQORListaKontrahentow.h"
+#include "framework/ui/LiczbaZPola.h"
 #include "framework/ui/MEditor.h"
 #include "goods/DmQORListaTowarow.h"
 #include "goods/DmQORTowar.h"
@@ -546,9 +547,7 @@ void TFmQORWykazHarmWpisow::ZmienDateFiltru(bool od, bool czescDaty, int krok, T
             return;
         int nowa = zmieniana + krok;
         if (krok == 0) {
-            bool liczba = false;
-            const int wpisana = tekst.trimmed().toInt(&liczba);
-            nowa = liczba ? wpisana : zmieniana;
+            nowa = CalkowitaZPola(tekst).value_or(zmieniana);
         }
         nowa = std::clamp(nowa, 0, godziny ? 23 : 59);
         if (nowa == zmieniana)

@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -230,6 +231,13 @@ TEST(StrukturaPliku, GoodsTypesSurviveTheOwnFormatAndTheLineRangeStaysConsistent
     // An emptied last line reads as 1, below the first: it takes the first line.
     okno.MEDoLinii->setText(QString());
     EXPECT_EQ(okno.PodajWynik().DoLinii, 12);
+    // A line number typed grouped, as a clerk types six digits, reads whole; a seventh digit is not taken.
+    okno.MEOdLinii->setText(u"1"_s);
+    for (const auto& [wpis, linia] : {std::pair{u"123 456"_s, 123456}, std::pair{u"1234567"_s, 123456}}) {
+        okno.MEDoLinii->selectAll();
+        QTest::keyClicks(okno.MEDoLinii, wpis);
+        EXPECT_EQ(okno.PodajWynik().DoLinii, linia) << wpis.toStdString();
+    }
 
     // The contractor window accepts any range and keeps it for dBase.
     OtoczenieStruktury kot(115);

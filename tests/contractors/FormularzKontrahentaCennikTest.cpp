@@ -4,12 +4,14 @@
 #include "contractors/ui/UslugiFormularzaKontrahenta.h"
 #include "framework/DmQORListaElementow.h"
 #include "platform/korvel/MCfgParam.h"
+#include "platform/qordb/QORFiltrKontekstowy.h"
 #include "tests/contractors/FormularzKontrahentaTest.h"
 #include "tests/support/OknoWyboru.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QHeaderView>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTableView>
 #include <gtest/gtest.h>
@@ -67,6 +69,13 @@ protected:
         k->UstawProducent(producent);
         k->UstawOdbiorca(odbiorca);
         return k->Zapisz();
+    }
+    static QStringList Nazwy(QTableView* siatka)
+    {
+        QStringList n;
+        for (int i = 0; i < siatka->model()->rowCount(); ++i)
+            n << siatka->model()->index(i, 1).data().toString();
+        return n;
     }
     static QStringList Wiersze(QTableView* siatka)
     {
@@ -151,12 +160,7 @@ TEST_P(FormularzKontrahentaCennikTest, NameTitleSortsAndTheCursorStaysInTheDisco
     auto okno = Okno(*k);
     TFmQORFormularzKontrahenta& o = *okno;
     o.PgCtrl->setCurrentWidget(o.TsRabaty);
-    const auto nazwy = [&] {
-        QStringList n;
-        for (int i = 0; i < o.GrProducenci->model()->rowCount(); ++i)
-            n << o.GrProducenci->model()->index(i, 1).data().toString();
-        return n;
-    };
+    const auto nazwy = [&] { return Nazwy(o.GrProducenci); };
     EXPECT_EQ(nazwy(), (QStringList{u"Alfa"_s, u"Beta"_s, u"Gamma"_s}));
     emit o.GrProducenci->horizontalHeader()->sectionClicked(1);
     EXPECT_EQ(nazwy(), (QStringList{u"Gamma"_s, u"Beta"_s, u"Alfa"_s}));
@@ -169,6 +173,46 @@ TEST_P(FormularzKontrahentaCennikTest, NameTitleSortsAndTheCursorStaysInTheDisco
         siatka->setCurrentIndex(siatka->model()->index(1, 1));
         EXPECT_EQ(siatka->currentIndex().column(), 0);
         EXPECT_EQ(siatka->currentIndex().row(), 1);
+    }
+}
+
+// A producer that carries the contractor's discount though it is no active producer stands in the list as it
+// opened, and stays through a sort and a context filter, as the filter keeps it.
+TEST_P(FormularzKontrahentaCennikTest, ProducersWithADiscountStayThroughASortAndAFilter)
+{
+    Zapisz(u"Alfa"_s, true, false);
+    Zapisz(u"Beta"_s, true, false);
+    const int zeta = Zapisz(u"Zeta"_s, false, false);
+    Wykazy()->ParametrWgNumeru(227)->SetAsInteger(1);
+    auto k = Nowy();
+    k->Nowy();
+    k->UstawOdbiorca(true);
+    Rabaty[Klucz(*k, false)][zeta] = Currency::FromString(u"0.05"_s).value();
+    auto okno = Okno(*k);
+    TFmQORFormularzKontrahenta& o = *okno;
+    o.PgCtrl->setCurrentWidget(o.TsRabaty);
+    const auto nazwy = [&] { return Nazwy(o.GrProducenci); };
+    EXPECT_EQ(nazwy(), (QStringList{u"Alfa"_s, u"Beta"_s, u"Zeta"_s}));
+    emit o.GrProducenci->horizontalHeader()->sectionClicked(1);
+    EXPECT_EQ(nazwy(), (QStringList{u"Beta"_s, u"Alfa"_s, u"Zeta"_s}));
+
+    QString szukany;
+    TDmQORListaElementow::UstawEdycjeFiltrow(
+        [&szukany](TDmQORListaElementow& lista, const QString&, const QString&, int, const QString&) {
+            lista.FiltryKontekstowe.clear();
+            auto& f = lista.FiltryKontekstowe.emplace_back(std::make_unique<TQORFiltrKontekstowy>(0));
+            f->SkopiujDaneZ(*lista.PolaTekstowe, *lista.PolaLiczbowe, nullptr);
+            f->PolaTekstowe.WybierzTakiePole(u"Nazwa"_s, true);
+            f->FiltrowanieTekstu.SetSekwencja(szukany);
+            return true;
+        });
+    const auto bezFiltrow = qScopeGuard([] { TDmQORListaElementow::UstawEdycjeFiltrow({}); });
+    for (const auto& [tekst, oczekiwane] : std::vector<std::pair<QString, QStringList>>{
+             {u"ZE"_s, {u"Zeta"_s}}, {u"a"_s, {u"Beta"_s, u"Alfa"_s, u"Zeta"_s}}, {u"lf"_s, {u"Alfa"_s}}}) {
+        szukany = tekst;
+        o.UstawStanKontrolek();
+        ASSERT_TRUE(o.PodajStatBar()->ButtonByName(u"Kontekst"_s).DoClick());
+        EXPECT_EQ(nazwy(), oczekiwane) << tekst.toStdString();
     }
 }
 

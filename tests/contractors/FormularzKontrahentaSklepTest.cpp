@@ -247,7 +247,7 @@ TEST_P(FormularzKontrahentaSklepTest, UsersDialogKeepsOnlyWhatWasConfirmed)
             s.UsunUzytkownikaSklepu(0);
         if (ok) {
             TMacSetOfIntegers lista;
-            s.PobierzIdUzytkownikowSklepu(lista);
+            s.PodajUzytkownikowSklepu(lista);
             s.UstawZaladowanychUzytkownikowSklepu(lista);
         }
     };

@@ -115,7 +115,7 @@ TEST_P(UzytkownicySklepuTest, ShopUsersOnlyAtHeadOfficeWithShops)
         EXPECT_TRUE(Powiazania(id).isEmpty()) << centrala << sklepy << numer;
         k->UstawUzytkownikowSklepu(Zbior({Baza().GetUzId()}));
         TMacSetOfIntegers pokazani;
-        k->PobierzIdUzytkownikowSklepu(pokazani);
+        k->PodajUzytkownikowSklepu(pokazani);
         EXPECT_EQ(pokazani.GetCount(), 0);
         EXPECT_EQ(k->PodajLiczbeUzytkownikowSklepu(), 0);
         EXPECT_FALSE(k->WybierzUzytkownikowSklepu());
@@ -188,6 +188,29 @@ TEST_P(UzytkownicySklepuTest, ShopSerialNumberAndRoleChecks)
     EXPECT_FALSE(inny->CzyZmienionoRoleSklepu());
 }
 
+// The card's users field counts what the record gives: from its first read, the users the rows show, never a
+// deleted user the shop is still linked to.
+TEST_P(UzytkownicySklepuTest, TheShopUsersGivenAreTheShownRowsFromTheFirstRead)
+{
+    UstawSiec(true, 3, 0);
+    const int ewa = DodajUzytkownika(u"ewa"_s);
+    const int jan = DodajUzytkownika(u"jan"_s);
+    Baza().ExecSQL(u"update Uzytkownik set Aktywny = 0 where UzId = :U"_s, {{u"U"_s, jan}});
+    auto k = Nowy();
+    k->UstawNazwa(u"Sklep Sopot"_s);
+    k->UstawZaladowanychUzytkownikowSklepu(Zbior({ewa, jan}));
+    const int id = k->Zapisz();
+
+    auto w = Nowy();
+    w->Wczytaj(id);
+    TMacSetOfIntegers ids;
+    w->PodajUzytkownikowSklepu(ids);
+    EXPECT_EQ(ids.Values(), Zbior({ewa}).Values());
+    EXPECT_EQ(Pokazani(*w), QStringList({u"ewa"_s}));
+    w->PodajUzytkownikowSklepu(ids);
+    EXPECT_EQ(ids.Values(), Zbior({ewa}).Values());
+}
+
 TEST_P(UzytkownicySklepuTest, ShownShopUsersAreWrittenOnlyOnceConfirmed)
 {
     UstawSiec(true, 3, 0);
@@ -222,7 +245,7 @@ TEST_P(UzytkownicySklepuTest, ShownShopUsersAreWrittenOnlyOnceConfirmed)
     w->ZapiszUzytkownikowSklepu(id);
     EXPECT_EQ(Powiazania(id).size(), 3);
     EXPECT_EQ(Powiazania(id).filter(u":1"_s).size(), 2);
-    w->PobierzIdUzytkownikowSklepu(ids);
+    w->PodajUzytkownikowSklepu(ids);
     w->UstawZaladowanychUzytkownikowSklepu(ids);
     w->ZapiszUzytkownikowSklepu(id);
     EXPECT_EQ(Powiazania(id).filter(u":1"_s), QStringList({QString::number(olek) + u":1"_s}));

@@ -1,31 +1,56 @@
 // The crawl's seed, loaded and opened as the program does it: a record read from its list is not changed,
-// and a card of a stored record left at once with Esc, or after a window it opens was only looked at, asks
-// nothing: there is nothing to lose. Both engines, offscreen.
+// and a card, of a stored record or of a new one, whose pages and showing windows were only looked at holds
+// what it opened with, in its record and in every field, and Esc asks nothing there is to lose. Both
+// engines, offscreen.
 
 #include "app/ui/RejestracjaProgramu.h"
 #include "app/ui/frm_main.h"
 #include "config/DmQORWDWykazy.h"
 #include "contractors/DmQORKontrahent.h"
+#include "contractors/DmQORListaKontrahentow.h"
+#include "contractors/DmQORWaluta.h"
+#include "devices/DmQORKasa.h"
 #include "framework/DmQORElement.h"
 #include "framework/DmQORListaElementow.h"
 #include "framework/RodzajeOkien.h"
+#include "framework/ui/FmQORFormularzElementu.h"
 #include "framework/ui/FmQORWDDlgBase.h"
+#include "goods/DmQORTowar.h"
+#include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MField.h"
+#include "platform/korvel/MFields.h"
+#include "platform/korvel/ui/MStatusButton.h"
+#include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/xTools.h"
 #include "pricing/DmQORHarmWpis.h"
 #include "tests/app/oknaprogramu/BudowyModulow.h"
 #include "tests/crawl/ZasiewCrawl.h"
 #include "tests/support/BazaTest.h"
 
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QSet>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <optional>
 #include <set>
+#include <string>
+#include <typeindex>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -65,7 +90,7 @@ protected:
             ADD_FAILURE() << "a seed record was refused: " << blad.toStdString();
         FPoprzednia = TxTools::UstawObslugeMsgBox([this](const QString& tekst, const QString&, int) {
             Pytania << tekst;
-            return TxTools::idYes;
+            return Odpowiedz;
         });
     }
     void TearDown() override
@@ -118,28 +143,324 @@ protected:
         return zamkniete;
     }
 
-    // The first stored record of each registered list, read as its list reads it, by the record's kind; the
+    // A card of the table: the record it opens on, stored (the first its list reads) or new (as the list
+    // makes it for Ins, with the kind a chooser presets), and the questions Esc asks there.
+    struct TKarta {
+        std::string Nazwa;
+        std::type_index Rodzaj;
+        TModulRekordu Rekord;
+        bool Nowy;
+        QStringList PytaniaPrzyEsc;
+        // The windows that ask before the card shows, by their titles.
+        QStringList OknaPrzed;
+        // A record column and the field showing it that the card's own rules fill when the field is left
+        // empty: a new goods item's own code.
+        std::optional<std::pair<QString, QString>> Wypelniane;
+    };
+
+    // Every registered list's first stored record and its new one, each kind of card once of each, and the
+    // contractor choosers' (suppliers, recipients, regular customers, producers, shops) in their kinds; the
     // lists stay in FListy, which their records may lean on.
-    std::vector<std::pair<std::type_index, TModulRekordu>> PierwszeRekordy()
+    std::vector<TKarta> Karty()
     {
-        std::vector<std::pair<std::type_index, TModulRekordu>> rekordy;
+        std::vector<TKarta> karty;
+        std::set<std::pair<std::type_index, bool>> bylo;
+        const auto dodaj = [&](TModulListy lista, const std::string& nazwaListy, bool kazdaKarta) {
+            lista->Wczytaj();
+            for (const bool nowy : {false, true}) {
+                if (!nowy && lista->PodajIlosc() == 0)
+                    continue;
+                if (!nowy)
+                    lista->UstawPozycje(0);
+                TModulRekordu rekord = lista->UtworzElement(nullptr);
+                if (!rekord || !CzyJestKarta(*rekord))
+                    continue;
+                const std::type_index rodzaj(typeid(*rekord));
+                if (!bylo.insert({rodzaj, nowy}).second && !kazdaKarta)
+                    continue;
+                if (!nowy)
+                    rekord->Wczytaj(lista->PodajId());
+                karty.push_back({nazwaListy + (nowy ? " new" : " stored"), rodzaj, std::move(rekord), nowy,
+                                 PytaniaPrzyEsc(rodzaj, nowy), OknaPrzed(rodzaj, nowy),
+                                 Wypelniane(rodzaj, nowy)});
+            }
+            FListy.push_back(std::move(lista));
+        };
         for (const std::type_index& rodzaj : RodzajeOkien::Wykazow()) {
             const auto it = BudowyModulow::Budowy().find(rodzaj);
-            if (it == BudowyModulow::Budowy().end() || !it->second.Lista)
-                continue;
-            TModulListy lista = it->second.Lista(*FOkno->Wykazy);
-            lista->Wczytaj();
-            if (lista->PodajIlosc() == 0)
-                continue;
-            lista->UstawPozycje(0);
-            TModulRekordu rekord = lista->UtworzElement(nullptr);
-            if (!rekord)
-                continue;
-            rekord->Wczytaj(lista->PodajId());
-            rekordy.emplace_back(std::type_index(typeid(*rekord)), std::move(rekord));
-            FListy.push_back(std::move(lista));
+            if (it != BudowyModulow::Budowy().end() && it->second.Lista)
+                dodaj(it->second.Lista(*FOkno->Wykazy), Nazwa(rodzaj), false);
         }
-        return rekordy;
+        for (const auto& [rodzajListy, nazwa] :
+             std::vector<std::pair<int, std::string>>{{1, "suppliers' chooser"},
+                                                      {2, "recipients' chooser"},
+                                                      {4, "regular customers' chooser"},
+                                                      {5, "producers' chooser"},
+                                                      {6, "shops' chooser"}}) {
+            auto lista = TDmQORWDBase::Utworz<TDmQORListaKontrahentow>(nullptr, false, FOkno->Wykazy.get());
+            lista->UstawRodzajListy(rodzajListy);
+            dodaj(TModulListy(lista.release()), nazwa, true);
+        }
+        return karty;
+    }
+
+    // A contractor's card has a registry of its own, which also gives the regular customers' card.
+    static bool CzyJestKarta(TDmQORElement& rekord)
+    {
+        return TDmQORElement::CzyJestFormularz(typeid(rekord)) || dynamic_cast<TDmQORKontrahent*>(&rekord);
+    }
+
+    // What Esc asks on a card left with nothing typed. A new record counts as changed from its start, so the
+    // cards whose rules ask before a changed record is abandoned ask there too; a schedule entry's "Anuluj"
+    // asks whenever the window may save the entry, changed or not.
+    static QStringList PytaniaPrzyEsc(const std::type_index& rodzaj, bool nowy)
+    {
+        const QStringList pytanie{u"Czy na pewno wyjść bez zapisu?"_s};
+        if (rodzaj == std::type_index(typeid(TDmQORHarmWpis)))
+            return pytanie;
+        if (nowy && (rodzaj == std::type_index(typeid(TDmQORKontrahent)) ||
+                     rodzaj == std::type_index(typeid(TDmQORWaluta)) ||
+                     rodzaj == std::type_index(typeid(TDmQORKasa))))
+            return pytanie;
+        return {};
+    }
+
+    // A new contractor's NIP is asked first, for the public registers to fill the card from.
+    static QStringList OknaPrzed(const std::type_index& rodzaj, bool nowy)
+    {
+        if (nowy && rodzaj == std::type_index(typeid(TDmQORKontrahent)))
+            return {u"Nowy kontrahent - podaj NIP"_s};
+        return {};
+    }
+
+    // The goods card gives an own code to a main code left empty, typed or not.
+    static std::optional<std::pair<QString, QString>> Wypelniane(const std::type_index& rodzaj, bool nowy)
+    {
+        if (nowy && rodzaj == std::type_index(typeid(TDmQORTowar)))
+            return std::pair{u"Kod"_s, u"EdKodGlowny"_s};
+        return std::nullopt;
+    }
+
+    // Runs `otworz`, which shows a card modally, and `wKarcie` on the card while it shows: a window that asks
+    // before it (a new contractor's NIP) is left empty with Enter, its title in `przedKarta`. False when no
+    // card showed.
+    static bool WKarcie(const std::function<void()>& otworz,
+                        const std::function<void(TFmQORWDDlgBase&)>& wKarcie, QStringList& przedKarta)
+    {
+        bool pokazana = false;
+        QTimer czekaj;
+        czekaj.setInterval(5);
+        QSet<QWidget*> przed;
+        QObject::connect(&czekaj, &QTimer::timeout, [&] {
+            auto* okno = dynamic_cast<TFmQORWDDlgBase*>(QApplication::activeModalWidget());
+            if (okno == nullptr || przed.contains(okno))
+                return;
+            okno->activateWindow();
+            (void)QTest::qWaitForWindowActive(okno);
+            QApplication::processEvents();
+            if (dynamic_cast<TFmQORFormularzElementu*>(okno) == nullptr) {
+                przed.insert(okno);
+                przedKarta << okno->windowTitle();
+                QWidget* fokus = QApplication::focusWidget();
+                QTest::keyClick(fokus != nullptr && okno->isAncestorOf(fokus) ? fokus : okno, Qt::Key_Return);
+                return;
+            }
+            czekaj.stop();
+            pokazana = true;
+            wKarcie(*okno);
+        });
+        czekaj.start();
+        otworz();
+        return pokazana;
+    }
+
+    // The record's columns as it holds them.
+    static std::map<QString, QString> Wartosci(TDmQORElement& rekord)
+    {
+        std::map<QString, QString> wartosci;
+        TMFields& pola = rekord.Query->GetFields();
+        for (int i = 0; i < pola.GetCount(); ++i)
+            if (const TMField* pole = pola.GetField(i))
+                wartosci[pole->GetName()] = pole->GetIsNull() ? u"<null>"_s : pole->GetAsString();
+        return wartosci;
+    }
+
+    // What differs between two such maps, "name: before -> after" each; empty when nothing.
+    static std::string Roznice(const std::map<QString, QString>& przed, const std::map<QString, QString>& po)
+    {
+        QStringList roznice;
+        std::map<QString, QString> wszystkie = przed;
+        wszystkie.insert(po.begin(), po.end());
+        for (const auto& [nazwa, _] : wszystkie) {
+            const auto a = przed.find(nazwa);
+            const auto b = po.find(nazwa);
+            const QString x = a == przed.end() ? u"<none>"_s : u"\""_s + a->second + u"\""_s;
+            const QString y = b == po.end() ? u"<none>"_s : u"\""_s + b->second + u"\""_s;
+            if (x != y)
+                roznice << nazwa + u": "_s + x + u" -> "_s + y;
+        }
+        return roznice.join(u"; "_s).toStdString();
+    }
+
+    // What each named field of the card shows: its text, its choice or its tick.
+    static std::map<QString, QString> Pola(QWidget& karta)
+    {
+        std::map<QString, QString> pola;
+        for (QWidget* w : karta.findChildren<QWidget*>()) {
+            QString nazwa = w->objectName();
+            if (nazwa.isEmpty() || nazwa.startsWith(u"qt_"_s))
+                continue;
+            QString tekst;
+            if (auto* e = qobject_cast<QLineEdit*>(w))
+                tekst = e->text();
+            else if (auto* c = qobject_cast<QComboBox*>(w))
+                tekst = c->currentText();
+            else if (auto* s = qobject_cast<QAbstractSpinBox*>(w))
+                tekst = s->text();
+            else if (auto* m = qobject_cast<QPlainTextEdit*>(w))
+                tekst = m->toPlainText();
+            else if (auto* t = qobject_cast<QTextEdit*>(w))
+                tekst = t->toPlainText();
+            else if (auto* b = qobject_cast<QAbstractButton*>(w); b != nullptr && b->isCheckable())
+                tekst = b->isChecked() ? u"[x]"_s : u"[ ]"_s;
+            else
+                continue;
+            while (pola.count(nazwa))
+                nazwa += u"'"_s;
+            pola[nazwa] = tekst;
+        }
+        return pola;
+    }
+
+    // Looks at the card as a clerk who types nothing: clicks every tab of its page controls, those on its
+    // pages too (the card puts the focus on the page), then into each field of the page in turn, and runs
+    // `naStronie` there; then the same with the fields outside the pages; and comes back to the page and the
+    // field the card opened with. Gives the pages looked at, by their captions.
+    static QStringList ObejrzyjStrony(TFmQORWDDlgBase& karta, const std::function<void()>& naStronie)
+    {
+        QStringList obejrzane;
+        const QPointer<QWidget> fokus = QApplication::focusWidget();
+        for (QTabWidget* strony : karta.findChildren<QTabWidget*>())
+            if (Zakladki(*strony) == nullptr)
+                ObejrzyjStrony(karta, *strony, naStronie, obejrzane);
+        KliknijPola(karta, nullptr);
+        naStronie();
+        if (fokus != nullptr && QApplication::focusWidget() != fokus) {
+            fokus->setFocus(Qt::MouseFocusReason);
+            QApplication::processEvents();
+        }
+        return obejrzane;
+    }
+    static void ObejrzyjStrony(QWidget& karta, QTabWidget& strony, const std::function<void()>& naStronie,
+                               QStringList& obejrzane)
+    {
+        const int poczatkowa = strony.currentIndex();
+        for (int i = 0; i < strony.count(); ++i) {
+            if (!strony.isTabVisible(i) || !strony.isTabEnabled(i))
+                continue;
+            KliknijZakladke(strony, i);
+            obejrzane << strony.tabText(i);
+            KliknijPola(karta, &strony);
+            naStronie();
+            for (QTabWidget* wewnatrz : strony.widget(i)->findChildren<QTabWidget*>())
+                if (Zakladki(*wewnatrz) == &strony && wewnatrz->isVisible())
+                    ObejrzyjStrony(karta, *wewnatrz, naStronie, obejrzane);
+        }
+        if (poczatkowa >= 0)
+            KliknijZakladke(strony, poczatkowa);
+    }
+    // Clicks into each field that takes typed text on the shown page of `strony` (outside every page without
+    // it), in the order Tab takes them, each left as the next one is clicked.
+    static void KliknijPola(QWidget& karta, const QTabWidget* strony)
+    {
+        QList<QPointer<QWidget>> pola;
+        for (QWidget* w = karta.nextInFocusChain(); w != &karta && w != nullptr; w = w->nextInFocusChain())
+            if (karta.isAncestorOf(w) && Zakladki(*w) == strony && w->isVisible() && w->isEnabled() &&
+                (w->focusPolicy() & Qt::ClickFocus) && CzyPoleTekstowe(*w))
+                pola << w;
+        for (const QPointer<QWidget>& pole : pola)
+            if (pole != nullptr && pole->isVisible() && pole->isEnabled()) {
+                pole->setFocus(Qt::MouseFocusReason);
+                QApplication::processEvents();
+            }
+    }
+    static bool CzyPoleTekstowe(const QWidget& w)
+    {
+        if (qobject_cast<const QLineEdit*>(&w) != nullptr)
+            return w.focusProxy() == nullptr;
+        if (const auto* lista = qobject_cast<const QComboBox*>(&w))
+            return lista->isEditable();
+        return qobject_cast<const QAbstractSpinBox*>(&w) != nullptr ||
+               qobject_cast<const QPlainTextEdit*>(&w) != nullptr ||
+               qobject_cast<const QTextEdit*>(&w) != nullptr;
+    }
+    // The status-bar commands of each card that open a window only to show something (the goods of a
+    // contractor in each role, a goods item's history, the lists and settings a card looks up), by the card's
+    // class. Each acts from the page it belongs to.
+    static const std::map<std::string, QStringList>& OknaPaska()
+    {
+        static const std::map<std::string, QStringList> okna = {
+            {"TFmQORFormularzKontrahenta",
+             {u"NumeryRej"_s, u"TowaryDostawcy"_s, u"TowaryOdbiorcy"_s, u"TowaryProducenta"_s,
+              u"Pracownik"_s}},
+            {"TFmQORFormularzTowaru", {u"HistoriaDostaw"_s, u"HZC"_s, u"Notatki"_s}},
+            {"TFmQORFormularzKategorii", {u"Parametry"_s}},
+            {"TFmQORFormularzUzytkownika", {u"Kontekst"_s, u"KonfigEmail"_s}},
+            {"TFmQORFormularzHarmWpisu", {u"Kolumny"_s}},
+            {"TFmQORFormularzArtykulu", {u"Kolumny"_s}},
+        };
+        return okna;
+    }
+
+    // What a window of the list leaves in a field of its card as its own rules give it: the notes window
+    // hands back its box's text however it closed, the note and the line break the box ends it with, and the
+    // card shows that text until it is saved, which trims it.
+    static const std::map<std::pair<std::string, QString>, std::pair<QString, QString>>& SkutkiOkien()
+    {
+        static const std::map<std::pair<std::string, QString>, std::pair<QString, QString>> skutki = {
+            {{"TFmQORFormularzTowaru", u"Notatki"_s}, {u"MemNotatki"_s, u"\n"_s}},
+        };
+        return skutki;
+    }
+
+    // Presses the card's command and leaves with Esc the window it opens; a question on the way (a new
+    // record to be saved first) is answered No, as a clerk who only looks answers it. True when a window
+    // showed.
+    bool OtworzOknoPaska(TFmQORWDDlgBase& karta, const QString& nazwa)
+    {
+        TMStatusButton* przycisk = karta.PodajStatBar()->FindButton(nazwa);
+        if (przycisk == nullptr || !przycisk->GetEnabled())
+            return false;
+        Odpowiedz = TxTools::idNo;
+        const bool pokazane =
+            WOknie([&] { przycisk->DoClick(); },
+                   [&](TFmQORWDDlgBase& okno) { EXPECT_TRUE(Esc(okno)) << nazwa.toStdString(); }, &karta);
+        Odpowiedz = TxTools::idYes;
+        karta.activateWindow();
+        (void)QTest::qWaitForWindowActive(&karta);
+        return pokazane;
+    }
+
+    // The page control a page control sits on; none for the card's own.
+    static QTabWidget* Zakladki(const QWidget& w)
+    {
+        for (QWidget* r = w.parentWidget(); r != nullptr; r = r->parentWidget())
+            if (auto* t = qobject_cast<QTabWidget*>(r))
+                return t;
+        return nullptr;
+    }
+    static void KliknijZakladke(QTabWidget& strony, int indeks)
+    {
+        QTabBar* pasek = strony.tabBar();
+        const QPoint punkt = pasek->tabRect(indeks).center();
+        // A tab scrolled out of the bar's sight comes to it as its scroll button brings it.
+        if (!pasek->rect().contains(punkt))
+            strony.setCurrentIndex(indeks);
+        else
+            QTest::mouseClick(pasek, Qt::LeftButton, {}, punkt);
+        // The card moves the focus onto the page once the change is done: a posted step.
+        QApplication::processEvents();
+        QApplication::processEvents();
     }
 
     QTemporaryDir FProgram;
@@ -149,34 +470,97 @@ protected:
     std::vector<TModulListy> FListy;
     TxTools::TObslugaMsgBox FPoprzednia;
     QStringList Pytania;
+    int Odpowiedz = TxTools::idYes;
 };
 
 TRELVO_NA_OBU_SILNIKACH(KartyBezZmian);
 
-TEST_P(KartyBezZmian, AStoredRecordLoadedIsUnchangedAndItsCardLeftWithEscAsksNothing)
+// Each card of the table, opened on a stored record and on a new one as the program makes it, has every page
+// looked at, and every window of its status bar that only shows opened and left with Esc, before Esc leaves
+// the card: nothing typed, so the record, every field and the way out stay as the card opened.
+TEST_P(KartyBezZmian, EveryPageAndShowingWindowOfEveryCardLookedAtChangesNothing)
 {
-    const std::set<std::type_index> karty = [] {
-        const std::vector<std::type_index> f = RodzajeOkien::Formularzy();
-        return std::set<std::type_index>(f.begin(), f.end());
-    }();
-    std::set<std::type_index> otwarte;
-    for (auto& [rodzaj, rekord] : PierwszeRekordy()) {
-        const std::string nazwa = Nazwa(rodzaj);
-        SCOPED_TRACE(nazwa);
-        EXPECT_FALSE(rekord->CzyZmieniony()) << nazwa << " counts itself changed as soon as it is loaded";
-        if (!karty.count(rodzaj) || !otwarte.insert(rodzaj).second)
-            continue;
-        Pytania.clear();
-        bool zamkniete = false;
-        EXPECT_TRUE(WOknie([&] { rekord->Edytuj(); }, [&](TFmQORWDDlgBase& okno) { zamkniete = Esc(okno); }));
-        EXPECT_TRUE(zamkniete);
-        // A schedule entry's "Anuluj" asks whenever the window may save the entry, changed or not.
-        if (rodzaj != std::type_index(typeid(TDmQORHarmWpis))) {
-            EXPECT_TRUE(Pytania.isEmpty()) << nazwa << ": " << Pytania.join(u" | "_s).toStdString();
+    int pokazane = 0;
+    std::set<std::type_index> zapisane;
+    std::set<std::pair<std::string, QString>> otwarteOkna;
+    for (TKarta& karta : Karty()) {
+        SCOPED_TRACE(karta.Nazwa);
+        if (!karta.Nowy) {
+            EXPECT_FALSE(karta.Rekord->CzyZmieniony()) << "counts itself changed as soon as it is loaded";
+            zapisane.insert(karta.Rodzaj);
         }
+        std::map<QString, QString> rekord;
+        std::map<QString, QString> pola;
+        std::map<QString, QString> poObejrzeniu;
+        QStringList obejrzane;
+        bool zamkniete = false;
+        QStringList przedKarta;
+        const bool pokazana = WKarcie(
+            [&] { karta.Rekord->Edytuj(); },
+            [&](TFmQORWDDlgBase& okno) {
+                // What the card sets as it opens (a kind its chooser ticked, a new recipient its own payer)
+                // is where it starts.
+                rekord = Wartosci(*karta.Rekord);
+                pola = Pola(okno);
+                const std::string klasa = Nazwa(typeid(okno));
+                const auto it = OknaPaska().find(klasa);
+                QStringList doOtwarcia = it == OknaPaska().end() ? QStringList() : it->second;
+                QStringList okna;
+                obejrzane = ObejrzyjStrony(okno, [&] {
+                    for (const QString& nazwa : QStringList(doOtwarcia))
+                        if (OtworzOknoPaska(okno, nazwa)) {
+                            doOtwarcia.removeOne(nazwa);
+                            otwarteOkna.insert({klasa, nazwa});
+                            okna << nazwa;
+                            if (const auto skutek = SkutkiOkien().find({klasa, nazwa});
+                                skutek != SkutkiOkien().end())
+                                pola[skutek->second.first] += skutek->second.second;
+                        }
+                });
+                obejrzane += okna;
+                poObejrzeniu = Pola(okno);
+                std::map<QString, QString> poObejrzeniuRekord = Wartosci(*karta.Rekord);
+                if (karta.Wypelniane) {
+                    const auto& [kolumna, pole] = *karta.Wypelniane;
+                    EXPECT_TRUE(rekord[kolumna].isEmpty() && pola[pole].isEmpty()) << pole.toStdString();
+                    EXPECT_FALSE(poObejrzeniuRekord[kolumna].isEmpty())
+                        << kolumna.toStdString() << " was not filled";
+                    EXPECT_EQ(poObejrzeniu[pole], poObejrzeniuRekord[kolumna]);
+                    poObejrzeniuRekord[kolumna] = rekord[kolumna];
+                    poObejrzeniu[pole] = pola[pole];
+                }
+                EXPECT_EQ(Roznice(rekord, poObejrzeniuRekord), "")
+                    << "the record changed as " << obejrzane.join(u", "_s).toStdString() << " were looked at";
+                if (!karta.Nowy) {
+                    EXPECT_FALSE(karta.Rekord->CzyZmieniony())
+                        << "counts itself changed after " << obejrzane.join(u", "_s).toStdString()
+                        << " were looked at";
+                }
+                Pytania.clear();
+                zamkniete = Esc(okno);
+            },
+            przedKarta);
+        EXPECT_EQ(przedKarta, karta.OknaPrzed);
+        if (!pokazana) {
+            ADD_FAILURE() << "the card did not show";
+            continue;
+        }
+        ++pokazane;
+        EXPECT_TRUE(zamkniete);
+        EXPECT_EQ(Roznice(pola, poObejrzeniu), "")
+            << "fields show other texts after " << obejrzane.join(u", "_s).toStdString() << " were looked at";
+        EXPECT_EQ(Pytania.join(u" | "_s).toStdString(), karta.PytaniaPrzyEsc.join(u" | "_s).toStdString())
+            << "Esc after " << obejrzane.join(u", "_s).toStdString() << " were looked at";
     }
     // The seed stores a record of most kinds: a table that reached only a few would prove little.
-    EXPECT_GE(otwarte.size(), karty.size() / 2);
+    const std::vector<std::type_index> formularze = RodzajeOkien::Formularzy();
+    EXPECT_GE(zapisane.size(), formularze.size() / 2);
+    EXPECT_GE(pokazane, int(formularze.size()));
+    // Each window of the list opened on some page of some card of its kind: the list stays true.
+    for (const auto& [klasa, nazwy] : OknaPaska())
+        for (const QString& nazwa : nazwy)
+            EXPECT_TRUE(otwarteOkna.count({klasa, nazwa}))
+                << klasa << "|" << nazwa.toStdString() << " opened no window";
 }
 
 // The producer's goods (Ctrl+F8) opened from his card and closed with Esc change nothing of the card.

@@ -282,6 +282,16 @@ QString TPelzacz::Klasa(const QObject& obiekt)
     return QString::fromLatin1(stan == 0 && czytelna ? czytelna.get() : nazwa);
 }
 
+std::optional<double> TPelzacz::Liczba(QString tekst)
+{
+    static const QRegularExpression zbedne(u"[\\s\u00a0\u202f%]"_s);
+    static const QRegularExpression liczba(u"^[+-]?([0-9]+([.][0-9]*)?|[.][0-9]+)$"_s);
+    tekst.remove(zbedne).replace(u',', u'.');
+    if (!liczba.match(tekst).hasMatch())
+        return std::nullopt;
+    return tekst.toDouble();
+}
+
 void TPelzacz::Zapisz(const QString& linia)
 {
     FTrasa.write((linia + u'\n').toUtf8());
@@ -1063,23 +1073,12 @@ bool PoleNip(const QWidget& pole)
     return pole.objectName().contains(u"nip"_s, Qt::CaseInsensitive);
 }
 
-// A number as a field shows it or a clerk types it: either decimal mark, grouped by blanks, a percent sign.
-std::optional<double> Liczba(QString tekst)
-{
-    static const QRegularExpression zbedne(u"[\\s\u00a0\u202f%]"_s);
-    static const QRegularExpression liczba(u"^[+-]?([0-9]+([.][0-9]*)?|[.][0-9]+)$"_s);
-    tekst.remove(zbedne).replace(u',', u'.');
-    if (!liczba.match(tekst).hasMatch())
-        return std::nullopt;
-    return tekst.toDouble();
-}
-
 // The number the field already held, typed again in another form ("12.50" where it shows "12,50"), is
 // kept, not lost.
 bool TaSamaLiczba(const QString& wpisane, const QString& pokazane)
 {
-    const std::optional<double> a = Liczba(wpisane);
-    const std::optional<double> b = Liczba(pokazane);
+    const std::optional<double> a = TPelzacz::Liczba(wpisane);
+    const std::optional<double> b = TPelzacz::Liczba(pokazane);
     return a && b && *a == *b;
 }
 

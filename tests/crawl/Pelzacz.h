@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <thread>
 #include <vector>
@@ -124,6 +125,9 @@ public:
     void ZapiszSpotkane();
     static QString Klasa(const QObject& obiekt);
     static QString Wezel(const QWidget& okno);
+    // A number as a field shows it or a clerk types it: either decimal mark, grouped by blanks, a percent
+    // sign.
+    static std::optional<double> Liczba(QString tekst);
 
 private:
     void Blad(const QString& tekst);

@@ -1,9 +1,15 @@
-// Tab in every grid with a cell editor, in each window that has one, opened as the program opens it on the
-// crawl's seed, both engines, offscreen: a cell edited and left by Tab keeps the focus in its grid, and the
-// digit typed next goes into the grid, never over a field of the window. A window whose grids the seed leaves
-// without a row to type into gets the few rows they need first, so that no grid goes unchecked.
+// Tab and Shift+Tab in every grid with a cell editor, in each window that has one, opened as the program
+// opens it on the crawl's seed, both engines, offscreen: from every column of the grid's first row, its last
+// and the one before it (the last row of data where the grid ends in its adding row), a digit (which opens
+// the cell's editor where the cell takes text), Tab or Shift+Tab, another digit. The second digit lands in a
+// cell that takes it and the grid keeps the focus: never a cell that takes no text, never the cell just left,
+// never a field of the window. A window whose grids the seed leaves without a row to type into gets the few
+// rows they need first, so that no grid goes unchecked.
 
+#include "app/engine/KatalogPol.h"
 #include "app/ui/RejestracjaProgramu.h"
+#include "app/ui/frm_OpisStawek.h"
+#include "app/ui/frm_Pola.h"
 #include "config/DmQORWDWykazy.h"
 #include "config/QORListaSterownikow.h"
 #include "contractors/DmQORKontrahent.h"
@@ -40,7 +46,9 @@
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/Ustawienia.h"
 #include "platform/korvel/ui/MCfgGrid.h"
+#include "platform/korvel/ui/MColumnModel.h"
 #include "platform/korvel/ui/MDataGrid.h"
+#include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/ui/MTextGrid.h"
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
@@ -48,6 +56,7 @@
 #include "pricing/DmQORHarmWpis.h"
 #include "pricing/DmQORListaHarmWpisow.h"
 #include "pricing/QORRabatyNaWybraneTowary.h"
+#include "pricing/ui/FmQORStawkiVat.h"
 #include "pricing/ui/FmQORWykKontrRabatyIStCenyTowarow.h"
 #include "tests/app/oknaprogramu/BudowyModulow.h"
 #include "tests/crawl/BazaZasiewuCrawl.h"
@@ -59,8 +68,10 @@
 
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -76,6 +87,7 @@
 #include <functional>
 #include <iostream>
 #include <map>
+#include <set>
 
 using namespace Qt::StringLiterals;
 
@@ -93,8 +105,10 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         // A question a typed digit raises is answered No: the digit is only a probe.
-        FPoprzednia =
-            TxTools::UstawObslugeMsgBox([](const QString&, const QString&, int) { return TxTools::idNo; });
+        FPoprzednia = TxTools::UstawObslugeMsgBox([this](const QString&, const QString&, int) {
+            ++FKomunikaty;
+            return TxTools::idNo;
+        });
         FOdpowiedzUstawiona = true;
     }
     void TearDown() override
@@ -145,6 +159,8 @@ protected:
 
     TxTools::TObslugaMsgBox FPoprzednia;
     bool FOdpowiedzUstawiona = false;
+    // The messages shown so far.
+    int FKomunikaty = 0;
 };
 
 TRELVO_NA_OBU_SILNIKACH(TabWSiatkach);
@@ -157,7 +173,7 @@ QString Nazwa(const QWidget* w)
 }
 
 // The grids of a window that take typed text: the text and data grids with a handler for it, every
-// parameter grid.
+// parameter grid, and the plain views whose cells a delegate edits.
 std::vector<QTableView*> SiatkiZEdytorem(QWidget& okno)
 {
     std::vector<QTableView*> siatki;
@@ -165,8 +181,14 @@ std::vector<QTableView*> SiatkiZEdytorem(QWidget& okno)
     for (QTableView* s : okno.findChildren<QTableView*>()) {
         const auto* tekstowa = dynamic_cast<const TMTextGrid*>(s);
         const auto* danych = dynamic_cast<const TMDataGrid*>(s);
+        bool zwykla = false;
+        if (tekstowa == nullptr && danych == nullptr && dynamic_cast<const TMCfgGrid*>(s) == nullptr &&
+            s->model() != nullptr && s->editTriggers() != QAbstractItemView::NoEditTriggers)
+            for (int r = 0; r < s->model()->rowCount() && !zwykla; ++r)
+                for (int k = 0; k < s->model()->columnCount() && !zwykla; ++k)
+                    zwykla = s->model()->flags(s->model()->index(r, k)).testFlag(Qt::ItemIsEditable);
         if ((tekstowa != nullptr && tekstowa->OnAcceptText) || (danych != nullptr && danych->OnAcceptText) ||
-            dynamic_cast<const TMCfgGrid*>(s) != nullptr)
+            dynamic_cast<const TMCfgGrid*>(s) != nullptr || zwykla)
             siatki.push_back(s);
     }
     return siatki;
@@ -196,10 +218,89 @@ bool WSiatce(const QWidget* siatka, const QWidget* w)
     return w != nullptr && (w == siatka || siatka->isAncestorOf(w));
 }
 
-// A digit typed on the first cell whose editor it opens, Tab, another digit: where the focus went and what
-// the second digit replaced; empty when the focus stayed in the grid and nothing outside it changed.
-// `otwarta` tells whether any cell took the first digit.
-QString TabWSiatce(QWidget& okno, QTableView& siatka, bool& otwarta)
+// The cell editor of the grid that holds the focus, null while the grid itself has it.
+QWidget* Edytor(const QTableView& siatka)
+{
+    QWidget* w = QApplication::focusWidget();
+    return WSiatce(&siatka, w) && w != &siatka ? w : nullptr;
+}
+
+// What an editor shows, its list's pick included: the text a key typed into it went to.
+QString TekstEdytora(const QWidget& w)
+{
+    for (const QWidget* v = &w; v != nullptr; v = v->parentWidget())
+        if (const auto* lista = qobject_cast<const QComboBox*>(v))
+            return lista->currentText();
+    if (const auto* e = qobject_cast<const QLineEdit*>(&w))
+        return e->text();
+    if (const auto* s = qobject_cast<const QAbstractSpinBox*>(&w))
+        return s->text();
+    return {};
+}
+
+// A list that takes no typing answers a key by its pick: the key reached it all the same.
+bool TylkoLista(const QWidget& w)
+{
+    for (const QWidget* v = &w; v != nullptr; v = v->parentWidget())
+        if (const auto* lista = qobject_cast<const QComboBox*>(v))
+            return !lista->isEditable();
+    return false;
+}
+
+QString Kolumna(const QTableView& siatka, int k)
+{
+    // A text or data grid's columns are its header's sections.
+    const auto* kolumny = dynamic_cast<const TMColumnModel*>(siatka.model());
+    const TMSection* sekcja = kolumny != nullptr ? kolumny->GetHeader()->GetSections().GetItem(k) : nullptr;
+    const QString tytul = sekcja != nullptr ? sekcja->GetTitle().simplified()
+                                            : siatka.model()->headerData(k, Qt::Horizontal).toString();
+    return tytul.isEmpty() ? QString::number(k) : u"\""_s + tytul + u"\""_s;
+}
+
+QString Komorka(const QTableView& siatka, const QModelIndex& i)
+{
+    if (!i.isValid())
+        return u"no cell"_s;
+    return u"row %1 %2"_s.arg(i.row() + 1).arg(Kolumna(siatka, i.column()));
+}
+
+// A parameter grid's row is its cell: the value, wherever the cursor stands on the row.
+bool TaSamaKomorka(const QTableView& siatka, const QModelIndex& a, const QModelIndex& b)
+{
+    if (dynamic_cast<const TMCfgGrid*>(&siatka) != nullptr)
+        return a.row() == b.row();
+    return a == b;
+}
+
+// Every column the grid shows, in the order shown.
+std::vector<int> Kolumny(const QTableView& siatka)
+{
+    std::vector<int> kolumny;
+    for (int v = 0; v < siatka.model()->columnCount(); ++v) {
+        const int k = siatka.horizontalHeader()->logicalIndex(v);
+        if (k >= 0 && !siatka.isColumnHidden(k))
+            kolumny.push_back(k);
+    }
+    return kolumny;
+}
+
+// One step of the table: a digit typed on row `r`, column `k` (an editor opens where the cell takes text),
+// Tab or Shift+Tab, another digit. Where the second digit went, judged once every cell of the grid is known.
+struct TKrok {
+    int Wiersz = 0;
+    int Kolumna = 0;
+    bool Naprzod = true;
+    QModelIndex Opuszczona;
+    QString Blad;
+    // Tab left the cursor on the cell it left, and the digit opened its editor over the text just typed.
+    bool Zostala = false;
+};
+
+// Tab and Shift+Tab from every column of the grid's first row, its last and the one before it, each followed
+// by a digit: the digit lands in a cell that takes it and the grid keeps the focus, and never goes over a
+// field of the window. `komunikaty` counts the messages shown: a text the window refuses with a word keeps
+// its cell.
+QStringList TabWSiatce(QWidget& okno, QTableView& siatka, bool& otwarta, const int& komunikaty, int& kroki)
 {
     otwarta = false;
     // The grid's page shown, as the user shows it before typing into it.
@@ -210,44 +311,94 @@ QString TabWSiatce(QWidget& okno, QTableView& siatka, bool& otwarta)
     if (!siatka.isVisible() || !siatka.isEnabled())
         return {};
     QAbstractItemModel* model = siatka.model();
-    for (int r = 0; r < std::min(model->rowCount(), 4) && !otwarta; ++r)
-        for (int k = 0; k < model->columnCount() && !otwarta; ++k) {
-            if (siatka.isColumnHidden(k))
-                continue;
-            siatka.setFocus();
-            siatka.setCurrentIndex(model->index(r, k));
-            QApplication::processEvents();
-            if (QApplication::focusWidget() != &siatka)
-                continue;
-            QTest::keyClicks(&siatka, u"5"_s);
-            QApplication::processEvents();
-            otwarta = WSiatce(&siatka, QApplication::focusWidget()) && QApplication::focusWidget() != &siatka;
-        }
-    if (!otwarta)
-        return {};
-    const auto przed = Teksty(okno, siatka);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QApplication::processEvents();
-    QWidget* fokus = QApplication::focusWidget();
-    QString blad;
-    if (!WSiatce(&siatka, fokus))
-        blad = u"Tab took the focus to "_s + Nazwa(fokus);
-    if (fokus != nullptr && okno.isAncestorOf(fokus)) {
-        QTest::keyClicks(fokus, u"7"_s);
+    std::vector<TKrok> wyniki;
+    std::set<std::pair<int, int>> przyjmujace;
+    const auto klawisz = [](bool naprzod) {
+        QTest::keyClick(QApplication::focusWidget(), naprzod ? Qt::Key_Tab : Qt::Key_Backtab,
+                        naprzod ? Qt::NoModifier : Qt::ShiftModifier);
         QApplication::processEvents();
-    }
-    // The window after the step, for a look by eye.
+    };
+    // The first row, the last and the one before it: the last row of data where the grid ends in its adding
+    // row.
+    for (const int odKonca : {-1, 1, 0})
+        for (const int k : Kolumny(siatka))
+            for (const bool naprzod : {true, false}) {
+                // Counted anew each step: a digit typed into a grid's adding row may have added a row.
+                const int r = odKonca < 0 ? 0 : model->rowCount() - 1 - odKonca;
+                if (r < 0 || (odKonca >= 0 && r == 0))
+                    continue;
+                if (siatka.isVisible() && Edytor(siatka) != nullptr)
+                    QTest::keyClick(Edytor(siatka), Qt::Key_Escape);
+                siatka.setFocus();
+                siatka.setCurrentIndex(model->index(r, k));
+                QApplication::processEvents();
+                if (QApplication::focusWidget() != &siatka)
+                    continue;
+                ++kroki;
+                TKrok krok{r, k, naprzod};
+                // A digit of its own each step: a grid may refuse a value it already holds without a word.
+                QTest::keyClicks(&siatka, QString(QChar(u'1' + kroki % 9)));
+                QApplication::processEvents();
+                if (Edytor(siatka) != nullptr) {
+                    otwarta = true;
+                    przyjmujace.insert({siatka.currentIndex().row(), siatka.currentIndex().column()});
+                }
+                if (!WSiatce(&siatka, QApplication::focusWidget()))
+                    continue;
+                krok.Opuszczona = siatka.currentIndex();
+                const auto przed = Teksty(okno, siatka);
+                const int komunikatyPrzed = komunikaty;
+                klawisz(naprzod);
+                QWidget* fokus = QApplication::focusWidget();
+                const QString skad = u"%1 from row %2 %3"_s.arg(naprzod ? u"Tab"_s : u"Shift+Tab"_s)
+                                         .arg(r + 1)
+                                         .arg(Kolumna(siatka, k));
+                if (!WSiatce(&siatka, fokus)) {
+                    krok.Blad = skad + u" took the focus to "_s + Nazwa(fokus);
+                } else if (komunikaty == komunikatyPrzed) {
+                    QTest::keyClicks(fokus, u"7"_s);
+                    QApplication::processEvents();
+                    QWidget* edytor = Edytor(siatka);
+                    if (edytor == nullptr)
+                        krok.Blad = skad + u": the digit typed next was lost on "_s +
+                                    Komorka(siatka, siatka.currentIndex());
+                    else if (!TylkoLista(*edytor) && TekstEdytora(*edytor) != u"7"_s)
+                        krok.Blad = skad + u": the digit typed next left \""_s + TekstEdytora(*edytor) +
+                                    u"\" in "_s + Komorka(siatka, siatka.currentIndex());
+                    else
+                        krok.Zostala = TaSamaKomorka(siatka, siatka.currentIndex(), krok.Opuszczona);
+                }
+                if (fokus != nullptr && okno.isAncestorOf(fokus) && !WSiatce(&siatka, fokus)) {
+                    QTest::keyClicks(fokus, u"7"_s);
+                    QApplication::processEvents();
+                }
+                for (const auto& [pole, tekst] : przed)
+                    if (pole && pole->isVisible() && Teksty(okno, siatka)[pole] != tekst)
+                        krok.Blad +=
+                            u"; the digit typed next replaced \""_s + tekst + u"\" of "_s + Nazwa(pole);
+                // The probe's text dropped.
+                if (Edytor(siatka) != nullptr)
+                    QTest::keyClick(Edytor(siatka), Qt::Key_Escape);
+                QApplication::processEvents();
+                wyniki.push_back(krok);
+            }
+    // The window after the steps, for a look by eye.
     if (qEnvironmentVariableIsSet("TRELVO_ZRZUTY"))
         okno.grab().save(QDir::temp().filePath(u"tab_%1_%2.png"_s.arg(
             QString::fromLatin1(okno.metaObject()->className()), siatka.objectName())));
-    for (const auto& [pole, tekst] : przed)
-        if (pole && pole->isVisible() && Teksty(okno, siatka)[pole] != tekst)
-            blad += u"; the digit typed next replaced \""_s + tekst + u"\" of "_s + Nazwa(pole);
-    // The probe's text dropped.
-    if (WSiatce(&siatka, QApplication::focusWidget()) && QApplication::focusWidget() != &siatka)
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    QApplication::processEvents();
-    return blad;
+    QStringList bledy;
+    for (const TKrok& krok : wyniki) {
+        QString blad = krok.Blad;
+        // Staying put is all a grid with one cell that takes text can do.
+        if (krok.Zostala && przyjmujace.size() > 1)
+            blad = u"%1 from row %2 %3 stayed on %4: the digit typed next replaced its text"_s
+                       .arg(krok.Naprzod ? u"Tab"_s : u"Shift+Tab"_s)
+                       .arg(krok.Wiersz + 1)
+                       .arg(Kolumna(siatka, krok.Kolumna), Komorka(siatka, krok.Opuszczona));
+        if (!blad.isEmpty())
+            bledy << blad;
+    }
+    return bledy;
 }
 
 // Runs `otworz`, which shows a window modally, and `wOknie` on the first window it shows; any window shown
@@ -304,7 +455,7 @@ struct TOkno {
     std::function<void(QDialog&)> Przygotuj = {};
 };
 
-TEST_P(TabWSiatkach, TabInAGridWithAnEditorStaysInTheGrid)
+TEST_P(TabWSiatkach, TabFromEveryCellLeavesTheNextDigitInACellThatTakesIt)
 {
     TDmQORWDWykazy* w = Wykazy.get();
     const int towar = Pierwszy<TDmQORListaTowarow>();
@@ -345,6 +496,8 @@ TEST_P(TabWSiatkach, TabInAGridWithAnEditorStaysInTheGrid)
     // The recipient's discount and fixed price on the two goods.
     w->PodajParametr(227)->SetValue(u"1"_s);
     w->PodajParametr(228)->SetValue(u"1"_s);
+    // The producers' discounts of the contractor's card.
+    w->PodajParametr(226)->SetValue(u"1"_s);
     {
         TQORRabatyNaWybraneTowary rabaty(w, kontrahent);
         rabaty.Wczytaj();
@@ -376,6 +529,16 @@ TEST_P(TabWSiatkach, TabInAGridWithAnEditorStaysInTheGrid)
     auto inwentaryzator = TDmQORWDBase::Utworz<TDmQORInwentaryzator>(nullptr, zeSterownikami.get());
     inwentaryzator->UstawTypUrzadzenia(kolektor->Nazwa);
 
+    // A price-change entry of three goods, the first three of the goods list.
+    BudowyModulow::Zapisz<TDmQORHarmWpis>(*w, [this](TDmQORHarmWpis& r) {
+        r.UstawNazwe(u"Promocja Tab"_s);
+        r.UstawWaznyOd(TDateTime::Now());
+        r.WczytajCeny();
+        for (int id = -1, i = 0; i < 3; ++i) {
+            id = PierwszyId(u"select min(TowId) as Id from Towar where TowId > %1"_s.arg(id));
+            r.DodajTowar(id, -1);
+        }
+    });
     auto towary = TDmQORWDBase::Utworz<TDmQORListaTowarow>(nullptr, false, w);
     auto artykul = Rekord<TDmQORArtykul>(Pierwszy<TDmQORListaArtykulow>());
     auto odbiorca = Rekord<TDmQORKontrahent>(kontrahent);
@@ -448,8 +611,30 @@ TEST_P(TabWSiatkach, TabInAGridWithAnEditorStaysInTheGrid)
          [&] { TFmQORInwentaryzator::KonfigurujInwentaryzator(*inwentaryzator); }},
         {"FmQORFormularzHarmWpisu",
          {u"GrCeny"_s},
-         karta(Rekord<TDmQORHarmWpis>(Pierwszy<TDmQORListaHarmWpisow>()))},
+         karta(Rekord<TDmQORHarmWpis>(
+             PierwszyId(u"select HarmId as Id from HarmWpis where Nazwa = 'Promocja Tab'"_s)))},
+        {"FmQORFormularzKontrahenta",
+         {u"GrOsoby"_s, u"GrDostProd"_s, u"GrProducenci"_s},
+         karta(Rekord<TDmQORKontrahent>(kontrahent))},
+        {"FmQORStawkiVat", {u"GrStawki"_s}, [&] { PokazStawkiVat(*w); }},
+        {"frm_Pola",
+         {u"GridUzytkownika"_s},
+         [&] {
+             QStringList pola{u"00013"_s, u"12NAZWA"_s, u"05"_s};
+             Tfrm_Pola okno(nullptr, TKatalogPol::Nazwy(TKatalogPol::RodzajTowary), pola,
+                            TKatalogPol::RodzajTowary);
+             okno.UstawSekcje(u"Szerokosc"_s, true);
+             okno.exec();
+         }},
+        {"frm_OpisStawek",
+         {u"GridOpisVAT"_s},
+         [&] {
+             QStringList opisy{u"23A"_s, u"08"_s};
+             Tfrm_OpisStawek okno(nullptr, opisy, w);
+             okno.exec();
+         }},
     };
+    int kroki = 0;
     for (const TOkno& o : okna) {
         SCOPED_TRACE(o.Nazwa);
         // A grid that takes typed text and that no digit reached fails as a fault would: unchecked, it
@@ -460,8 +645,8 @@ TEST_P(TabWSiatkach, TabInAGridWithAnEditorStaysInTheGrid)
                 o.Przygotuj(okno);
             for (QTableView* siatka : SiatkiZEdytorem(okno)) {
                 bool otwarta = false;
-                const QString blad = TabWSiatce(okno, *siatka, otwarta);
-                EXPECT_TRUE(blad.isEmpty()) << Nazwa(siatka).toStdString() << ": " << blad.toStdString();
+                for (const QString& blad : TabWSiatce(okno, *siatka, otwarta, FKomunikaty, kroki))
+                    ADD_FAILURE() << Nazwa(siatka).toStdString() << ": " << blad.toStdString();
                 znalezione << Nazwa(siatka);
                 if (otwarta)
                     zbadane << Nazwa(siatka);
@@ -477,6 +662,7 @@ TEST_P(TabWSiatkach, TabInAGridWithAnEditorStaysInTheGrid)
         EXPECT_EQ(zbadane.join(u", "_s).toStdString(), znalezione.join(u", "_s).toStdString())
             << "the grids a typed digit reached";
     }
+    std::cout << kroki << " steps" << std::endl;
 }
 
 } // namespace

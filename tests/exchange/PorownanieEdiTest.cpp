@@ -521,6 +521,65 @@ TEST_P(PorownanieEdi, IloscPoImporcieWeryfikacyjnym)
     TFmQORPorownanieEDI::UstawImportWeryfikacji(poprzedni);
 }
 
+// After a verification import the quantity is the grid's one cell that takes text: Tab and Shift+Tab from a
+// quantity typed go to the next and the previous line's quantity (past the last line to the first), where the
+// digit typed next opens the editor, never to a cell that takes no text.
+TEST_P(PorownanieEdi, TabZIlosciWeryfikacjiDoIlosciSasiedniejLinii)
+{
+    const int a = Towar(u"111"_s);
+    Edi->DSLinie = {Linia(a), Linia(a), Linia(a)};
+    Edi->LinieZWlasnegoImportu = true;
+    Parametr(591, u"1"_s);
+    Parametr(592, u"1"_s);
+    auto poprzedni = TFmQORPorownanieEDI::UstawImportWeryfikacji(
+        [](TDmQORWDWykazy*, std::vector<TLiniaEDI>& linie, int, bool, const QString&, int) {
+            for (TLiniaEDI& l : linie)
+                l.IloscWeryf = Currency::FromInt(3);
+            return true;
+        });
+    // The window's end without taking the lines is confirmed.
+    Odpowiedzi odpowiedzi{{6, 6}};
+    QStringList kroki;
+    WOknie<TFmQORPorownanieEDI>([&](TFmQORPorownanieEDI& o) {
+        o.activateWindow();
+        QTest::qWaitForWindowActive(&o);
+        o.PodajStatBar()->ButtonByName(u"ImportWeryf"_s).DoClick();
+        QTableView* siatka = o.GrLinie;
+        const int ilosc = o.PodajModel()->KolumnaSekcji(u"Ilosc"_s);
+        // Keys go where the focus is; the grid when nothing of the window holds it.
+        const auto fokus = [&]() -> QWidget* {
+            QWidget* w = QApplication::focusWidget();
+            return w != nullptr && o.isAncestorOf(w) ? w : siatka;
+        };
+        for (const auto& [wiersz, naprzod] :
+             {std::pair{0, true}, std::pair{2, true}, std::pair{0, false}, std::pair{1, false}}) {
+            siatka->setFocus();
+            siatka->setCurrentIndex(o.PodajModel()->index(wiersz, ilosc));
+            QTest::keyClicks(siatka, u"4"_s);
+            QTest::keyClick(fokus(), naprzod ? Qt::Key_Tab : Qt::Key_Backtab,
+                            naprzod ? Qt::NoModifier : Qt::ShiftModifier);
+            const QString skad = u"%1 %2: "_s.arg(wiersz).arg(naprzod ? u"Tab"_s : u"Shift+Tab"_s);
+            if (!siatka->isAncestorOf(QApplication::focusWidget()) && QApplication::focusWidget() != siatka) {
+                kroki << skad + u"the focus left the grid"_s;
+                continue;
+            }
+            QTest::keyClicks(fokus(), u"7"_s);
+            const auto* edytor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            kroki << skad + u"%1 %2 %3"_s.arg(siatka->currentIndex().row())
+                                .arg(siatka->currentIndex().column() == ilosc ? u"Ilosc"_s : u"?"_s)
+                                .arg(edytor != nullptr && siatka->isAncestorOf(edytor) ? edytor->text()
+                                                                                       : u"-"_s);
+            QTest::keyClick(fokus(), Qt::Key_Escape);
+        }
+        o.UstawWynikModalny(2);
+    });
+    IdentyfikujTowaryEDI(Wykazy.get(), Edi.get(), Edi->DSLinie, {}, u"a.edi"_s, 27, Edi->WybraneLinie);
+    EXPECT_EQ(kroki, (QStringList{u"0 Tab: 1 Ilosc 7"_s, u"2 Tab: 0 Ilosc 7"_s, u"0 Shift+Tab: 2 Ilosc 7"_s,
+                                  u"1 Shift+Tab: 0 Ilosc 7"_s}));
+    EXPECT_EQ(*Edi->DSLinie[0].Ilosc, Currency::FromInt(4));
+    TFmQORPorownanieEDI::UstawImportWeryfikacji(poprzedni);
+}
+
 // The status buttons, the framework's four first, take their texts from the window's own section.
 TEST_P(PorownanieEdi, PrzyciskiZTablicyTlumaczen)
 {

@@ -83,7 +83,9 @@ TEST_F(MaleDialogi, ZakresStronIKopie)
 
 // A whole number typed into a field that keeps its value when the text is no number: the grouped form
 // reads, a number past what an int holds stops at its largest value (and one less than it may still be
-// taken from it), and what is no whole number gives the default.
+// taken from it), and what is no whole number, a fraction among them, gives the default. A field that
+// takes no number past what an int holds is told so; a field's length takes its bounds as a clerk types
+// them.
 TEST_F(MaleDialogi, LiczbaZPolaCzytaJakKazdePoleLiczbowe)
 {
     const struct {
@@ -94,9 +96,19 @@ TEST_F(MaleDialogi, LiczbaZPolaCzytaJakKazdePoleLiczbowe)
         {u"-3000000000"_s, -INT_MAX}, {u"1e300"_s, 7},       {u"inf"_s, 7},
         {u"nan"_s, 7},            {u"-1"_s, -1},             {u"abc"_s, 7},
         {u""_s, 7},               {u" 42 "_s, 42},           {u"12 34"_s, 7},
+        {u"12,5"_s, 7},           {u"-0,5"_s, 7},            {u"12,00"_s, 12},
     };
     for (const auto& p : przypadki)
         EXPECT_EQ(LiczbaZPola(p.Tekst, 7), p.Liczba) << p.Tekst.toStdString();
+    EXPECT_EQ(CalkowitaZPola(u"2 147 483 647"_s), INT_MAX);
+    EXPECT_EQ(CalkowitaZPola(u"-2147483648"_s), INT_MIN);
+    for (const QString& nic : {u"2147483648"_s, u"-2147483649"_s, u"12,5"_s, u"abc"_s, u""_s, u"1e3"_s})
+        EXPECT_FALSE(CalkowitaZPola(nic).has_value()) << nic.toStdString();
+    EXPECT_EQ(DlugoscPolaLiczby(0, 999), 3);
+    EXPECT_EQ(DlugoscPolaLiczby(0, 9999), 5);
+    EXPECT_EQ(DlugoscPolaLiczby(-1, 9999), 5);
+    EXPECT_EQ(DlugoscPolaLiczby(-999'999, 0), 8);
+    EXPECT_EQ(DlugoscPolaLiczby(0, INT_MAX), 13);
 
     // In a window: a page past the last is the last page, a copies count past 100 is 100.
     TFmQORPageRange okno(nullptr, 0, 9, 10, false, 3);

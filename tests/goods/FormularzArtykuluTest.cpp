@@ -106,8 +106,7 @@ TEST_P(FormularzArtykuluTest, ANewArticleIsSavedByZastosujAndThenShowsItsSizes)
         EXPECT_EQ(okno.windowTitle(), u"Nowy artykuł"_s);
         EXPECT_EQ(Wiersze(okno), 0);
         EXPECT_FALSE(Przycisk(okno, okno.PodajStatBar(), "Odswiez").GetVisible());
-        okno.EdArtNazwa->setText(u"Bluza"_s);
-        Zatwierdz(okno.EdArtNazwa, okno.GrRozmiary);
+        WpiszIOpusc(okno.EdArtNazwa, u"Bluza"_s, okno.GrRozmiary);
         OknaTestowe::Klawisz(&okno, Qt::Key_F2, Qt::ShiftModifier);
         EXPECT_TRUE(okno.isVisible());
         EXPECT_TRUE(a->CzyNowy());
@@ -118,8 +117,7 @@ TEST_P(FormularzArtykuluTest, ANewArticleIsSavedByZastosujAndThenShowsItsSizes)
         EXPECT_EQ(okno.windowTitle(), u"Artykuł [%1]"_s.arg(a->PodajId()));
         // Goods joined meanwhile show at once after the save's reload.
         DodajTowar(u"B-S"_s, {{u"ArtId"_s, a->PodajId()}, {u"Nazwa"_s, u"Bluza S"_s}});
-        okno.EdArtNazwa->setText(u"Bluza zimowa"_s);
-        Zatwierdz(okno.EdArtNazwa, okno.GrRozmiary);
+        WpiszIOpusc(okno.EdArtNazwa, u"Bluza zimowa"_s, okno.GrRozmiary);
         OknaTestowe::Klawisz(&okno, Qt::Key_F2, Qt::ShiftModifier);
         EXPECT_EQ(Nazwy(okno), QStringList{u"Bluza S"_s});
     });

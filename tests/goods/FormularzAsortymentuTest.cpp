@@ -79,8 +79,7 @@ TEST_P(FormularzAsortymentuTest, ModifiersAndTheStockIndexTakeWhatTheUserTypes)
         EXPECT_EQ(okno.MEdMarza->text(), QString());
         okno.MEdMarza->setFocus();
         EXPECT_EQ(okno.MEdMarza->text(), u"0"_s);
-        okno.EdNazwa->setText(u" Napoje "_s);
-        Zatwierdz(okno.EdNazwa, okno.MEdMarza);
+        WpiszIOpusc(okno.EdNazwa, u" Napoje "_s, okno.MEdMarza);
         Wpisz(okno, okno.MEdMarza, u"10"_s);
         Wpisz(okno, okno.MEdHurtRabat, u"-5"_s);
         EXPECT_EQ(okno.MEdHurtRabat->text(), QString());

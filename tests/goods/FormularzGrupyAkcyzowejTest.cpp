@@ -124,10 +124,8 @@ TEST_P(FormularzGrupyAkcyzowejTest, TheFactorLineNamesBothUnits)
     Edytuj<TFmQORFormularzGrupyAkcyzowej>(*g, [&](TFmQORFormularzGrupyAkcyzowej& okno) {
         EXPECT_EQ(okno.windowTitle(), u"Nowa grupa akcyzowa"_s);
         for (const TPrzypadek& p : przypadki) {
-            okno.EdAkcJM->setText(QString::fromUtf8(p.AkcJM));
-            Zatwierdz(okno.EdAkcJM, okno.EdKod);
-            okno.EdDodJM->setText(QString::fromUtf8(p.DodJM));
-            Zatwierdz(okno.EdDodJM, okno.EdKod);
+            WpiszIOpusc(okno.EdAkcJM, QString::fromUtf8(p.AkcJM), okno.EdKod);
+            WpiszIOpusc(okno.EdDodJM, QString::fromUtf8(p.DodJM), okno.EdKod);
             EXPECT_EQ(Linia(okno).toStdString(), p.Linia);
             EXPECT_EQ(okno.MEdIleDodJMWAkcJM->isEnabled(), *p.DodJM != 0) << p.AkcJM;
             EXPECT_GT(SprawdzKontrolki(okno), 0);
@@ -148,12 +146,9 @@ TEST_P(FormularzGrupyAkcyzowejTest, AGroupIsTypedWithItsPeriodsRefusedWhileRates
     auto g = Grupa();
     OknaTestowe::TOdpowiedzi odpowiedzi({6, 6, 6, 6});
     Edytuj<TFmQORFormularzGrupyAkcyzowej>(*g, [&](TFmQORFormularzGrupyAkcyzowej& okno) {
-        okno.EdNazwa->setText(u"Piwo"_s);
-        Zatwierdz(okno.EdNazwa, okno.EdKod);
-        okno.EdKod->setText(u" PW "_s);
-        Zatwierdz(okno.EdKod, okno.EdAkcJM);
-        okno.EdPrefiksyCN->setText(u"2203, 2204/2205;;"_s);
-        Zatwierdz(okno.EdPrefiksyCN, okno.EdKod);
+        WpiszIOpusc(okno.EdNazwa, u"Piwo"_s, okno.EdKod);
+        WpiszIOpusc(okno.EdKod, u" PW "_s, okno.EdAkcJM);
+        WpiszIOpusc(okno.EdPrefiksyCN, u"2203, 2204/2205;;"_s, okno.EdKod);
         EXPECT_EQ(okno.EdPrefiksyCN->text(), u"2203;2204;2205"_s);
 
         // Added out of order, the periods stand in day order; a second add offers the current row's rate.
@@ -221,10 +216,8 @@ TEST_P(FormularzGrupyAkcyzowejTest, EnterAndThePopupEditPeriodsAndAFreshAddition
     auto g = Grupa();
     OknaTestowe::TOdpowiedzi odpowiedzi({7});
     Edytuj<TFmQORFormularzGrupyAkcyzowej>(*g, [&](TFmQORFormularzGrupyAkcyzowej& okno) {
-        okno.EdNazwa->setText(u"Wino"_s);
-        Zatwierdz(okno.EdNazwa, okno.EdKod);
-        okno.EdKod->setText(u"WN"_s);
-        Zatwierdz(okno.EdKod, okno.EdAkcJM);
+        WpiszIOpusc(okno.EdNazwa, u"Wino"_s, okno.EdKod);
+        WpiszIOpusc(okno.EdKod, u"WN"_s, okno.EdAkcJM);
         dialog.Odpowiedzi = {{TDateTime::EncodeDate(2026, 2, 1), 2, 0, 0}};
         Przycisk(okno, "Dodaj");
         ASSERT_EQ(okno.GrTabele->rowCount(), 1);

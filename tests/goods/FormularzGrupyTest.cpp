@@ -134,10 +134,8 @@ TEST_P(FormularzGrupyTest, GroupModeSavesAndRefusesANameTwice)
     g->UstawWartosciParametru(Zbior({1}), kolor);
     OknaTestowe::TOdpowiedzi odpowiedzi({6});
     Edytuj<TFmQORFormularzGrupy>(*g, [](TFmQORFormularzGrupy& okno) {
-        okno.EdNazwa->setText(u"Czarne"_s);
-        Zatwierdz(okno.EdNazwa, okno.EdOpis);
-        okno.EdOpis->setText(u"tylko czarne"_s);
-        Zatwierdz(okno.EdOpis, okno.EdNazwa);
+        WpiszIOpusc(okno.EdNazwa, u"Czarne"_s, okno.EdOpis);
+        WpiszIOpusc(okno.EdOpis, u"tylko czarne"_s, okno.EdNazwa);
         OknaTestowe::Klawisz(&okno, Qt::Key_F2);
     });
     ASSERT_GT(g->PodajId(), 0);
@@ -157,8 +155,7 @@ TEST_P(FormularzGrupyTest, GroupModeSavesAndRefusesANameTwice)
         OknaTestowe::TOdpowiedzi bledy({6});
         bool otwarte = false;
         Edytuj<TFmQORFormularzGrupy>(*nowa, [&](TFmQORFormularzGrupy& okno) {
-            okno.EdNazwa->setText(nazwa);
-            Zatwierdz(okno.EdNazwa, okno.EdOpis);
+            WpiszIOpusc(okno.EdNazwa, nazwa, okno.EdOpis);
             OknaTestowe::Klawisz(&okno, Qt::Key_F2);
             otwarte = okno.isVisible();
         });
@@ -363,10 +360,8 @@ TEST_P(FormularzGrupyTest, NamesAndDescriptionsStopAtWhatTheGroupsColumnsHold)
     {
         OknaTestowe::TOdpowiedzi odpowiedzi({6});
         Edytuj<TFmQORFormularzGrupy>(*g, [&](TFmQORFormularzGrupy& okno) {
-            okno.EdNazwa->setText(nazwa);
-            Zatwierdz(okno.EdNazwa, okno.EdOpis);
-            okno.EdOpis->setText(opis);
-            Zatwierdz(okno.EdOpis, okno.EdNazwa);
+            WpiszIOpusc(okno.EdNazwa, nazwa, okno.EdOpis);
+            WpiszIOpusc(okno.EdOpis, opis, okno.EdNazwa);
             OknaTestowe::Klawisz(&okno, Qt::Key_F2);
         });
         // The saving question alone, and no error after it.

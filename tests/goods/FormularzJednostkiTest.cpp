@@ -58,8 +58,7 @@ TEST_P(FormularzJednostkiTest, ANewUnitIsTypedSavedAndShownAgain)
     EXPECT_TRUE((Edytuj<TFmQORFormularzJednostki>(*j, [](TFmQORFormularzJednostki& okno) {
         EXPECT_EQ(okno.windowTitle(), u"Nowa jednostka miary"_s);
         EXPECT_EQ(okno.CbPrecyzja->count(), 6);
-        okno.EdNazwa->setText(u"  paczka "_s);
-        Zatwierdz(okno.EdNazwa, okno.CbPrecyzja);
+        WpiszIOpusc(okno.EdNazwa, u"  paczka "_s, okno.CbPrecyzja);
         okno.CbPrecyzja->setCurrentIndex(4);
         emit okno.CbPrecyzja->activated(4);
         OknaTestowe::Klawisz(&okno, Qt::Key_F2);
@@ -114,8 +113,7 @@ TEST_P(FormularzJednostkiTest, ARefusedSaveKeepsTheFormOpenAndWritesNothing)
         OknaTestowe::TOdpowiedzi odpowiedzi({6});
         bool otwarte = false;
         Edytuj<TFmQORFormularzJednostki>(*j, [&](TFmQORFormularzJednostki& okno) {
-            okno.EdNazwa->setText(nazwa);
-            Zatwierdz(okno.EdNazwa, okno.CbPrecyzja);
+            WpiszIOpusc(okno.EdNazwa, nazwa, okno.CbPrecyzja);
             OknaTestowe::Klawisz(&okno, Qt::Key_F2);
             otwarte = okno.isVisible();
         });

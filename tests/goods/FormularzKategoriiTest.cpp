@@ -208,8 +208,7 @@ TEST_P(FormularzKategoriiTest, TheArticleSectionLettersTheParametersAndTheFormat
         EXPECT_EQ(okno.CbParRozmiar->itemText(1), u"Rozmiar"_s);
         okno.CbParRozmiar->setCurrentIndex(1);
         emit okno.CbParRozmiar->activated(1);
-        okno.EdFormatKodu->setText(u"AABB"_s);
-        Zatwierdz(okno.EdFormatKodu, okno.EdNazwa);
+        WpiszIOpusc(okno.EdFormatKodu, u"AABB"_s, okno.EdNazwa);
         Aktywny(okno, 2);
         Przycisk(okno, "WGore");
         Przycisk(okno, "WGore");
@@ -245,8 +244,7 @@ TEST_P(FormularzKategoriiTest, ARefusedFormatShowsItsReasonAndKeepsTheStoredOne)
         for (const TPrzypadek& p : przypadki) {
             const QString przed = okno.EdFormatKodu->text();
             const size_t pytania = odpowiedzi.Pytania.size();
-            okno.EdFormatKodu->setText(QString::fromLatin1(p.Format));
-            Zatwierdz(okno.EdFormatKodu, okno.EdNazwa);
+            WpiszIOpusc(okno.EdFormatKodu, QString::fromLatin1(p.Format), okno.EdNazwa);
             if (p.Powod == nullptr) {
                 EXPECT_EQ(okno.EdFormatKodu->text(), QString::fromLatin1(p.Format));
                 EXPECT_EQ(odpowiedzi.Pytania.size(), pytania) << p.Format;
@@ -293,8 +291,7 @@ TEST_P(FormularzKategoriiTest, ANameIsRequiredAndUnique)
         OknaTestowe::TOdpowiedzi odpowiedzi({6});
         bool otwarte = false;
         Edytuj<TFmQORFormularzKategorii>(*k, [&](TFmQORFormularzKategorii& okno) {
-            okno.EdNazwa->setText(nazwa);
-            Zatwierdz(okno.EdNazwa, okno.Parametry);
+            WpiszIOpusc(okno.EdNazwa, nazwa, okno.Parametry);
             OknaTestowe::Klawisz(&okno, Qt::Key_F2);
             otwarte = okno.isVisible();
         });

@@ -68,10 +68,8 @@ TEST_P(FormularzKoduWazonegoTest, TheTemplateFollowsTheLayoutAndOnlyOddVariableP
                                                                : std::vector<int>{6});
         Edytuj<TFmQORFormularzKoduWazonego>(*k, [&](TFmQORFormularzKoduWazonego& okno) {
             EXPECT_EQ(okno.windowTitle(), u"Nowy format kodu ważonego"_s);
-            okno.EdNazwa->setText(u" Waga "_s);
-            Zatwierdz(okno.EdNazwa, okno.EdPrefix);
-            okno.EdPrefix->setText(QString::fromLatin1(p.Prefix));
-            Zatwierdz(okno.EdPrefix, okno.CbGrupa);
+            WpiszIOpusc(okno.EdNazwa, u" Waga "_s, okno.EdPrefix);
+            WpiszIOpusc(okno.EdPrefix, QString::fromLatin1(p.Prefix), okno.CbGrupa);
             okno.TbCzescStala->setValue(p.Stala);
             Wybierz(okno.CbGrupa, p.Grupa);
             Wybierz(okno.CbDodatkowaKontrola, p.Kontrola);
@@ -121,10 +119,8 @@ TEST_P(FormularzKoduWazonegoTest, AShortConstantPartDropsTheSubgroupAndLettersKe
             EXPECT_EQ(okno.TbCzescStala->value(), 3);
         }
         okno.TbCzescStala->setValue(1);
-        okno.EdPrefix->setText(u"27"_s);
-        Zatwierdz(okno.EdPrefix, okno.EdNazwa);
-        okno.EdPrefix->setText(u"ab"_s);
-        Zatwierdz(okno.EdPrefix, okno.EdNazwa);
+        WpiszIOpusc(okno.EdPrefix, u"27"_s, okno.EdNazwa);
+        WpiszIOpusc(okno.EdPrefix, u"ab"_s, okno.EdNazwa);
         EXPECT_EQ(okno.EdPrefix->text(), u"27"_s);
         Wybierz(okno.CbJednostka, 2);
         Wybierz(okno.CbPrecyzja, 3);
@@ -142,8 +138,7 @@ TEST_P(FormularzKoduWazonegoTest, AShortConstantPartDropsTheSubgroupAndLettersKe
     OknaTestowe::TOdpowiedzi bledy({6});
     bool otwarte = false;
     Edytuj<TFmQORFormularzKoduWazonego>(*drugi, [&](TFmQORFormularzKoduWazonego& okno) {
-        okno.EdPrefix->setText(u"27"_s);
-        Zatwierdz(okno.EdPrefix, okno.EdNazwa);
+        WpiszIOpusc(okno.EdPrefix, u"27"_s, okno.EdNazwa);
         OknaTestowe::Klawisz(&okno, Qt::Key_F2);
         otwarte = okno.isVisible();
     });

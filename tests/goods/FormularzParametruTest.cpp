@@ -81,8 +81,7 @@ TEST_P(FormularzParametruTest, NewValuesTakeTheLowestFreeNumberAndKeepTheirOrder
     OknaTestowe::TOdpowiedzi odpowiedzi({6});
     Edytuj<TFmQORFormularzParametru>(*p, [](TFmQORFormularzParametru& okno) {
         EXPECT_EQ(okno.windowTitle(), u"Nowy parametr"_s);
-        okno.EdNazwa->setText(u"Kolor"_s);
-        Zatwierdz(okno.EdNazwa, okno.GrWartosci);
+        WpiszIOpusc(okno.EdNazwa, u"Kolor"_s, okno.GrWartosci);
         for (const char* t : {"czarny", "biały", "zielony"})
             Wpisz(okno, 0, okno.GrWartosci->GetRowCount() - 1, QString::fromUtf8(t));
         EXPECT_EQ(Wartosci(okno), u"czarny=0,biały=1,zielony=2"_s);
@@ -174,21 +173,17 @@ TEST_P(FormularzParametruTest, BoundsPullEachOtherAndTheTypeSwitchKeepsTheValues
     auto p = Parametr();
     OknaTestowe::TOdpowiedzi odpowiedzi({6});
     Edytuj<TFmQORFormularzParametru>(*p, [](TFmQORFormularzParametru& okno) {
-        okno.EdNazwa->setText(u"Wzrost"_s);
-        Zatwierdz(okno.EdNazwa, okno.GrWartosci);
+        WpiszIOpusc(okno.EdNazwa, u"Wzrost"_s, okno.GrWartosci);
         Wpisz(okno, 0, 0, u"jeden"_s);
         okno.CbTyp->setCurrentIndex(1);
         emit okno.CbTyp->activated(1);
         EXPECT_EQ(okno.GrWartosci->GetRowCount(), 0);
         EXPECT_FALSE(okno.GrWartosci->isEnabled());
         EXPECT_TRUE(okno.EdWartoscMin->isEnabled());
-        okno.EdWartoscMax->setText(u"10"_s);
-        Zatwierdz(okno.EdWartoscMax, okno.EdNazwa);
-        okno.EdWartoscMin->setText(u"50"_s);
-        Zatwierdz(okno.EdWartoscMin, okno.EdNazwa);
+        WpiszIOpusc(okno.EdWartoscMax, u"10"_s, okno.EdNazwa);
+        WpiszIOpusc(okno.EdWartoscMin, u"50"_s, okno.EdNazwa);
         EXPECT_EQ(okno.EdWartoscMax->text(), u"50"_s);
-        okno.EdWartoscMax->setText(u"5"_s);
-        Zatwierdz(okno.EdWartoscMax, okno.EdNazwa);
+        WpiszIOpusc(okno.EdWartoscMax, u"5"_s, okno.EdNazwa);
         EXPECT_EQ(okno.EdWartoscMin->text(), u"5"_s);
         okno.CbTyp->setCurrentIndex(0);
         emit okno.CbTyp->activated(0);
@@ -216,8 +211,7 @@ TEST_P(FormularzParametruTest, ANarrowedRangeAsksAboutTheCategoryFirstAndNoKeeps
     OknaTestowe::TOdpowiedzi odpowiedzi({6, 7, 6, 6});
     bool otwarte = false;
     Edytuj<TFmQORFormularzParametru>(*p, [&](TFmQORFormularzParametru& okno) {
-        okno.EdWartoscMax->setText(u"30"_s);
-        Zatwierdz(okno.EdWartoscMax, okno.EdNazwa);
+        WpiszIOpusc(okno.EdWartoscMax, u"30"_s, okno.EdNazwa);
         OknaTestowe::Klawisz(&okno, Qt::Key_F2);
         otwarte = okno.isVisible();
         EXPECT_EQ(okno.EdWartoscMax->text(), u"30"_s);
@@ -250,8 +244,7 @@ TEST_P(FormularzParametruTest, RefusedSavesAndMissingRights)
         OknaTestowe::TOdpowiedzi odpowiedzi({6});
         bool otwarte = false;
         Edytuj<TFmQORFormularzParametru>(*p, [&](TFmQORFormularzParametru& okno) {
-            okno.EdNazwa->setText(QString::fromLatin1(c.Nazwa));
-            Zatwierdz(okno.EdNazwa, okno.GrWartosci);
+            WpiszIOpusc(okno.EdNazwa, QString::fromLatin1(c.Nazwa), okno.GrWartosci);
             if (c.Wartosc)
                 Wpisz(okno, 0, 0, u"a"_s);
             OknaTestowe::Klawisz(&okno, Qt::Key_F2);

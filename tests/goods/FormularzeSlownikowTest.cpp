@@ -30,6 +30,13 @@ void FormularzeSlownikowTest::Zatwierdz(QWidget* kontrolka, QWidget* nastepna)
     nastepna->setFocus();
 }
 
+void FormularzeSlownikowTest::WpiszIOpusc(QLineEdit* pole, const QString& tekst, QWidget* nastepna)
+{
+    pole->setFocus();
+    pole->setText(tekst);
+    nastepna->setFocus();
+}
+
 void FormularzeSlownikowTest::ZPrawami(const std::vector<int>& prawa)
 {
     Baza().ExecSQL(u"delete from Uprawnienie where UzId = :U"_s, {{u"U"_s, Baza().GetUzId()}});

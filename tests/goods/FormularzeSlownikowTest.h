@@ -9,6 +9,7 @@
 #include "platform/korvel/ui/MStatusButtonBar.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -59,6 +60,9 @@ protected:
     }
     // Puts the focus on the control and leaves it, as the user does after typing.
     static void Zatwierdz(QWidget* kontrolka, QWidget* nastepna);
+    // Puts the focus on the edit, replaces its text and leaves it for the next control: a field takes what
+    // was typed while it held the focus.
+    static void WpiszIOpusc(QLineEdit* pole, const QString& tekst, QWidget* nastepna);
     // Later records and windows see only these rights; the configuration module is made anew.
     void ZPrawami(const std::vector<int>& prawa);
     TDmQORWDWykazy& W() { return FWykazyUzytkownika ? *FWykazyUzytkownika : Wykazy(); }

@@ -407,8 +407,7 @@ TEST_P(WykazAsortymentowZDrzewkiemTest, AddingPlacesTheNewAssortmentUnderTheCurr
         OknaTestowe::TOdpowiedzi odpowiedzi({6});
         OknaTestowe::PodczasOkna<TFmQORFormularzAsortymentu>([nazwa](TFmQORFormularzAsortymentu& f) {
             QApplication::setActiveWindow(&f);
-            f.EdNazwa->setText(nazwa);
-            Zatwierdz(f.EdNazwa, f.MEdMarza);
+            WpiszIOpusc(f.EdNazwa, nazwa, f.MEdMarza);
             OknaTestowe::Klawisz(&f, Qt::Key_F2);
             if (f.isVisible())
                 f.done(2);

@@ -2,6 +2,7 @@
 
 #include "config/DmQORWDWykazy.h"
 #include "config/QORKontrolaCentralna.h"
+#include "framework/ui/LiczbaZPola.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/ui/MTextGrid.h"
@@ -76,9 +77,8 @@ void TFmQORFormularzUzytkownika::AkceptujKontrolke(QWidget* kontrolka)
     } else if (kontrolka == CbRolaUzytkownika) {
         AkceptujRoleUzytkownika();
     } else if (kontrolka == EdNrKasjera) {
-        bool liczba = false;
-        const int n = EdNrKasjera->text().trimmed().toInt(&liczba);
-        if (kasjer && liczba && n >= 1 && n <= 999) {
+        const int n = CalkowitaZPola(EdNrKasjera->text()).value_or(0);
+        if (kasjer && n >= 1 && n <= 999) {
             u.UstawNrKasjera(n);
             GrKasy->InvalidateRows(0, GrKasy->GetRowCount());
         }

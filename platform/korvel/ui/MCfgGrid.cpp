@@ -157,6 +157,8 @@ bool TMCfgGrid::EdytujWiersz(int row, const QString* tekst)
     setCellWidget(row, 1, FEdytor);
     for (QWidget* w : FEdytor->findChildren<QWidget*>())
         w->installEventFilter(this);
+    // The keys typed next go to the value's own control, not to the frame around it and its buttons.
+    FEdytor->setFocusProxy(FLista != nullptr ? static_cast<QWidget*>(FLista) : FTekst);
     FEdytor->setFocus();
     return true;
 }
@@ -182,11 +184,40 @@ bool TMCfgGrid::eventFilter(QObject* object, QEvent* event)
     if (bool naprzod = true; CzyTabulator(*event, naprzod)) {
         if (ZatwierdzEdycje()) {
             setFocus();
-            focusNextPrevChild(naprzod);
+            Tabulator(naprzod);
         }
         return true;
     }
     return QTableWidget::eventFilter(object, event);
+}
+
+bool TMCfgGrid::event(QEvent* event)
+{
+    if (bool naprzod = true; CzyTabulator(*event, naprzod)) {
+        Tabulator(naprzod);
+        return true;
+    }
+    return QTableWidget::event(event);
+}
+
+void TMCfgGrid::Tabulator(bool naprzod)
+{
+    // A row is one value: the cursor goes to the value of the next parameter that takes typing, on another
+    // row where there is one.
+    const auto przyjmuje = [this](const QModelIndex& i) {
+        const TMCfgParam* p = RowToParam(i.row());
+        return i.column() == 1 && p != nullptr && p->GetAllowEdit();
+    };
+    const int wiersz = currentRow();
+    const QModelIndex cel = KomorkaTabulatora(
+        *this, naprzod, [](const QModelIndex& i) { return i; },
+        [&](const QModelIndex& i) { return i.row() != wiersz && przyjmuje(i); });
+    if (cel.isValid())
+        setCurrentIndex(cel);
+    else if (przyjmuje(model()->index(wiersz, 1)))
+        setCurrentCell(wiersz, 1);
+    else
+        QWidget::focusNextPrevChild(naprzod);
 }
 
 void TMCfgGrid::UstawTekstEdytora()
@@ -311,14 +342,15 @@ void TMCfgGrid::ZamknijEdytor()
     FTekst = nullptr;
     FLista = nullptr;
     FWierszEdycji = -1;
-    // The view only forgets a cell's widget: taken out of it first (the view would show it again on a focus
-    // change) and hidden at once, the closed editor neither stays over the cell with its text nor keeps the
-    // focus, which goes back to the grid it was in.
+    // The focus goes back to the grid before the editor goes: a control that holds the focus as it is hidden
+    // hands it on, and the grid, which steps through its cells on Tab, would move its cursor for it. The view
+    // only forgets a cell's widget: taken out of it first (the view would show it again on a focus change)
+    // and hidden at once, the closed editor does not stay over the cell with its text.
+    if (fokus)
+        setFocus();
     removeCellWidget(row, 1);
     edytor->hide();
     edytor->deleteLater();
-    if (fokus)
-        setFocus();
     Odswiez();
 }
 

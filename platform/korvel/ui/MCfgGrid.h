@@ -12,7 +12,9 @@ class TMConfig;
 // OnGetText handler shows. An edit opens in the value cell in the parameter's style: a drop list, a number
 // with arrows, a cell with a button, a date with a calendar, or plain text; a printable key or Paste on a row
 // of a parameter that takes typing opens it with that text. The typed text is taken on Enter, on Tab and when
-// the editor loses the focus; Esc drops it. Errors of the handlers are shown and the value stays as it was.
+// the editor loses the focus; Esc drops it. Tab and Shift+Tab go on to the next and previous parameter that
+// takes typing (past the last row to the first) and keep the focus. Errors of the handlers are shown and the
+// value stays as it was.
 class TMCfgGrid : public QTableWidget
 {
     Q_OBJECT
@@ -38,8 +40,12 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* object, QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
+    // Tab or Shift+Tab, the editor open or not: on to the next or previous parameter that takes typing, the
+    // focus kept; a grid with none hands the focus on.
+    void Tabulator(bool naprzod);
     // Runs a handler; an error is shown and reported as false.
     template <class F> bool Wykonaj(F&& dzialanie);
     void OdswiezWiersz(int row);

@@ -96,8 +96,9 @@ void TMDataGrid::FollowDataSet()
     if (wiersz < 0) {
         setCurrentIndex({});
     } else {
-        int kolumna = currentIndex().column();
-        if (kolumna < 0 || isColumnHidden(kolumna))
+        // Rows read again keep the column the cursor last stood in.
+        int kolumna = currentIndex().isValid() ? currentIndex().column() : FKolumna;
+        if (kolumna < 0 || kolumna >= FModel->columnCount() || isColumnHidden(kolumna))
             kolumna = std::max(0, FModel->GetHeader()->GetVisibleSection(0));
         const QModelIndex i = FModel->index(wiersz, kolumna);
         if (FStyle == 2) {
@@ -158,6 +159,8 @@ void TMDataGrid::InvalidateRow(int row)
 void TMDataGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
     QTableView::currentChanged(current, previous);
+    if (current.isValid())
+        FKolumna = current.column();
     if (FSynchronizacja || !current.isValid())
         return;
     TMCustomDataSet* d = GetDataSet();
@@ -269,15 +272,16 @@ void TMDataGrid::CloseEditor(QString* text)
     const bool fokus = edytor->isAncestorOf(window()->focusWidget());
     FEditor = nullptr;
     FEditorText = nullptr;
-    // The view only forgets a cell's widget, it does not delete it: hidden at once, the editor can neither
-    // stay over the cell with its text nor take the focus (Tab) before it goes.
+    // The focus goes back to the grid before the editor goes: a control hidden with the focus hands it on to
+    // the window's next field. The view only forgets a cell's widget, it does not delete it: hidden at once,
+    // the editor can neither stay over the cell with its text nor take the focus (Tab) before it goes.
+    if (fokus)
+        setFocus();
     edytor->hide();
     const QModelIndex i = FModel->index(FEditRow, FEditColumn);
     if (i.isValid() && indexWidget(i) == edytor)
         setIndexWidget(i, nullptr);
     edytor->deleteLater();
-    if (fokus)
-        setFocus();
 }
 
 void TMDataGrid::HideEditorNoMove()
@@ -320,10 +324,11 @@ bool TMDataGrid::eventFilter(QObject* object, QEvent* event)
         return true;
     }
     // Tab takes the text and goes on from the grid, not from the editor, which stands last in the window's
-    // order.
+    // order; a window that put the cursor elsewhere while taking the text has chosen the next cell itself.
     if (bool naprzod = true; CzyTabulator(*event, naprzod)) {
+        const QModelIndex komorka = currentIndex();
         HideEditorNoMove();
-        if (hasFocus())
+        if (hasFocus() && currentIndex() == komorka)
             Tabulator(naprzod);
         return true;
     }
@@ -356,14 +361,7 @@ QModelIndex TMDataGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers mo
         FKrokNawigacji = nkOther;
         break;
     }
-    const QModelIndex cel = QTableView::moveCursor(action, modifiers);
-    if (!OnNavigation || !cel.isValid())
-        return cel;
-    int kolumna = cel.column();
-    int wiersz = cel.row();
-    OnNavigation(kolumna, wiersz);
-    const QModelIndex poprawiony = FModel->index(wiersz, kolumna);
-    return poprawiony.isValid() ? poprawiony : cel;
+    return PoprawionaKomorka(QTableView::moveCursor(action, modifiers), OnNavigation);
 }
 
 void TMDataGrid::keyPressEvent(QKeyEvent* event)
@@ -458,10 +456,15 @@ bool TMDataGrid::event(QEvent* event)
 
 void TMDataGrid::Tabulator(bool naprzod)
 {
-    if (OnAcceptText)
-        KrokTabulatora(*this, naprzod, [this](bool n) { return moveCursor(n ? MoveNext : MovePrevious, {}); });
-    else
+    if (!OnAcceptText) {
         QTableView::focusNextPrevChild(naprzod);
+        return;
+    }
+    const QModelIndex cel = KomorkaTabulatora(
+        *this, naprzod, [this](const QModelIndex& i) { return PoprawionaKomorka(i, OnNavigation); },
+        [this](const QModelIndex& i) { return EditStyle(i.column(), i.row()) != esNone; });
+    if (cel.isValid() && cel != currentIndex())
+        setCurrentIndex(cel);
 }
 
 void TMDataGrid::focusOutEvent(QFocusEvent* event)

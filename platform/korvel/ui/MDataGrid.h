@@ -20,7 +20,8 @@ class TMHeader;
 // window through OnAcceptText, never into the data set: on Enter, on a step to another cell and when the
 // editor loses the focus (Tab, a click elsewhere); Esc drops it. The up and down buttons of esUpDown go to
 // OnUpDownClick. In a grid that takes typed text (OnAcceptText given) Tab and Shift+Tab step to the next and
-// previous cell.
+// previous cell that opens an editor (past a row's end to the next row, past the last row to the first) and
+// keep the focus.
 class TMDataGrid : public QTableView
 {
 public:
@@ -121,4 +122,6 @@ private:
     QPointer<QLineEdit> FEditorText;
     int FEditColumn = -1;
     int FEditRow = -1;
+    // The column of the last current cell, which a reset of the model forgets.
+    int FKolumna = -1;
 };

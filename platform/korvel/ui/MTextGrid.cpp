@@ -177,11 +177,14 @@ void TMTextGrid::SetRowCount(int rows)
 {
     DiscardEditor();
     rows = std::max(0, rows);
+    // The rows are read again where the cursor stood, in its column: a window refreshes its grid after each
+    // value it takes, and the next key goes on from that cell.
     const int wiersz = GetRow();
+    const int kolumna = std::max(0, GetColumn());
     FRowCount = rows;
     FModel->Reset();
     if (wiersz >= 0 && rows > 0)
-        SetRow(std::min(wiersz, rows - 1));
+        SetCell(std::min(kolumna, std::max(0, FModel->columnCount() - 1)), std::min(wiersz, rows - 1));
 }
 
 int TMTextGrid::GetRow() const
@@ -263,8 +266,7 @@ bool TMTextGrid::ShowEditor(const QString* text)
     if (FEditor != nullptr || c < 0 || r < 0 || !OnGetEditStyle)
         return false;
     const int styl = OnGetEditStyle(c, r);
-    if (styl != esSimple && styl != esEllipsis && styl != esPickList && styl != esUpDown &&
-        styl != esDropList)
+    if (!CzyStylEdytora(styl))
         return false;
     QString tekst;
     if (OnGetEditText)
@@ -359,13 +361,14 @@ void TMTextGrid::CloseEditor(QString* text, int* index)
     FEditorText = nullptr;
     FEditorList = nullptr;
     FEditStyle = esNone;
-    // The view only forgets a cell's widget: hidden at once, the editor can neither show its text nor take
-    // the focus (Tab) before it goes.
+    // The focus goes back to the grid before the editor goes: a control hidden with the focus hands it on to
+    // the window's next field. The view only forgets a cell's widget: hidden at once, the editor can neither
+    // show its text nor take the focus (Tab) before it goes.
+    if (fokus)
+        setFocus();
     edytor->hide();
     setIndexWidget(FModel->index(FEditRow, FEditColumn), nullptr);
     edytor->deleteLater();
-    if (fokus)
-        setFocus();
 }
 
 void TMTextGrid::HideEditorNoMove()
@@ -466,10 +469,13 @@ bool TMTextGrid::eventFilter(QObject* object, QEvent* event)
             Run([this] { HideEditorNoMove(); });
             return true;
         }
-        // Tab takes the text and goes on from the grid, not from the editor, which stands last in the window's
-        // order; a refused text keeps the cursor on its cell.
+        // Tab takes the text and goes on from the grid, not from the editor, which stands last in the
+        // window's order; a refused text keeps the cursor on its cell, and a window that put the cursor
+        // elsewhere while taking the text (a new row's value, on the next new row) has chosen the next cell
+        // itself.
         if (bool naprzod = true; CzyTabulator(*event, naprzod)) {
-            if (Run([this] { HideEditorNoMove(); }) && hasFocus())
+            const QModelIndex komorka = currentIndex();
+            if (Run([this] { HideEditorNoMove(); }) && hasFocus() && currentIndex() == komorka)
                 Tabulator(naprzod);
             return true;
         }
@@ -497,10 +503,30 @@ bool TMTextGrid::event(QEvent* event)
 
 void TMTextGrid::Tabulator(bool naprzod)
 {
-    if (OnAcceptText)
-        KrokTabulatora(*this, naprzod, [this](bool n) { return moveCursor(n ? MoveNext : MovePrevious, {}); });
-    else
+    if (!OnAcceptText) {
         QTableView::focusNextPrevChild(naprzod);
+        return;
+    }
+    // The window may make the step itself, as it may for any key's move.
+    if (OnNavigationRequest) {
+        bool handled = false;
+        if (!Run([&] { OnNavigationRequest(naprzod ? int(MoveNext) : int(MovePrevious), handled); }) ||
+            handled)
+            return;
+    }
+    const QModelIndex cel = KomorkaTabulatora(
+        *this, naprzod, [this](const QModelIndex& i) { return PoprawionaKomorka(i, OnNavigation); },
+        [this](const QModelIndex& i) {
+            return OnGetEditStyle && CzyStylEdytora(OnGetEditStyle(i.column(), i.row()));
+        });
+    if (cel.isValid() && cel != currentIndex())
+        setCurrentIndex(cel);
+}
+
+bool TMTextGrid::CzyStylEdytora(int styl)
+{
+    return styl == esSimple || styl == esEllipsis || styl == esPickList || styl == esUpDown ||
+           styl == esDropList;
 }
 
 void TMTextGrid::keyPressEvent(QKeyEvent* event)
@@ -559,14 +585,7 @@ QModelIndex TMTextGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers mo
         if (handled)
             return currentIndex();
     }
-    QModelIndex cel = QTableView::moveCursor(action, modifiers);
-    if (!OnNavigation || !cel.isValid())
-        return cel;
-    int kolumna = cel.column();
-    int wiersz = cel.row();
-    OnNavigation(kolumna, wiersz);
-    const QModelIndex poprawiony = FModel->index(wiersz, kolumna);
-    return poprawiony.isValid() ? poprawiony : cel;
+    return PoprawionaKomorka(QTableView::moveCursor(action, modifiers), OnNavigation);
 }
 
 void TMTextGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)

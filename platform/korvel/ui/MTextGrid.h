@@ -18,12 +18,13 @@ class TMHeader;
 // shared with other grids or its own. Edit style 7 puts a check box into a cell; styles 1 to 4 edit the
 // cell in place (a text editor, one with a button, a drop-down list, one with up and down buttons), and
 // the typed text goes to the window through OnAcceptText, never into the grid: on Enter, on a step to
-// another cell and when the editor loses the focus (Tab, a click elsewhere); Esc drops it. In a grid that takes
-// typed text (OnAcceptText given) Tab and Shift+Tab step to the next and previous cell. A printable key or
-// Paste (the clipboard's first line) on a cell not being edited opens its editor with that text, F2 or a
-// double click with the cell's own edit text. The up and down buttons
-// (and the Up and Down keys in that editor) step the value through OnButtonClick, `checked` true for
-// down; the editor then shows OnGetEditText again.
+// another cell and when the editor loses the focus (Tab, a click elsewhere); Esc drops it. In a grid that
+// takes typed text (OnAcceptText given) Tab and Shift+Tab step to the next and previous cell that opens an
+// editor (past a row's end to the next row, past the last row to the first) and keep the focus. A printable
+// key or Paste (the clipboard's first line) on a cell not being edited opens its editor with that text, F2 or
+// a double click with the cell's own edit text. The up and down buttons (and the Up and Down keys in that
+// editor) step the value through OnButtonClick, `checked` true for down; the editor then shows OnGetEditText
+// again.
 class TMTextGrid : public QTableView
 {
 public:
@@ -134,6 +135,8 @@ private:
     // Tab or Shift+Tab: a grid that takes typed text steps through its cells and keeps the focus, any other
     // hands the focus on.
     void Tabulator(bool naprzod);
+    // Whether a cell of that edit style opens an editor that a key types into.
+    static bool CzyStylEdytora(int styl);
     // Runs a step of an event of the grid's own: an error is shown, the grid goes on and false is returned.
     template <class F> bool Run(F&& f);
     void CloseEditor(QString* text, int* index);

@@ -3,8 +3,10 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QFocusEvent>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QTableView>
 #include <QWidget>
 
 bool CzyOpuszczaEdytor(const QWidget& edytor, const QEvent& zdarzenie)
@@ -40,11 +42,84 @@ void ZamknijPoOpuszczeniu(QObject* siatka, QWidget* edytor, std::function<QWidge
         Qt::QueuedConnection);
 }
 
-void KrokTabulatora(QAbstractItemView& siatka, bool naprzod, const std::function<QModelIndex(bool)>& krok)
+namespace
 {
-    // Where the grid offers no other cell (one cell, or a row whose other cells its window refuses) the cursor
-    // stays: handing the focus on would select the next field's text for the next key to replace.
-    const QModelIndex cel = krok(naprzod);
-    if (cel.isValid() && cel != siatka.currentIndex())
-        siatka.setCurrentIndex(cel);
+
+// The cell after or before `od` in the order shown: hidden rows and columns are passed by, the last row's
+// last cell leads to the first row's first.
+QModelIndex Sasiednia(const QTableView& siatka, const QModelIndex& od, bool naprzod)
+{
+    // The rows and columns the view knows: a model may count a row it has not yet announced.
+    const QHeaderView& poziomy = *siatka.horizontalHeader();
+    const QHeaderView& pionowy = *siatka.verticalHeader();
+    const int kolumny = poziomy.count();
+    const int wiersze = pionowy.count();
+    int k = od.isValid() ? poziomy.visualIndex(od.column()) : naprzod ? -1 : kolumny;
+    int w = od.isValid() ? pionowy.visualIndex(od.row()) : naprzod ? 0 : wiersze - 1;
+    for (int i = 0; i < kolumny * wiersze; ++i) {
+        k += naprzod ? 1 : -1;
+        if (k >= kolumny || k < 0) {
+            k = naprzod ? 0 : kolumny - 1;
+            w = (w + (naprzod ? 1 : wiersze - 1)) % wiersze;
+        }
+        const int kolumna = poziomy.logicalIndex(k);
+        const int wiersz = pionowy.logicalIndex(w);
+        if (!siatka.isColumnHidden(kolumna) && !siatka.isRowHidden(wiersz))
+            return siatka.model()->index(wiersz, kolumna, siatka.rootIndex());
+    }
+    return {};
+}
+
+} // namespace
+
+QModelIndex KomorkaTabulatora(const QTableView& siatka, bool naprzod,
+                              const std::function<QModelIndex(const QModelIndex&)>& popraw,
+                              const std::function<bool(const QModelIndex&)>& przyjmuje)
+{
+    if (siatka.model() == nullptr)
+        return {};
+    const QModelIndex start = siatka.currentIndex();
+    const int komorki = siatka.horizontalHeader()->count() * siatka.verticalHeader()->count();
+    bool jest = false;
+    QModelIndex krok = start;
+    // Each cell once at most: from the cell after the current one round to the current one.
+    for (int i = 0; i < komorki; ++i) {
+        krok = Sasiednia(siatka, krok, naprzod);
+        if (!krok.isValid())
+            break;
+        const QModelIndex cel = popraw(krok);
+        if (cel.isValid() && przyjmuje(cel)) {
+            if (cel != start)
+                return cel;
+            jest = true;
+        }
+        if (krok == start)
+            break;
+    }
+    return jest ? start : QModelIndex();
+}
+
+QModelIndex PoprawionaKomorka(const QModelIndex& cel,
+                              const std::function<void(int& kolumna, int& wiersz)>& nawigacja)
+{
+    if (!nawigacja || !cel.isValid())
+        return cel;
+    int kolumna = cel.column();
+    int wiersz = cel.row();
+    nawigacja(kolumna, wiersz);
+    const QModelIndex poprawiony = cel.model()->index(wiersz, kolumna, cel.parent());
+    return poprawiony.isValid() ? poprawiony : cel;
+}
+
+void ZaznaczPoZdarzeniu(QAbstractItemView& siatka, std::function<void()> zaznacz)
+{
+    const QModelIndex biezaca = siatka.currentIndex();
+    // The grid is the call's context: a grid gone meanwhile drops it.
+    QMetaObject::invokeMethod(
+        &siatka,
+        [&siatka, wiersz = biezaca.row(), kolumna = biezaca.column(), zaznacz = std::move(zaznacz)] {
+            if (siatka.currentIndex().row() == wiersz && siatka.currentIndex().column() == kolumna)
+                zaznacz();
+        },
+        Qt::QueuedConnection);
 }

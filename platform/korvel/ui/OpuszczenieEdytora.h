@@ -3,6 +3,7 @@
 #include <functional>
 
 class QAbstractItemView;
+class QTableView;
 class QModelIndex;
 class QEvent;
 class QObject;
@@ -20,7 +21,20 @@ bool CzyTabulator(const QEvent& zdarzenie, bool& naprzod);
 // `edytor` open as `otwarty` tells: the focus change must end before the editor goes and its text is taken.
 void ZamknijPoOpuszczeniu(QObject* siatka, QWidget* edytor, std::function<QWidget*()> otwarty,
                           std::function<void()> zamknij);
-// Tab or Shift+Tab on a grid that takes typed text (`naprzod` forward): the grid steps to its next or previous
-// cell, as a spreadsheet does, and keeps the focus, so that what is typed next goes into a cell and never over
-// a field of the window. `krok` gives the cell the view's own cursor step reaches.
-void KrokTabulatora(QAbstractItemView& siatka, bool naprzod, const std::function<QModelIndex(bool)>& krok);
+// Tab or Shift+Tab on a grid that takes typed text (`naprzod` forward): the cell the cursor goes to, the next
+// or previous one that takes text (`przyjmuje`) in the order the grid shows its cells, along the row and on
+// to the next row's first, from the last row round to the first, as a spreadsheet steps, so that what is
+// typed next goes into a cell: never into one that takes no text or over the one just left, and never over a
+// field of the window. `popraw` is the window's correction of a cell the cursor steps to. The current cell
+// where no other takes text; an invalid index where the grid has no cell that does.
+QModelIndex KomorkaTabulatora(const QTableView& siatka, bool naprzod,
+                              const std::function<QModelIndex(const QModelIndex&)>& popraw,
+                              const std::function<bool(const QModelIndex&)>& przyjmuje);
+// The cell a move reaches, as the window's navigation handler corrects it (none: the cell as it is).
+QModelIndex PoprawionaKomorka(const QModelIndex& cel,
+                              const std::function<void(int& kolumna, int& wiersz)>& nawigacja);
+// A window's selection of a row after it took a text into its grid, posted so that it comes once the grid's
+// event has ended: `zaznacz` runs when the event loop is back, unless the grid's cursor has moved meanwhile.
+// A key that went on from the edited cell (Tab to the next row) has chosen the next cell itself: taken back
+// to the edited row, the key after it would go over the text just typed, or into a cell that takes none.
+void ZaznaczPoZdarzeniu(QAbstractItemView& siatka, std::function<void()> zaznacz);
