@@ -76,6 +76,8 @@ TFmQORFormularzGrupy::TFmQORFormularzGrupy(QWidget* owner, TDmQORGrupa* grupa, b
                     2 + (SbOdczyt->height() - lblOdczyt->height()) / 2);
     SbZapis->move(lblOdczyt->x() - 8 - SbZapis->width(), 2);
     lblZapis->move(SbZapis->x() - lblZapis->width() - 2, 2 + (SbZapis->height() - lblZapis->height()) / 2);
+    lblZapis->setVisible(TrybFiltru);
+    lblOdczyt->setVisible(TrybFiltru);
     RbNieKat->resize(lblZapis->x() - 60, RbNieKat->height());
     RbKat->resize(lblZapis->x() - 60, RbKat->height());
     StatBar->AddButton(u"Zapis"_s, Tekst(u"StatBarButtons1Text_00008"_s, u"Zapis"_s),
