@@ -2,7 +2,7 @@
 // module reads or writes itself.
 
 #include "config/DmQORWDWykazy.h"
-#include "config/OdczytOgraniczen.h"
+#include "platform/qordb/OdczytOgraniczen.h"
 
 #include "config/ParametrySterownika.h"
 #include "config/PolaReplikacjiTowarow.h"

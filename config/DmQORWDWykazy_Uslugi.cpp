@@ -3,7 +3,7 @@
 // balance.
 
 #include "config/DmQORWDWykazy.h"
-#include "config/OdczytOgraniczen.h"
+#include "platform/qordb/OdczytOgraniczen.h"
 
 #include "framework/Postep.h"
 #include "framework/QORPrzerwanie.h"

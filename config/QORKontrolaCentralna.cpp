@@ -1,7 +1,7 @@
 #include "config/QORKontrolaCentralna.h"
 
 #include "config/DmQORWDWykazy.h"
-#include "config/OdczytOgraniczen.h"
+#include "platform/qordb/OdczytOgraniczen.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MConfig.h"
 #include "platform/korvel/MException.h"

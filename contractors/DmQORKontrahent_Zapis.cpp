@@ -273,7 +273,10 @@ void TDmQORKontrahent::ZapiszOpisyZPamieci(int id, bool nowy)
     for (const TWierszOpisu& w : FOpisy) {
         const int kod = w.Kod;
         QString tekst = w.Tekst.trimmed();
-        if (kod > MaksZnaczenie || kod == 10 || (nowy && KodZKolumny(kod)) || tekst.isEmpty())
+        // A shop copy read as new brings the shop's "no automatic update" among its descriptions and not in
+        // the column: written from them then, as one row either way.
+        const bool zKolumny = KodZKolumny(kod) && (kod != 143 || !Pole(kAutoAktualizacja).GetIsNull());
+        if (kod > MaksZnaczenie || kod == 10 || (nowy && zKolumny) || tekst.isEmpty())
             continue;
         wartosci.append(kod);
         wartosci.append(std::move(tekst));

@@ -51,7 +51,7 @@ int WczytajIdentyfikatory(TDmQORWDWykazy* wykazy, const QString& sql, const TMSq
     for (QVariantList wiersz; kursor->Nastepny(wiersz);) {
         const QVariant id = wiersz.value(0);
         if (!TMField::CzyNull(id))
-            towary.Add(int(TMField::NaCalkowita(id)));
+            towary.Add(TMField::NaInt(id));
     }
     return towary.GetCount();
 }
@@ -98,7 +98,7 @@ std::optional<TFlagaRoli> FlagaRoli(TDmQORWDWykazy* wykazy, const QString& sql, 
     QVariantList wiersz;
     if (!kursor->Nastepny(wiersz))
         return std::nullopt;
-    return TFlagaRoli{int(TMField::NaCalkowita(wiersz.value(0))), kursor->GetNazwaKolumny(0),
+    return TFlagaRoli{TMField::NaInt(wiersz.value(0)), kursor->GetNazwaKolumny(0),
                       kursor->GetTypKolumny(0)};
 }
 

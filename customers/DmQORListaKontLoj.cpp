@@ -360,7 +360,7 @@ void TDmQORListaKontLoj::AktualizujKarteKontrahenta(TDmQORWDWykazy* wykazy, int 
     const auto kursor = baza.GetPolaczenie().Otworz(DmQORListaKontLoj_detail::KartyKontrahenta, parametry);
     for (QVariantList w; kursor->Nastepny(w);)
         if (w.size() >= 7)
-            karty.push_back({TMField::NaTekst(w[4]), int(TMField::NaCalkowita(w[3])),
+            karty.push_back({TMField::NaTekst(w[4]), TMField::NaInt(w[3]),
                              TMField::NaDateTime(w[5]), TMField::NaDateTime(w[6]), !TMField::CzyNull(w[6])});
     ZapiszKarteKontrahenta(baza, kontrId, karty);
     transakcja.Zatwierdz();

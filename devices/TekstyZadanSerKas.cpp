@@ -41,8 +41,10 @@ QString Forma(int n, const TFormy& formy)
 // A period in minutes: one decimal place at most, the unit's count form only for a whole number.
 QString Okres(double p, const TTekst& ulamek, const TFormy& formy)
 {
-    const int n = int(std::trunc(p));
-    return TxfTools::ToString(p, 0, 1) + (TxfTools::Round(p - n, 2) == 0 ? Forma(n, formy) : T(ulamek));
+    // A stored period past an int takes the count form of many, not a whole number it cannot be converted to.
+    const double calosc = std::trunc(p);
+    const int n = std::fabs(calosc) < 1e9 ? int(calosc) : 5;
+    return TxfTools::ToString(p, 0, 1) + (TxfTools::Round(p - calosc, 2) == 0 ? Forma(n, formy) : T(ulamek));
 }
 
 struct TImport {

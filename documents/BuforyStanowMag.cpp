@@ -55,7 +55,7 @@ void TQORBuforStanuMag::Wczytaj(bool scalanie, TDateTime od)
     QVariantList komorki;
     for (int numer = 0; kursor->Nastepny(komorki); ++numer)
         UmiescWiersz(scalanie, numer,
-                     {int(TMField::NaCalkowita(komorki[0])), TMField::NaKwote(komorki[1]).Round(3)});
+                     {TMField::NaInt(komorki[0]), TMField::NaKwote(komorki[1]).Round(3)});
 }
 
 void TQORBuforStanuMag::Odswiez(bool pelne)

@@ -35,8 +35,8 @@ TDanePartiiTowaru CzytajDanePartiiTowaru(TQORBazaDanych& baza, int towId)
                                     {{u"Tow"_s, towId}});
     QVariantList w;
     if (kursor->Nastepny(w)) {
-        d.Profil = TMField::CzyNull(w[0]) ? 0 : int(TMField::NaCalkowita(w[0]));
-        d.Trwalosc = TMField::CzyNull(w[1]) ? 0 : int(TMField::NaCalkowita(w[1]));
+        d.Profil = TMField::CzyNull(w[0]) ? 0 : TMField::NaInt(w[0]);
+        d.Trwalosc = TMField::CzyNull(w[1]) ? 0 : TMField::NaInt(w[1]);
         d.Kod = TMField::NaTekst(w[2]).trimmed();
     }
     return d;

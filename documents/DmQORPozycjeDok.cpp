@@ -155,7 +155,7 @@ void TDmQORPozycjeDok::WczytajWiersze(const QString& sql, const QVariantMap& par
         for (int i = 0; i < int(kolumny.size()); ++i) {
             const QVariant& v = w[i];
             const bool pusta = TMField::CzyNull(v);
-            auto calk = [&](int brak) { return pusta ? brak : int(TMField::NaCalkowita(v)); };
+            auto calk = [&](int brak) { return pusta ? brak : TMField::NaInt(v); };
             auto kwota = [&] { return pusta ? Currency() : TMField::NaKwote(v); };
             switch (kolumny[i]) {
             case kDokId:
@@ -261,9 +261,9 @@ void TDmQORPozycjeDok::WczytajPartieISrozliczenia(int dokId)
                                     "from RozliczeniePartii where RozDokId = :Dok"_s,
                                     {{u"Dok"_s, dokId}});
     while (kursor->Nastepny(w)) {
-        TLinia* l = linie.value(int(TMField::NaCalkowita(w[0])));
+        TLinia* l = linie.value(TMField::NaInt(w[0]));
         if (l)
-            dane(l).DodajRozliczenie(int(TMField::NaCalkowita(w[1])), int(TMField::NaCalkowita(w[2])),
+            dane(l).DodajRozliczenie(TMField::NaInt(w[1]), TMField::NaInt(w[2]),
                                      TMField::NaKwote(w[3]));
     }
 }
@@ -462,7 +462,7 @@ int TDmQORPozycjeDok::Dokumentu(int pole) const
     const QVariant v = FLinie[FBiezaca]->KolumnyDokumentu.value(QString::fromLatin1(nazwy[pole]));
     if (!v.isValid())
         return pole == 7 ? 1 : 0;
-    return int(TMField::NaCalkowita(v));
+    return TMField::NaInt(v);
 }
 
 int TDmQORPozycjeDok::PodajTypDok(bool scisle, int domyslny) const
@@ -476,7 +476,7 @@ int TDmQORPozycjeDok::PodajTypDok(bool scisle, int domyslny) const
     }
     if (FBiezaca < 0 || FBiezaca >= int(FLinie.size()))
         return 0;
-    return int(TMField::NaCalkowita(FLinie[FBiezaca]->KolumnyDokumentu.value(u"typdok"_s)));
+    return TMField::NaInt(FLinie[FBiezaca]->KolumnyDokumentu.value(u"typdok"_s));
 }
 
 int TDmQORPozycjeDok::PodajOpcja1() const

@@ -158,7 +158,7 @@ void TDmQORPozycjeDok::WczytajCechyTowarow(const QList<int>& towary)
             return TMField::CzyNull(w[i]) ? Currency() : TMField::NaKwote(w[i]).Round(3);
         };
         while (kursor->Nastepny(w)) {
-            TCechyTowaru& c = *FCechyTowarow[int(TMField::NaCalkowita(w[0]))];
+            TCechyTowaru& c = *FCechyTowarow[TMField::NaInt(w[0])];
             c.Nazwa = tekst(1);
             c.Kod = tekst(2);
             for (int i = 0; i < 4; ++i)
@@ -167,9 +167,9 @@ void TDmQORPozycjeDok::WczytajCechyTowarow(const QList<int>& towary)
             c.Asortyment = tekst(8);
             c.Producent = tekst(9);
             c.KodCN = tekst(10);
-            c.StatusZam = TMField::CzyNull(w[11]) ? 0 : int(TMField::NaCalkowita(w[11]));
+            c.StatusZam = TMField::CzyNull(w[11]) ? 0 : TMField::NaInt(w[11]);
             c.JestWaga = !TMField::CzyNull(w[12]);
-            c.Waga = c.JestWaga ? int(TMField::NaCalkowita(w[12])) : 0;
+            c.Waga = c.JestWaga ? TMField::NaInt(w[12]) : 0;
             c.StanMin = kwota(13);
             c.StanMax = kwota(14);
             c.Stan = kwota(15);
@@ -294,7 +294,7 @@ TDmQORPozycjeDok::TKluczSortowania TDmQORPozycjeDok::KluczPozycji(int indeks)
             }
         if (!znana) {
             const QVariant v = FLinie[indeks]->KolumnyDokumentu.value(kolumna);
-            wartosc = TMField::CzyNull(v) ? -1 : int(TMField::NaCalkowita(v));
+            wartosc = TMField::CzyNull(v) ? -1 : TMField::NaInt(v);
         }
         k.Kolejnosc = wartosc;
         return k;

@@ -112,8 +112,8 @@ void TDmQORPozycjeDok::WczytajCechyPartii()
                                 {{u"Dok"_s, FDokument->PodajId()}});
     QVariantList w;
     while (kursor->Nastepny(w)) {
-        TLinia* l = linie.value(int(TMField::NaCalkowita(w[0])));
-        const int typ = int(TMField::NaCalkowita(w[1]));
+        TLinia* l = linie.value(TMField::NaInt(w[0]));
+        const int typ = TMField::NaInt(w[1]);
         if (!l || typ < 0 || typ > 5)
             continue;
         TQORDodatkoweDanePozycji& d = Dane(l->D);
@@ -161,12 +161,12 @@ void TDmQORPozycjeDok::WczytajPowiazaniaPartii()
                                   {{u"Dok"_s, FDokument->PodajId()}});
     QVariantList w;
     while (kursor->Nastepny(w)) {
-        TLinia* l = linie.value(int(TMField::NaCalkowita(w[2])));
-        const int towId = int(TMField::NaCalkowita(w[0]));
+        TLinia* l = linie.value(TMField::NaInt(w[2]));
+        const int towId = TMField::NaInt(w[0]);
         if (!l || (kopia ? l->W.SklepTowId : l->W.TowId) != towId)
             continue;
-        const int pmId = int(TMField::NaCalkowita(w[1]));
-        const int znaczenie = int(TMField::NaCalkowita(w[3]));
+        const int pmId = TMField::NaInt(w[1]);
+        const int znaczenie = TMField::NaInt(w[3]);
         Currency ilosc = TMField::CzyNull(w[4]) ? Currency() : TMField::NaKwote(w[4]).Round(3);
         if (znaczenie == 5 || znaczenie == 6)
             ilosc = Currency() - ilosc;

@@ -78,7 +78,7 @@ void TDmQORPozycjeDok::RozpocznijEtapPartii(int dokId, int rodzaj, bool zmienion
         QVariantList w;
         while (kursor->Nastepny(w)) {
             byly = true;
-            e.Dotkniete.insert({int(TMField::NaCalkowita(w[0])), int(TMField::NaCalkowita(w[1]))});
+            e.Dotkniete.insert({TMField::NaInt(w[0]), TMField::NaInt(w[1])});
         }
     }
     if (!byly)
@@ -144,8 +144,8 @@ void TDmQORPozycjeDok::DopasujZapisanePowiazaniaPartii(int rodzaj, TEtapPartii& 
                               {{u"DokId"_s, e.DokId}});
         QVariantList w;
         while (kursor->Nastepny(w))
-            zapisane.append({int(TMField::NaCalkowita(w[0])), int(TMField::NaCalkowita(w[1])),
-                             int(TMField::NaCalkowita(w[2])), int(TMField::NaCalkowita(w[3])),
+            zapisane.append({TMField::NaInt(w[0]), TMField::NaInt(w[1]),
+                             TMField::NaInt(w[2]), TMField::NaInt(w[3]),
                              TMField::CzyNull(w[4]) ? Currency() : TMField::NaKwote(w[4]).Round(3)});
     }
     const bool rezerwacja = CzyRezerwacja(e.K);

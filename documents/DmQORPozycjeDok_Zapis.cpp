@@ -258,7 +258,7 @@ void TDmQORPozycjeDok::ZapiszPozycje(int dokId, int rodzaj, int zapisanyMagId, b
             };
             auto calk = [&](const char* nazwa, int brak) {
                 const QVariant& x = v(nazwa);
-                return TMField::CzyNull(x) ? brak : int(TMField::NaCalkowita(x));
+                return TMField::CzyNull(x) ? brak : TMField::NaInt(x);
             };
             auto kwota = [&](const char* nazwa) {
                 const QVariant& x = v(nazwa);
@@ -503,11 +503,11 @@ void TDmQORPozycjeDok::DodajZmianyStanowZBazy(int dokId, bool odwrotnie)
                                     {{u"Dok"_s, dokId}});
     QVariantList w;
     while (kursor->Nastepny(w)) {
-        const int typPoz = int(TMField::NaCalkowita(w[1]));
+        const int typPoz = TMField::NaInt(w[1]);
         const Currency ilosc = TMField::NaKwote(w[2]).Round(3);
         const Currency minus = TMField::NaKwote(w[3]).Round(3);
         Currency q = typPoz == 4 ? -ilosc : (typPoz == 7 ? -minus : ilosc);
-        DodajZmianeStanu(int(TMField::NaCalkowita(w[0])), odwrotnie ? -q : q);
+        DodajZmianeStanu(TMField::NaInt(w[0]), odwrotnie ? -q : q);
     }
 }
 
@@ -607,7 +607,7 @@ void TDmQORPozycjeDok::OdswiezCenyZakupu(int magId, bool liczPozycjeRodzaju0, bo
         auto kursor = polaczenie.Otworz(sql, parametry);
         QVariantList w;
         while (kursor->Nastepny(w)) {
-            const int towId = int(TMField::NaCalkowita(w[0]));
+            const int towId = TMField::NaInt(w[0]);
             if (!towary.Contains(towId))
                 continue;
             stany.insert(towId, {Cena(TMField::NaKwote(w[1])), TMField::NaKwote(w[2]).Round(3),
@@ -794,7 +794,7 @@ int TDmQORPozycjeDok::PodajTowaryZBlokadaCenZakupu(TMacSetOfIntegers& towary, bo
         auto kursor = polaczenie.Otworz(sql, parametry);
         QVariantList w;
         while (kursor->Nastepny(w))
-            zablokowane.insert(int(TMField::NaCalkowita(w[0])), Cena(TMField::NaKwote(w[1])));
+            zablokowane.insert(TMField::NaInt(w[0]), Cena(TMField::NaKwote(w[1])));
     }
     for (const auto& l : FLinie) {
         const auto it = zablokowane.constFind(l->W.TowId);
@@ -821,7 +821,7 @@ int TDmQORPozycjeDok::PodajTowaryZBlokadaDostawcow(TMacSetOfIntegers& towary, in
                                         {{u"Kontr"_s, kontrId}});
         QVariantList w;
         while (kursor->Nastepny(w))
-            towary.Remove(int(TMField::NaCalkowita(w[0])));
+            towary.Remove(TMField::NaInt(w[0]));
     }
     return towary.GetCount();
 }
@@ -879,7 +879,7 @@ bool TDmQORPozycjeDok::CofnijRozliczeniaPartii(int dokId)
     bool byly = false;
     while (kursor->Nastepny(w)) {
         byly = true;
-        DodajZmianePozostalo(int(TMField::NaCalkowita(w[0])), int(TMField::NaCalkowita(w[1])),
+        DodajZmianePozostalo(TMField::NaInt(w[0]), TMField::NaInt(w[1]),
                              Currency() - TMField::NaKwote(w[2]).Round(4));
     }
     return byly;

@@ -121,8 +121,8 @@ int TQORDokWBufPowiazania::Wczytaj(TDmQORWDWykazy* wykazy, int dokId)
                               "where DokId = :Dok\r\norder by DokId, JakiePow, KtorePow"_s,
                               {{u"Dok"_s, dokId}});
         while (kursor->Nastepny(w))
-            DodajPowiazanieDokumentu(int(TMField::NaCalkowita(w[1])),
-                                     TMField::CzyNull(w[3]) ? -1 : int(TMField::NaCalkowita(w[3])),
+            DodajPowiazanieDokumentu(TMField::NaInt(w[1]),
+                                     TMField::CzyNull(w[3]) ? -1 : TMField::NaInt(w[3]),
                                      TMField::NaTekst(w[4]));
     }
     auto kursor = polaczenie.Otworz(
@@ -130,9 +130,9 @@ int TQORDokWBufPowiazania::Wczytaj(TDmQORWDWykazy* wykazy, int dokId)
         "where DokId = :Dok\r\norder by DokId, Kolejnosc, JakiePow, KtorePow"_s,
         {{u"Dok"_s, dokId}});
     while (kursor->Nastepny(w))
-        DodajPowiazaniePozycji(int(TMField::NaCalkowita(w[1])), int(TMField::NaCalkowita(w[2])),
+        DodajPowiazaniePozycji(TMField::NaInt(w[1]), TMField::NaInt(w[2]),
                                TMField::NaTekst(w[5]),
-                               TMField::CzyNull(w[4]) ? -1 : int(TMField::NaCalkowita(w[4])));
+                               TMField::CzyNull(w[4]) ? -1 : TMField::NaInt(w[4]));
     return PodajIlosc();
 }
 

@@ -177,7 +177,7 @@ void TQORWeryfikacjaPozycji::CzytajStany(bool zablokuj, F wiersz)
                                         parametry);
         QVariantList w;
         while (kursor->Nastepny(w))
-            wiersz(int(TMField::NaCalkowita(w[0])), int(TMField::NaCalkowita(w[1])),
+            wiersz(TMField::NaInt(w[0]), TMField::NaInt(w[1]),
                    TMField::CzyNull(w[2]) ? Currency() : TMField::NaKwote(w[2]));
     }
 }

@@ -129,8 +129,8 @@ int WczytajTekstyPozycji(TListaTekstowPozycji& lista, TDmQORWDWykazy* wykazy, in
                                         {{u"Sklep"_s, sklepId}, {u"Dok"_s, dokId}});
     QVariantList w;
     while (kursor->Nastepny(w)) {
-        const int kolejnosc = int(TMField::NaCalkowita(w[0]));
-        const int znaczenie = int(TMField::NaCalkowita(w[1]));
+        const int kolejnosc = TMField::NaInt(w[0]);
+        const int znaczenie = TMField::NaInt(w[1]);
         const QString tekst = PrzytnijTekstPozycji(TMField::NaTekst(w[2]));
         // Rows come sorted: appending keeps the list in order without a search.
         if (!lista.isEmpty() && (lista.last().Kolejnosc > kolejnosc || (lista.last().Kolejnosc == kolejnosc &&

@@ -90,6 +90,9 @@ bool TKomorkiSkoroszytu::CzyFormatDaty(const QString& formatLiczby)
 
 QString TKomorkiSkoroszytu::TekstDatyCzasu(double dataCzas)
 {
+    // A cell's number in a date format past any day a QDate holds is shown as the number it is.
+    if (!(std::fabs(dataCzas) < 1e9))
+        return QString::number(dataCzas, 'g', 15);
     const double dni = std::floor(dataCzas);
     const QDate data = QDate(1899, 12, 30).addDays(qint64(dni));
     const qint64 ms = std::llround((dataCzas - dni) * 86400000.0);

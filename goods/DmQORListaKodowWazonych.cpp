@@ -772,14 +772,14 @@ int TDmQORListaKodowWazonych::ZnajdzTowarZKodem(const QString& kod, int& towId, 
     const std::array<int, Kolumn>& kolumny = FKolumnyKodu;
     const auto pole = [&](int k) -> const QVariant& { return Komorka(wybrany, kolumny[k]); };
     const bool glowny = TMField::NaCalkowita(pole(Rodzaj)) == 1;
-    towId = int(TMField::NaCalkowita(pole(TowId)));
+    towId = TMField::NaInt(pole(TowId));
     if (asId != nullptr)
-        *asId = TMField::CzyNull(pole(AsId)) ? -1 : int(TMField::NaCalkowita(pole(AsId)));
+        *asId = TMField::CzyNull(pole(AsId)) ? -1 : TMField::NaInt(pole(AsId));
     if (typTowaru != nullptr)
-        *typTowaru = int(TMField::NaCalkowita(pole(TypTowaru)));
+        *typTowaru = TMField::NaInt(pole(TypTowaru));
     if (maIndeks != nullptr)
         *maIndeks = !TMField::NaTekst(pole(Indeks1)).trimmed().isEmpty();
-    aktywny = int(TMField::NaCalkowita(pole(Aktywny))) != 0;
+    aktywny = TMField::NaInt(pole(Aktywny)) != 0;
     komunikat += glowny ? wazone::Tekst(u"AOpis_00001"_s, u" jest kodem głównym"_s)
                         : wazone::Tekst(u"AOpis_00004"_s, u" jest kodem dodatkowym"_s);
     if (!aktywny)

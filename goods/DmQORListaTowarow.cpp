@@ -593,7 +593,7 @@ std::vector<int> TDmQORListaTowarow::WczytajIdentyfikatory()
     FWarunki.TylkoId = false;
     QVariantList wiersz;
     while (kursor->Nastepny(wiersz))
-        idy.push_back(int(TMField::NaCalkowita(wiersz[0])));
+        idy.push_back(TMField::NaInt(wiersz[0]));
     return idy;
 }
 
@@ -613,7 +613,7 @@ void TDmQORListaTowarow::WczytajZmianyCen(int poziom)
     while (kursor->Nastepny(wiersz)) {
         if (TMField::CzyNull(wiersz[1]) || TMField::NaDateTime(wiersz[1]) < dzis)
             break;
-        FWarunki.DodWartosci.DodajLubNadpisz(int(TMField::NaCalkowita(wiersz[0])),
+        FWarunki.DodWartosci.DodajLubNadpisz(TMField::NaInt(wiersz[0]),
                                              towary::PierwszaLiczba(TMField::NaTekst(wiersz[2])));
     }
 }
@@ -625,7 +625,7 @@ void TDmQORListaTowarow::WczytajTowaryWPromocji(bool sprzedaz)
         u"select TowId from Notatki where Kolejnosc = %1 order by TowId, Kolejnosc"_s.arg(sprzedaz ? 2 : 4));
     QVariantList wiersz;
     while (kursor->Nastepny(wiersz))
-        FWarunki.DodWartosci.DodajLubNadpisz(int(TMField::NaCalkowita(wiersz[0])), 0);
+        FWarunki.DodWartosci.DodajLubNadpisz(TMField::NaInt(wiersz[0]), 0);
 }
 
 void TDmQORListaTowarow::PrzygotujTowaryKontrahenta(bool odbiorca)

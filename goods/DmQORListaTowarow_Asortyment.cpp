@@ -137,7 +137,7 @@ void TDmQORListaTowarow::WykonajZmianeAsortymentu(TPostep& postep)
                                  return;
                              }
                              potrzebne.Add(towId);
-                             asortymenty.Add(int(TMField::NaCalkowita(w[3])));
+                             asortymenty.Add(TMField::NaInt(w[3]));
                          });
         asortymenty.Add(cel);
         const TRegulyAsortymentow& reguly = asort::RegulyAsortymentow();

@@ -140,7 +140,7 @@ void TDmQORListaTowarow::PMIAkcjaWydrukEtykietZdalneZarzadzanieClick()
         const auto kursor = PodajBazeDanych()->GetPolaczenie().Otworz(sql, {{u"Sklep"_s, sklepId}});
         QVariantList w;
         while (kursor->Nastepny(w)) {
-            const int towId = int(TMField::NaCalkowita(w[1]));
+            const int towId = TMField::NaInt(w[1]);
             if (!ZaznaczoneTowary.Contains(towId))
                 continue;
             nazwaSklepu = TMField::NaTekst(w[0]);

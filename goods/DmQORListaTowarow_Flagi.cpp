@@ -235,7 +235,7 @@ void TDmQORListaTowarow::PominBezWagi(TPostep& postep)
             const QString nazwa = TMField::NaTekst(w[1]);
             for (const QString& wagowa : {u"kg"_s, u"gram"_s, u"tona"_s, u"dag"_s})
                 if (nazwa.compare(wagowa, Qt::CaseInsensitive) == 0)
-                    jednostki.Add(int(TMField::NaCalkowita(w[0])));
+                    jednostki.Add(TMField::NaInt(w[0]));
         }
     }
     // A null weight is a weight; goods without a unit stay as well.

@@ -265,7 +265,7 @@ QList<std::pair<int, Currency>> StanyTowaru(TQORBazaDanych& baza, int towId, boo
     const auto kursor = polaczenie.Otworz(TekstStanowTowaru(), id);
     QVariantList w;
     while (kursor->Nastepny(w))
-        stany.append({int(TMField::NaCalkowita(w.value(0))), TMField::NaKwote(w.value(1))});
+        stany.append({TMField::NaInt(w.value(0)), TMField::NaKwote(w.value(1))});
     return stany;
 }
 

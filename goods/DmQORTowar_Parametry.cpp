@@ -344,7 +344,7 @@ void TDmQORTowar::ZapiszDostawcow(int id, bool nowy)
             baza.GetPolaczenie().Otworz(odczyt, TMSqlParametryWgKolejnosci{{u"TowId"_s, qlonglong(id)}});
         kolumna.emplace(kursor->GetNazwaKolumny(0), kursor->GetTypKolumny(0));
         for (QVariantList wiersz; kursor->Nastepny(wiersz);) {
-            const int kontrId = int(TMField::NaCalkowita(wiersz.value(0)));
+            const int kontrId = TMField::NaInt(wiersz.value(0));
             zapisani.Add(kontrId);
             kolejnosc.append(kontrId);
         }

@@ -347,7 +347,7 @@ void TDmQORTowar::OznaczProducenta()
     // of a goods item with a producer asks.
     const QVariantList wiersz = baza.GetPolaczenie().PierwszyWiersz(
         u"select Producent from Kontrahent where KontrId = :KontrId"_s, {{u"KontrId"_s, qlonglong(kontrId)}});
-    if (wiersz.isEmpty() || int(TMField::NaCalkowita(wiersz.value(0))) != 0)
+    if (wiersz.isEmpty() || TMField::NaInt(wiersz.value(0)) != 0)
         return;
     baza.ExecSQLWKolejce(u"update Kontrahent set Producent = 1, Zmiana = getdate() where KontrId = :KontrId"_s,
                  {{u"KontrId"_s, kontrId}});

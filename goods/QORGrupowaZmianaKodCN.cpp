@@ -179,8 +179,8 @@ void TQORGrupowaZmianaKodCN::WykonajZmiane(TPostep& postep)
     std::vector<TStan> stany;
     CzytajZaznaczone(*Wykazy->Baza, Zaznaczone, u"select TowId, KodCN, Akcyzowy, TypTowaru from Towar\r\n"_s,
                      false, [&](int towId, const QVariantList& w) {
-                         stany.push_back({towId, TMField::NaTekst(w[1]), int(TMField::NaCalkowita(w[2])),
-                                          int(TMField::NaCalkowita(w[3]))});
+                         stany.push_back({towId, TMField::NaTekst(w[1]), TMField::NaInt(w[2]),
+                                          TMField::NaInt(w[3])});
                      });
     const int ile = int(stany.size());
     for (int i = 0; i < ile; ++i) {

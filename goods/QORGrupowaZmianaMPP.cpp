@@ -53,7 +53,7 @@ void TQORGrupowaZmianaMPP::AnalizujOdwrotneObciazenie(TPostep& postep)
     while (kursor->Nastepny(w)) {
         if (wiersz++ % 1000 == 0)
             postep.UstawTekst3(QString::number(wiersz - 1));
-        const int towId = int(TMField::NaCalkowita(w[0]));
+        const int towId = TMField::NaInt(w[0]);
         WszystkieOO.Add(towId);
         if (!DoZmiany.Contains(towId))
             OONiezaznaczone.Add(towId);

@@ -263,7 +263,7 @@ void TQORGrupowaZmianaOplatyCukrowej::WykonajZmiane(TPostep& postep)
                     ++IleZablokowanych;
                     return;
                 }
-                auto obecna = [&](int z) { return int(TMField::NaCalkowita(w[kolumna[size_t(z)]])); };
+                auto obecna = [&](int z) { return TMField::NaInt(w[kolumna[size_t(z)]]); };
                 const bool cukrowa = obecna(0) != 0 || wlaczaCukrowa;
                 const bool malpki = obecna(7) != 0 || wlaczaMalpki;
                 bool zapisany = false;

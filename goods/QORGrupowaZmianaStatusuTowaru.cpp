@@ -232,9 +232,9 @@ void TQORGrupowaZmianaStatusuTowaru::WykonajZmiane(TPostep& postep)
             false,
             [&](int towId, const QVariantList& w) {
                 wiersze.push_back({towId, TMField::NaCalkowita(w[1]) != 0, TMField::NaTekst(w[2]).trimmed(),
-                                   int(TMField::NaCalkowita(w[3])), int(TMField::NaCalkowita(w[4])),
+                                   TMField::NaInt(w[3]), TMField::NaInt(w[4]),
                                    TMField::CzyNull(w[5]) ? 0 : st::Dzien(TMField::NaDateTime(w[5])),
-                                   int(TMField::NaCalkowita(w[6])), TMField::NaTekst(w[7]).trimmed()});
+                                   TMField::NaInt(w[6]), TMField::NaTekst(w[7]).trimmed()});
             },
             u"T.TowId"_s);
         for (const st::TWiersz& w : wiersze) {
@@ -393,7 +393,7 @@ bool TQORGrupowaZmianaStatusuTowaru::CzyZerowyStanWSklepach(int towId)
         {{u"T"_s, towId}});
     QVariantList w;
     while (kursor->Nastepny(w)) {
-        SklepyTowaru.Add(int(TMField::NaCalkowita(w[0])));
+        SklepyTowaru.Add(TMField::NaInt(w[0]));
         if (!TMField::NaKwote(w[1]).IsZero())
             zerowe = false;
     }

@@ -111,7 +111,7 @@ void TQORGrupowaZmianaWartosciParametru::AnalizujKategorie(TPostep& postep)
                                                     {{u"P"_s, WybranyParametr.PodajId()}});
     QVariantList w;
     while (kursor->Nastepny(w))
-        kategorie.insert(int(TMField::NaCalkowita(w[0])));
+        kategorie.insert(TMField::NaInt(w[0]));
     TQORBuforTowarow* bufor = Wykazy->PodajBuforTowarow();
     if (kategorie.empty() || bufor == nullptr)
         return;
@@ -187,7 +187,7 @@ void TQORGrupowaZmianaWartosciParametru::WykonajZmiane(TPostep& postep)
         u"select TowId,\r\n (select Wartosc from TowWartosc where TowId = Towar.TowId and ParId = "_s +
             QString::number(parId) + u") as Wartosc\r\nfrom Towar\r\n"_s,
         false, [&](int towId, const QVariantList& w) {
-            wiersze.push_back({towId, !TMField::CzyNull(w[1]), int(TMField::NaCalkowita(w[1]))});
+            wiersze.push_back({towId, !TMField::CzyNull(w[1]), TMField::NaInt(w[1])});
         });
     postep.UstawTekst2(gzwp::T("AFmProgrUstawTek_00003", u"Modyfikacja wartości parametru..."_s));
     postep.UstawProcent(0);

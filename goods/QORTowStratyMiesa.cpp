@@ -277,7 +277,7 @@ void WczytajStratyTowaru(TListaStrat& lista, int towId, TDmQORWDWykazy* wykazy)
     {
         const auto kursor = polaczenie.Otworz(TekstStratTowaru(), id);
         while (kursor->Nastepny(w)) {
-            const int rodzaj = int(TMField::NaCalkowita(w.value(0)));
+            const int rodzaj = TMField::NaInt(w.value(0));
             const bool odliczanie = TMField::NaCalkowita(w.value(1)) != 0;
             const double norma = s::Zaokraglona(TMField::NaZmiennoprzecinkowa(w.value(2)));
             if (rodzaj >= 0 && (odliczanie || norma > 0))
@@ -286,9 +286,9 @@ void WczytajStratyTowaru(TListaStrat& lista, int towId, TDmQORWDWykazy* wykazy)
     }
     const auto kursor = polaczenie.Otworz(TekstStratSklepow(), id);
     while (kursor->Nastepny(w)) {
-        const int i = ZnajdzStrate(lista, int(TMField::NaCalkowita(w.value(0))));
+        const int i = ZnajdzStrate(lista, TMField::NaInt(w.value(0)));
         if (i >= 0)
-            lista[i]->UstawNormeSklepu(int(TMField::NaCalkowita(w.value(1))),
+            lista[i]->UstawNormeSklepu(TMField::NaInt(w.value(1)),
                                        s::Zaokraglona(TMField::NaZmiennoprzecinkowa(w.value(2))));
     }
 }

@@ -16,7 +16,7 @@ std::vector<int> PodajZapisanePrefPLU(TQORBazaDanych& baza)
                                u"select PrefPLU from KodDod where PrefPlu > 0 order by TowId, Kolejnosc"_s}) {
         const auto kursor = baza.GetPolaczenie().Otworz(sql);
         while (kursor->Nastepny(wiersz))
-            numery.push_back(int(TMField::NaCalkowita(wiersz[0])));
+            numery.push_back(TMField::NaInt(wiersz[0]));
     }
     return numery;
 }

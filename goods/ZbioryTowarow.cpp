@@ -40,7 +40,7 @@ int Zbierz(TDmQORWDWykazy* wykazy, TMacSetOfIntegers& towary, const QString& sql
     QVariantList wiersz;
     while (kursor->Nastepny(wiersz))
         if (!bierz || bierz(wiersz))
-            towary.Add(int(TMField::NaCalkowita(wiersz[0])));
+            towary.Add(TMField::NaInt(wiersz[0]));
     return towary.GetCount();
 }
 
@@ -116,7 +116,7 @@ int PobierzTowaryZBlokadaCenSprzedazy(TDmQORWDWykazy* wykazy, TMacSetOfIntegers&
     return zbiory::Zbierz(wykazy, towary, sql,
                           [&](const QVariantList& w) {
                               return lista || kandydaci == nullptr ||
-                                     kandydaci->Contains(int(TMField::NaCalkowita(w[0])));
+                                     kandydaci->Contains(TMField::NaInt(w[0]));
                           },
                           parametry);
 }

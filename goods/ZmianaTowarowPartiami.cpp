@@ -36,7 +36,7 @@ void CzytajZaznaczone(TQORBazaDanych& baza, const TMacSetOfIntegers& zaznaczone,
     const auto kursor = baza.GetPolaczenie().Otworz(sql);
     QVariantList w;
     while (kursor->Nastepny(w)) {
-        const int towId = int(TMField::NaCalkowita(w[0]));
+        const int towId = TMField::NaInt(w[0]);
         if (zaznaczone.Contains(towId))
             wiersz(towId, w);
     }

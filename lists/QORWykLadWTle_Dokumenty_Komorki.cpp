@@ -23,6 +23,7 @@
 #include <QColor>
 #include <QDateTime>
 #include <cmath>
+#include <limits>
 
 namespace
 {
@@ -331,7 +332,9 @@ int TQORWykLadWTle_Dokumenty::PodajLiczbeKomorki(int kolumna, int /*wiersz*/, in
 {
     if (kolumna == 0)
         return id;
-    return int(std::trunc(PodajWartoscKomorki(kolumna, 0, -1, id, dane)));
+    // A cell's number past an int (another program's amount) gives none, not one it cannot be converted to.
+    const double liczba = std::trunc(PodajWartoscKomorki(kolumna, 0, -1, id, dane));
+    return std::fabs(liczba) <= double(std::numeric_limits<int>::max()) ? int(liczba) : 0;
 }
 
 double TQORWykLadWTle_Dokumenty::PodajWartoscKomorki(int kolumna, int /*wiersz*/, int /*drugiKlucz*/, int id,

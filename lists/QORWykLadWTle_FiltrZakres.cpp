@@ -98,7 +98,8 @@ bool TQORWykLadWTle_FiltrZakres::UstawTekst(int pole, const QString& tekst, bool
     const QString t = tekst.trimmed();
     std::optional<double> nowa;
     if (!t.isEmpty()) {
-        nowa = TxfTools::TryFromString(t);
+        // A number past the range the comparisons hold is refused as a text that is no number is.
+        nowa = TQORFiltrowanieLiczb::SprobujWartoscZTekstu(t);
         if (!nowa)
             return false;
     }

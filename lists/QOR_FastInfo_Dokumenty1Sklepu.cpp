@@ -288,7 +288,7 @@ int TQOR_FastInfo_Dokumenty1Sklepu::Wczytaj(TDmQORWDWykazy* wykazy, const std::v
     QVariantList w;
     const auto jest = [&](int c) { return c >= 0 && c < w.size() && !TMField::CzyNull(w[c]); };
     const auto liczba = [&](int c, int domyslna) {
-        return jest(c) ? int(TMField::NaCalkowita(w[c])) : domyslna;
+        return jest(c) ? TMField::NaInt(w[c]) : domyslna;
     };
     const auto kwota = [&](int c) {
         return jest(c) ? TxfTools::Round(TMField::NaKwote(w[c]), 2).ToDouble() : 0.0;

@@ -307,10 +307,10 @@ void TQORGrupowaZmianaStawkiVAT::ZmienStawki(TPostep& postep)
                 const Currency c = TMField::NaKwote(w[i]).Round(4);
                 return c < Currency() ? Currency() : c;
             };
-            towary.push_back({towId, TMField::NaTekst(w[1]), int(TMField::NaCalkowita(w[2])),
-                              TMField::CzyNull(w[3]) ? 0 : int(TMField::NaCalkowita(w[3])), cena(4),
+            towary.push_back({towId, TMField::NaTekst(w[1]), TMField::NaInt(w[2]),
+                              TMField::CzyNull(w[3]) ? 0 : TMField::NaInt(w[3]), cena(4),
                               cena(5), cena(6), cena(7), cena(8), w[9], w[10],
-                              std::clamp(int(TMField::NaCalkowita(w[11])), 0, 99)});
+                              std::clamp(TMField::NaInt(w[11]), 0, 99)});
         });
     if (postep.CzyPrzerwac())
         throw EQORPrzerwanie();
@@ -379,14 +379,14 @@ void TQORGrupowaZmianaStawkiVAT::UtworzDokumenty(TDane& d)
         const auto kursor = baza.GetPolaczenie().Otworz(u"select MagId from Sklep where MagId is not null"_s);
         QVariantList w;
         while (kursor->Nastepny(w))
-            sklepowe.Add(int(TMField::NaCalkowita(w[0])));
+            sklepowe.Add(TMField::NaInt(w[0]));
     }
     std::vector<int> magazyny;
     {
         const auto kursor = baza.GetPolaczenie().Otworz(u"select MagId from Magazyn order by MagId"_s);
         QVariantList w;
         while (kursor->Nastepny(w))
-            if (const int magId = int(TMField::NaCalkowita(w[0])); !sklepowe.Contains(magId))
+            if (const int magId = TMField::NaInt(w[0]); !sklepowe.Contains(magId))
                 magazyny.push_back(magId);
     }
     d.Lista = TDmQORWDBase::Utworz<TDmQORListaNowychDok>(nullptr, &Wykazy);
@@ -508,7 +508,7 @@ void TQORGrupowaZmianaStawkiVAT::ZmienTowar(TDane& d, const TTowar& t)
                     {{u"TowId"_s, t.TowId}});
                 QVariantList w;
                 while (kursor->Nastepny(w))
-                    sklepy.push_back({w[0], int(TMField::NaCalkowita(w[1])), {w[2], w[3], w[4], w[5], w[6]}});
+                    sklepy.push_back({w[0], TMField::NaInt(w[1]), {w[2], w[3], w[4], w[5], w[6]}});
             }
             static const QString kolumny[5] = {u"NarzCenaZak"_s, u"NarzCenaDet"_s, u"NarzCenaHurt"_s,
                                                u"NarzCenaDod"_s, u"NarzCenaNoc"_s};
@@ -522,7 +522,7 @@ void TQORGrupowaZmianaStawkiVAT::ZmienTowar(TDane& d, const TTowar& t)
                     return nowaCena;
                 };
                 const bool jestMag = !TMField::CzyNull(s.MagId);
-                const int magId = jestMag ? int(TMField::NaCalkowita(s.MagId)) : -1;
+                const int magId = jestMag ? TMField::NaInt(s.MagId) : -1;
                 if (d.ZakBruttoSklepy && !TMField::CzyNull(s.Ceny[0]))
                     ustaw(0);
                 if (d.SpBruttoSklepy && !TMField::CzyNull(s.Ceny[1])) {

@@ -450,7 +450,7 @@ void TQORGrupoweNarzucanieMarzy::UtworzDokumenty(TDane& d)
             Wykazy.Baza->GetPolaczenie().Otworz(u"select MagId from Magazyn order by MagId"_s);
         QVariantList w;
         while (kursor->Nastepny(w))
-            magazyny.push_back(int(TMField::NaCalkowita(w[0])));
+            magazyny.push_back(TMField::NaInt(w[0]));
     }
     for (int magId : magazyny) {
         auto dok = TDmQORWDBase::Utworz<TDmQORDokument>(nullptr, &Wykazy);
@@ -547,7 +547,7 @@ void TQORGrupoweNarzucanieMarzy::WykonajZmiany(TPostep& postep)
             };
             TTowar& t = towary[towId];
             t.TowId = towId;
-            t.AsId = TMField::CzyNull(w[1]) ? -1 : int(TMField::NaCalkowita(w[1]));
+            t.AsId = TMField::CzyNull(w[1]) ? -1 : TMField::NaInt(w[1]);
             t.CKU = w[2];
             t.BlokCenSp = flaga(3);
             t.BlokZmian = w[4];
@@ -562,8 +562,8 @@ void TQORGrupoweNarzucanieMarzy::WykonajZmiany(TPostep& postep)
             t.CenaHurt = cena(13);
             t.CenaNoc = cena(14);
             t.CenaDod = cena(15);
-            t.CenaOtwarta = int(TMField::NaCalkowita(w[16]));
-            t.Stawka = TMField::CzyNull(w[17]) ? 0 : int(TMField::NaCalkowita(w[17]));
+            t.CenaOtwarta = TMField::NaInt(w[16]);
+            t.Stawka = TMField::CzyNull(w[17]) ? 0 : TMField::NaInt(w[17]);
             t.MinCenaSp = TMField::NaKwote(w[18]);
             t.StareCeny = TMField::NaTekst(w[19]);
             t.NaKasach = TMField::NaCalkowita(w[20]) > 0;

@@ -27,7 +27,9 @@ QString TQORPromocjaTowaru::TekstCeny(double cena)
 
 bool TQORPromocjaTowaru::CzyRozneCeny(double a, double b)
 {
-    return std::llround(std::fabs(a - b) * 10000) >= 100;
+    // Prices a cent apart or more, compared as the floating numbers they are: rounding their difference to a
+    // whole number would pass its range for a difference past the amounts'.
+    return !(std::fabs(a - b) * 10000 < 99.5);
 }
 
 int PorownajPromocjeTowaru(const TQORPromocjaTowaru& a, const TQORPromocjaTowaru& b)

@@ -11,6 +11,7 @@
 #include "framework/StawkaVat.h"
 #include "platform/korvel/Currency.h"
 #include "platform/korvel/KatalogPracy.h"
+#include "platform/korvel/LiczbaPozaZakresem.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/MPrintDocument.h"
@@ -26,6 +27,7 @@
 #include <QLocale>
 #include <QSettings>
 #include <algorithm>
+#include <cmath>
 
 namespace DmQORWydrukTabeli_detail
 {
@@ -345,10 +347,14 @@ QString TekstWartosci(int typ, const QString& tekst, int calkowita, double liczb
         wynik = FormatujStawkeVat(qint16(calkowita), true);
         break;
     case 3:
-        wynik = FormatujLiczbeGrupujac(true, 3, Currency::FromDouble(liczba));
-        break;
     case 4:
-        wynik = FormatujKwote(true, Currency::FromDouble(liczba));
+        // Not a number: a cell the list could not show either.
+        if (std::isnan(liczba))
+            wynik = TLiczbaPozaZakresem::Napis();
+        else if (typ == 3)
+            wynik = FormatujLiczbeGrupujac(true, 3, Currency::FromDouble(liczba));
+        else
+            wynik = FormatujKwote(true, Currency::FromDouble(liczba));
         break;
     case 5:
         wynik = TdtTools::ToString(data, TdtTools::dtfDate);
@@ -533,7 +539,7 @@ void TDmQORWydrukTabeli::EksportujDoPlikuXls(TDmQOREksportXls& xls, int formatXl
     // The writer's kind of each value kind: dates and times keep their text except the time of day.
     constexpr int RodzajeKomorek[] = {3, 7, 6, 2, 2, 4, 8, 5};
     const auto komorka = [&](int wiersz, int kolumna, int typ, bool suma) {
-        const bool tekstowa = typ <= 0 || typ > 7;
+        const bool tekstowa = typ <= 0 || typ > 7 || ((typ == 3 || typ == 4) && std::isnan(liczba));
         const QString wartosc =
             typ == 4 && suma && !tekst.isEmpty()
                 ? tekst

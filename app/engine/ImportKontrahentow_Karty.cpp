@@ -122,8 +122,8 @@ void CzytajKartyKonta(TMSqlPolaczenie& polaczenie, int konto, std::vector<TWarto
     for (QVariantList w; kursor->Nastepny(w);)
         if (w.size() >= 9)
             karty.push_back({TMField::NaTekst(w[1]), DataKomorki(w[2]), DataKomorki(w[3]), DataKomorki(w[4]),
-                             int(TMField::NaCalkowita(w[5])), TMField::NaTekst(w[6]), TMField::NaTekst(w[7]),
-                             TMField::NaTekst(w[8]), int(TMField::NaCalkowita(w[0]))});
+                             TMField::NaInt(w[5]), TMField::NaTekst(w[6]), TMField::NaTekst(w[7]),
+                             TMField::NaTekst(w[8]), TMField::NaInt(w[0])});
 }
 
 // The card as the choice of the account's current card sees it.
@@ -385,7 +385,7 @@ void TImportKontrahentow::PoleKart()
         if (const QVariantList w =
                 polaczenie.PierwszyWiersz(KontoKontrahenta, {{u"KontrId"_s, qlonglong(k.PodajId())}});
             w.size() >= 2) {
-            *konto = int(TMField::NaCalkowita(w[0]));
+            *konto = TMField::NaInt(w[0]);
             nazwaKonta = TMField::NaTekst(w[1]);
         }
     const bool noweKonto = *konto < 0;
@@ -590,7 +590,7 @@ void TImportKontrahentow::PoleKart()
             if (const QVariantList w =
                     polaczenie.PierwszyWiersz(KontoMatki, {{u"NoweKontoId"_s, qlonglong(*konto)}});
                 !w.isEmpty())
-                matka = int(TMField::NaCalkowita(w[0]));
+                matka = TMField::NaInt(w[0]);
         if (matka == -1 || (matka >= 1 && matka != znalezione)) {
             if (!wolno(OpcjaKontaMatki)) {
                 Notuj(u"Nie można zmieniać pola 'Konto Matka'"_s);

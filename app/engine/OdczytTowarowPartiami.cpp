@@ -141,7 +141,7 @@ bool TOdczytTowarowPartiami::WczytajPartie(int towId)
     QVariantList wiersz;
     wiersz.reserve(wydanych);
     while (kursor->Nastepny(wiersz)) {
-        const int id = int(TMField::NaCalkowita(wiersz[kolumnaId]));
+        const int id = TMField::NaInt(wiersz[kolumnaId]);
         wiersz.resize(wydanych);
         for (const auto& [a, b] : FZamiany)
             wiersz[a].swap(wiersz[b]);

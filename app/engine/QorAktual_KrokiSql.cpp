@@ -461,7 +461,7 @@ void TQorAktual::PodajKontrahentowPlatnika(TMacSetOfIntegers& kontrahenci, int p
         Baza().GetPolaczenie().Otworz(QorAktual_KrokiSql_detail::KontrahenciPlatnika, parametry);
     for (QVariantList wiersz; kursor->Nastepny(wiersz);)
         if (!wiersz.isEmpty())
-            kontrahenci.Add(int(TMField::NaCalkowita(wiersz[0])));
+            kontrahenci.Add(TMField::NaInt(wiersz[0]));
 }
 
 void TQorAktual::DodajPowiazaniePlatnika(int kontrId, int platnikId, QChar litera)

@@ -68,6 +68,7 @@ TFmQORFiltrKontekstowy::TFmQORFiltrKontekstowy(TFmQORFiltryKontekstowe* dialog, 
     LblOpisTekst = etykieta(QStringLiteral("LblOpisTekst"), Tekst(QStringLiteral("LblOpisTCaption"), QStringLiteral("Szukaj  tekstu:")));
     EdTekst = new QLineEdit(this);
     EdTekst->setObjectName(QStringLiteral("EdTekst"));
+    EdTekst->setMaxLength(TQORFiltrowanieTekstu::NajdluzszaSekwencja);
     PowiazZmiane(EdTekst);
     EdTekst->installEventFilter(this);
     LblOpisZakres = etykieta(QStringLiteral("LblOpisZakres"), Tekst(QStringLiteral("LblOpisZCaption"), QStringLiteral("Szukaj wartości:")));
@@ -259,12 +260,12 @@ void TFmQORFiltrKontekstowy::AkceptujKontrolke(QWidget* kontrolka)
             if (tekst.trimmed().isEmpty()) {
                 op = 0;
             } else {
-                // A text that is no number raises before anything is stored.
-                wartosc = TxfTools::FromString(tekst, 4);
+                // A text that is no number, or a number no comparison holds, raises before anything is stored.
+                wartosc = TQORFiltrowanieLiczb::WartoscZTekstu(tekst);
                 op = pierwszy ? 2 : 4;
             }
         } else if (op != 0) {
-            wartosc = TxfTools::FromString(tekst, 4);
+            wartosc = TQORFiltrowanieLiczb::WartoscZTekstu(tekst);
         }
     } else if (liczby && rozszerzone && kontrolka == CbDrugi) {
         if (CbDrugi->currentIndex() == 0)

@@ -31,6 +31,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <utility>
 
@@ -699,7 +701,10 @@ void TFmQORWykazZwykly::PodajWartoscKomorki(TQORDaneKolumnyTabeli& kolumna, QStr
         break;
     case 3:
     case 4:
-        liczba = pole->GetAsExtended();
+        // A number no amount holds, as another program may store it, goes out as not a number: the table
+        // says of that cell alone that it cannot be shown, and the rest of the list goes out.
+        liczba = TMField::CzyPozaZakresem(pole->Komorka()) ? std::numeric_limits<double>::quiet_NaN()
+                                                           : pole->GetAsExtended();
         break;
     case 5:
     case 6:

@@ -68,11 +68,11 @@ const QColor Niebieski(0, 0, 255);
 // The narrowest the components' panel may be dragged.
 constexpr int NajmniejSkladnikow = 150;
 
-// A typed number in the user's format; what does not parse counts as 0.
+// A typed number in the user's format; what does not parse counts as 0, and a number past what the columns
+// hold is refused with a message naming their range.
 Currency Liczba(const QString& tekst)
 {
-    const std::optional<double> v = TxfTools::TryFromString(tekst.trimmed());
-    return v ? Currency::FromDouble(*v) : Currency();
+    return TxfTools::TryFromString(tekst.trimmed()) ? TxfTools::FromStringWGranicach(tekst, LimitZapisu) : Currency();
 }
 
 // Shown as the program shows prices: two decimals in the Polish form.

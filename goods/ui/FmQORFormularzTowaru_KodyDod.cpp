@@ -24,6 +24,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -323,7 +324,7 @@ void TFmQORFormularzTowaru::GrDodKodyAcceptText(int kolumna, int wiersz, const Q
         const double max = p != nullptr ? p->GetAsExtended() : 9999;
         if (ilosc.ToDouble() > max) {
             TxTools::MsgBox(Tekst("TFmQORFoGrDodKodstr_00003", "Przekroczona maksymalna ilość: ") +
-                                QString::number(qint64(max)) +
+                                QString::number(std::trunc(max), 'f', 0) +
                                 Tekst("QORFoGrDodKodstrAnsiStri_00001", " ustawiona w konfiguracji.\n") +
                                 Tekst("TFmQORFoGrDodKodstr_00004", "Należy wprowadzić mniejszą ilość."),
                             Tekst("GrDodKodTxToolsMsgBoxstr_00001", "Przekroczenie ilości"), 48);

@@ -27,6 +27,7 @@
 
 #include <QColor>
 #include <QStringList>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -361,7 +362,7 @@ void TFmQORWykazTowarow::PodajWartoscKomorki(TQORDaneKolumnyTabeli& kolumna, QSt
     TFmQORWykazZwykly::PodajWartoscKomorki(kolumna, tekst, data, liczba, calkowita);
     TDmQORListaTowarow& lista = *PodajListeTowarow();
     const QString pole = kolumna.NazwaPola.trimmed();
-    if (lista.CenyBrutto &&
+    if (lista.CenyBrutto && !std::isnan(liczba) &&
         wt::JestWsrod(pole, {u"CenaDet", u"CenaHurt", u"CenaDod", u"CenaNoc", u"MinCenaSp"})) {
         // Through the fixed-point amount, so 10.00 at 23 % is 12.30 and not 12.299999...
         const Currency netto = Currency::FromDouble(liczba);

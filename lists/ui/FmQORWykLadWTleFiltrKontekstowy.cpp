@@ -17,6 +17,7 @@ TFmQORWykLadWTleFiltrKontekstowy::TFmQORWykLadWTleFiltrKontekstowy(TFmQORWykLadW
 {
     EdTekst = new QLineEdit(this);
     EdTekst->setObjectName(QStringLiteral("EdTekst"));
+    EdTekst->setMaxLength(TQORFiltrowanieTekstu::NajdluzszaSekwencja);
     EdTekst->setGeometry(83, 4, 171, 24);
     PowiazZmiane(EdTekst);
     LblKolumny = new QLabel(QStringLiteral("w kolumnach:"), this);

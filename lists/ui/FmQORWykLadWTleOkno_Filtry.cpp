@@ -196,6 +196,8 @@ void TFmQORWykLadWTleOkno::FiltPanFilterButtonEdit(TMFilterButton* przycisk, int
     const int pole = przycisk->Tag2;
     switch (zdarzenie) {
     case TMAdvFilterPanel::feBegin:
+        // No longer than a filter's text is kept, so the button shows what the list looks for.
+        przycisk->GetEditor()->setMaxLength(TQORFiltrowanieTekstu::NajdluzszaSekwencja);
         f->PodajTekst(pole, tekst);
         przycisk->SetText(tekst);
         break;

@@ -12,13 +12,10 @@ namespace {
 
 using Wide = SzerokieLiczby::Szeroka;
 
-// The Polish errors that catch these quote their words to the user.
-constexpr const char* PozaZakresem = "Liczba poza zakresem kwot";
-
 int64_t narrowChecked(Wide v)
 {
     if (v > std::numeric_limits<int64_t>::max() || v < std::numeric_limits<int64_t>::min())
-        throw std::overflow_error(PozaZakresem);
+        throw std::overflow_error(Currency::PozaZakresem);
     return int64_t(v);
 }
 
@@ -40,16 +37,23 @@ Currency Currency::FromInt(int64_t value)
     return FromRaw(narrowChecked(Wide(value) * Skala));
 }
 
+bool Currency::CzyWZakresie(double value)
+{
+    if (!std::isfinite(value))
+        return false;
+    const long double scaled = std::roundl(static_cast<long double>(value) * Skala);
+    return scaled <= static_cast<long double>(std::numeric_limits<int64_t>::max()) &&
+           scaled >= static_cast<long double>(std::numeric_limits<int64_t>::min());
+}
+
 Currency Currency::FromDouble(double value)
 {
     if (!std::isfinite(value))
         throw std::overflow_error("Wartość nie jest liczbą skończoną");
+    if (!CzyWZakresie(value))
+        throw std::overflow_error(PozaZakresem);
     // Round through decimal text so that 0.1 stays 0.1 and 2.675 (stored as
     // 2.67499999...) still rounds the way the user typed it.
-    long double scaled = std::roundl(static_cast<long double>(value) * Skala);
-    if (scaled > static_cast<long double>(std::numeric_limits<int64_t>::max()) ||
-        scaled < static_cast<long double>(std::numeric_limits<int64_t>::min()))
-        throw std::overflow_error(PozaZakresem);
     // Most stored amounts are within a hair of a whole number of ten-thousandths;
     // their decimal text (six places) rounds to that number, so the text is
     // needed only for the rest.

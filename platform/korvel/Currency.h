@@ -14,6 +14,9 @@ class Currency {
 public:
     static constexpr int64_t Skala = 10000;
     static constexpr int Miejsca = 4;
+    // The text of the std::overflow_error raised for a value past the range; the Polish errors that catch
+    // it quote it to the user.
+    static constexpr const char* PozaZakresem = "Liczba poza zakresem kwot";
 
     constexpr Currency() = default;
     static constexpr Currency FromRaw(int64_t raw)
@@ -23,6 +26,13 @@ public:
         return c;
     }
     static Currency FromInt(int64_t value);
+    // Whether FromInt takes a whole number, FromDouble a number (finite, within the range once rounded),
+    // without raising: a read keeps any other as it found it.
+    static constexpr bool CzyCalkowitaWZakresie(int64_t value)
+    {
+        return value >= INT64_MIN / Skala && value <= INT64_MAX / Skala;
+    }
+    static bool CzyWZakresie(double value);
     // Nearest value with four decimals; NaN and out-of-range raise.
     static Currency FromDouble(double value);
     // Optional sign, digits, one decimal point ('.' or ','), surrounding blanks;

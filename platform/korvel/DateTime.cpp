@@ -21,7 +21,15 @@ qint64 DzienZero()
 // millisecond so that 0.9999999999 is midnight of the next day, not 23:59:59.999.
 void Rozloz(double value, qint64& days, qint64& ms)
 {
+    // A value no day of a QDate is (another program's number read as a date, NaN) gives a day past QDate's
+    // range, so its QDate is invalid, rather than a whole number it cannot be converted to.
+    constexpr double PozaDatami = 1e15;
     double whole = std::trunc(value);
+    if (!(std::fabs(whole) < PozaDatami)) {
+        days = qint64(value < 0 ? -PozaDatami : PozaDatami);
+        ms = 0;
+        return;
+    }
     ms = std::llround(std::fabs(value - whole) * MsNaDobe);
     days = qint64(whole);
     if (ms >= MsNaDobe) {

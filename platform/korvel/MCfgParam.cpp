@@ -122,20 +122,15 @@ void TMCfgParam::SetText(const QString& text, int index)
 
 int TMCfgParam::DefaultInteger() const
 {
-    return TryInteger(DefaultDecode(FValue)).value_or(0);
-}
-
-std::optional<int> TMCfgParam::TryInteger(const QString& text)
-{
-    const QString t = text.trimmed();
+    const QString text = DefaultDecode(FValue).trimmed();
     bool ok = false;
-    const int v = t.toInt(&ok);
+    int v = text.toInt(&ok);
     if (ok)
         return v;
     // An extended value read as an integer gives its whole part.
-    const auto d = TxfTools::TryFromString(t);
-    if (!d || !std::isfinite(*d) || std::fabs(*d) >= double(std::numeric_limits<int>::max()))
-        return std::nullopt;
+    auto d = TxfTools::TryFromString(text);
+    if (!d || std::fabs(*d) >= double(std::numeric_limits<int>::max()))
+        return 0;
     return int(std::trunc(*d));
 }
 

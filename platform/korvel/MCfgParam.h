@@ -74,9 +74,6 @@ public:
     // A stored text that is not a number reads as 0; a fraction is truncated.
     virtual int GetAsInteger() const;
     virtual void SetAsInteger(int value);
-    // A text as a whole number, as the stored text reads above, or nothing when it is none (a word, an empty
-    // text, a number past `int`): for the readers that must not take such a value for 0.
-    static std::optional<int> TryInteger(const QString& text);
     // Floating values are for display and arithmetic of the editor; stored
     // with a point and as many digits as it takes to read back the same value.
     virtual double GetAsExtended() const;

@@ -608,7 +608,7 @@ void TMCustomDataSet::WczytajZKursora(TMSqlKursor& kursor, int maxRows)
                 // pass as the old kind's.
                 znana.Rodzaje[size_t(indeks)] = RodzajKomorki(ftFloat);
             } else {
-                komorka = TMField::DoTypu(komorka, typ);
+                komorka = TMField::DoTypuOdczytanej(komorka, typ);
             }
             c = komorki.constData();
         }
@@ -669,7 +669,7 @@ void TMCustomDataSet::WczytajZKursora(TMSqlKursor& kursor, int maxRows)
                 pole.SetType(ftFloat);
                 komorka = std::move(zrodlo);
             } else {
-                komorka = TMField::DoTypu(zrodlo, typ);
+                komorka = TMField::DoTypuOdczytanej(zrodlo, typ);
             }
         }
         w.Poprzednie = w.Wartosci;
@@ -743,7 +743,7 @@ void TMCustomDataSet::OpenAsCopy(const TMCustomDataSet& zrodlo)
             const int z = kolumny[k]->GetIndex();
             const QVariant v = z < odczytane.size() ? odczytane[z] : QVariant();
             const TMFieldType typ = FFields.GetWszystkie(mapa[k]).GetType();
-            w.Wartosci[mapa[k]] = typ == ftUnknown || typ == kolumny[k]->GetType() ? v : TMField::DoTypu(v, typ);
+            w.Wartosci[mapa[k]] = typ == ftUnknown || typ == kolumny[k]->GetType() ? v : TMField::DoTypuOdczytanej(v, typ);
         }
     }
     w.Poprzednie = w.Wartosci;

@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace MField_detail
 {
@@ -28,6 +29,17 @@ const QVariant& Komorka(const QVariant* v)
     return v ? *v : Brak;
 }
 
+// A number's whole part, which a whole number past 64 bits (or no number) cannot be.
+qint64 Calkowita(double v)
+{
+    const double calosc = std::trunc(v);
+    // 2^63 as a double: the first value past the type.
+    constexpr double Granica = 9223372036854775808.0;
+    if (!(calosc >= -Granica && calosc < Granica))
+        TMField::ZglosPozaZakresemCalkowitych();
+    return qint64(calosc);
+}
+
 } // namespace MField_detail
 
 TMField::TMField(TMCustomDataSet& dataSet, int indeks) : FDataSet(dataSet), FIndeks(indeks) {}
@@ -39,7 +51,12 @@ const QVariant& TMField::Brak()
 
 int TMField::CalkowitaOgolnie(const QVariant* v)
 {
-    return int(NaCalkowita(MField_detail::Komorka(v)));
+    return DoInt(NaCalkowita(MField_detail::Komorka(v)));
+}
+
+void TMField::ZglosPozaZakresemCalkowitych()
+{
+    throw std::overflow_error("Liczba poza zakresem liczb całkowitych");
 }
 
 double TMField::ZmiennoprzecinkowaOgolnie(const QVariant* v)
@@ -102,7 +119,7 @@ void TMField::SetValue(const QVariant& value)
 int TMField::GetAsId() const
 {
     const QVariant& v = Komorka();
-    return CzyNull(v) ? -1 : int(NaCalkowita(v));
+    return CzyNull(v) ? -1 : DoInt(NaCalkowita(v));
 }
 
 qint64 TMField::GetAsLargeInt() const
@@ -117,6 +134,9 @@ TDateTime TMField::GetAsDateTime() const
 
 QString TMField::GetDisplayText()
 {
+    // A number no kind of the field holds is shown as such: a text hook would read it in the field's kind.
+    if (CzyPozaZakresem(Komorka()))
+        return TLiczbaPozaZakresem::Napis();
     QString tekst = GetAsString();
     if (FOnGetText)
         FOnGetText(*this, tekst, true);
@@ -203,7 +223,9 @@ QString TMField::ToExtendedSQL(int /*flaga*/, int miejsca) const
     const QVariant& v = Komorka();
     if (CzyNull(v))
         return QStringLiteral("null");
-    if (MField_detail::JestKwota(v) || v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::QString)
+    // A number past the amounts' range is written as its own text, not as a floating approximation of it.
+    if (MField_detail::JestKwota(v) || v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::QString ||
+        CzyPozaZakresem(v))
         return NaKwote(v).ToShortString();
     // Up to miejsca decimals, trailing zeros dropped.
     return TxfTools::ToString(NaZmiennoprzecinkowa(v), 0, std::clamp(miejsca, 0, 15));
@@ -227,19 +249,25 @@ qint64 TMField::NaCalkowita(const QVariant& v)
     case QMetaType::Bool:
         return v.toLongLong();
     case QMetaType::Double:
-        return qint64(std::trunc(v.toDouble()));
+        return MField_detail::Calkowita(v.toDouble());
     case QMetaType::QDateTime:
-        return qint64(std::trunc(NaDateTime(v).Value()));
+        return MField_detail::Calkowita(NaDateTime(v).Value());
     default:
         break;
     }
+    if (CzyPozaZakresem(v))
+        ZglosPozaZakresemCalkowitych();
     const QString tekst = v.toString().trimmed();
     bool ok = false;
     const qint64 liczba = tekst.toLongLong(&ok);
     if (ok)
         return liczba;
-    const auto kwota = Currency::FromString(tekst);
-    return kwota ? kwota->Trunc() : 0;
+    if (const auto kwota = Currency::FromString(tekst))
+        return kwota->Trunc();
+    // A number no whole type holds is no 0.
+    if (const auto liczbaTekstu = TxfTools::TryFromString(tekst))
+        return MField_detail::Calkowita(*liczbaTekstu);
+    return 0;
 }
 
 QString TMField::NaTekst(const QVariant& v)
@@ -248,6 +276,8 @@ QString TMField::NaTekst(const QVariant& v)
         return {};
     if (MField_detail::JestKwota(v))
         return v.value<Currency>().ToShortString();
+    if (CzyPozaZakresem(v))
+        return static_cast<const TLiczbaPozaZakresem*>(v.constData())->Tekst;
     switch (v.typeId()) {
     case QMetaType::Double:
         return QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest);
@@ -279,6 +309,8 @@ double TMField::NaZmiennoprzecinkowa(const QVariant& v)
     default:
         break;
     }
+    if (CzyPozaZakresem(v))
+        return static_cast<const TLiczbaPozaZakresem*>(v.constData())->Tekst.toDouble();
     const auto kwota = Currency::FromString(v.toString());
     if (kwota)
         return kwota->ToDouble();
@@ -303,7 +335,15 @@ Currency TMField::NaKwote(const QVariant& v)
     default:
         break;
     }
-    return Currency::FromString(v.toString()).value_or(Currency());
+    if (CzyPozaZakresem(v))
+        throw std::overflow_error(Currency::PozaZakresem);
+    const QString tekst = v.toString();
+    if (const auto kwota = Currency::FromString(tekst))
+        return *kwota;
+    // A number past the range raises as one computed past it does; a text that is no number reads 0.
+    if (TxfTools::TryFromString(tekst))
+        throw std::overflow_error(Currency::PozaZakresem);
+    return {};
 }
 
 TDateTime TMField::NaDateTime(const QVariant& v)
@@ -315,11 +355,18 @@ TDateTime TMField::NaDateTime(const QVariant& v)
         return TDateTime::FromQDateTime(v.toDateTime());
     case QMetaType::LongLong:
     case QMetaType::Int:
-    case QMetaType::Double:
-        return TDateTime(v.toDouble());
+    case QMetaType::Double: {
+        // Days from 0001-01-01 to 9999-12-31: another program's number past them is no date of the program's.
+        const double dni = v.toDouble();
+        if (!(dni >= -693593.0 && dni < 2958466.0))
+            throw std::overflow_error("Data poza zakresem");
+        return TDateTime(dni);
+    }
     default:
         break;
     }
+    if (CzyPozaZakresem(v))
+        throw std::overflow_error("Data poza zakresem");
     // The date tools read the ISO forms both engines give back
     // ("2024-01-31 13:05:09.123456" and shorter) and the system's own forms.
     const QString tekst = NaTekst(v).trimmed();
@@ -336,6 +383,19 @@ bool TMField::NaLogiczna(const QVariant& v)
             return true;
     }
     return NaZmiennoprzecinkowa(v) != 0.0;
+}
+
+QVariant TMField::DoTypuOdczytanej(const QVariant& v, TMFieldType type)
+{
+    if (type != ftCurrency && type != ftInteger && type != ftDateTime)
+        return DoTypu(v, type);
+    if (CzyPozaZakresem(v))
+        return v;
+    try {
+        return DoTypu(v, type);
+    } catch (const std::overflow_error&) {
+        return QVariant::fromValue(TLiczbaPozaZakresem{NaTekst(v)});
+    }
 }
 
 QVariant TMField::DoTypu(const QVariant& v, TMFieldType type)

@@ -2,6 +2,7 @@
 
 #include "platform/korvel/Currency.h"
 #include "platform/korvel/DateTime.h"
+#include "platform/korvel/LiczbaPozaZakresem.h"
 #include "platform/korvel/MCustomDataSet.h"
 #include "platform/korvel/MFieldType.h"
 
@@ -10,6 +11,7 @@
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <limits>
 
 // One column of a data set, read and written on the data set's current row.
 // Reads convert from whatever the cell holds; a field with a declared kind
@@ -120,6 +122,8 @@ public:
         return (d.typeInterface()->flags & QMetaType::IsPointer) && v.isNull();
     }
     static qint64 NaCalkowita(const QVariant& v);
+    // The same as an int: ids and kinds of 32 bits. One past the type raises, never wraps to another row's id.
+    static int NaInt(const QVariant& v) { return DoInt(NaCalkowita(v)); }
     static QString NaTekst(const QVariant& v);
     static double NaZmiennoprzecinkowa(const QVariant& v);
     static Currency NaKwote(const QVariant& v);
@@ -127,6 +131,22 @@ public:
     static bool NaLogiczna(const QVariant& v);
     // The cell in the canonical form of a kind (see TMFieldType); null stays null.
     static QVariant DoTypu(const QVariant& v, TMFieldType type);
+    // The same for a cell read from a database: a number the kind cannot hold (an amount past the fixed-point
+    // range, a whole number past 64 bits, a date's days past the years 1 to 9999) becomes a TLiczbaPozaZakresem
+    // of its text, and one stays so, where DoTypu would raise.
+    static QVariant DoTypuOdczytanej(const QVariant& v, TMFieldType type);
+    static bool CzyPozaZakresem(const QVariant& v)
+    {
+        return v.data_ptr().typeInterface() == QMetaType::fromType<TLiczbaPozaZakresem>().iface();
+    }
+    // A whole number read as an int: one past the type raises std::overflow_error, never wraps to another.
+    static int DoInt(qint64 v)
+    {
+        if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) [[unlikely]]
+            ZglosPozaZakresemCalkowitych();
+        return int(v);
+    }
+    [[noreturn]] static void ZglosPozaZakresemCalkowitych();
     // Whether a cell is in that form already (not null, and of the kind's own type), so that DoTypu would
     // give it back unchanged.
     static bool WTypie(const QVariant& v, TMFieldType type)
@@ -177,7 +197,7 @@ private:
     {
         if (v != nullptr && v->data_ptr().typeInterface() == QMetaType::fromType<qlonglong>().iface() &&
             !v->data_ptr().is_null)
-            return int(*static_cast<const qlonglong*>(v->constData()));
+            return DoInt(*static_cast<const qlonglong*>(v->constData()));
         return CalkowitaOgolnie(v);
     }
     static QString Tekst(const QVariant* v)

@@ -10,17 +10,26 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
+#include <algorithm>
 
 namespace
 {
 const char* const Boki = "LTRB";
+
+// A template's size (a font's points, a margin, a spacing, a scale) as far as the drawing's conversions to
+// whole pixels take it: a file's number past that is held at the bound, never converted out of range.
+double Rozmiar(const QJsonValue& v, double domyslny)
+{
+    constexpr double Granica = 1e6;
+    return std::clamp(v.toDouble(domyslny), -Granica, Granica);
+}
 
 // Four numbers of the sides left, top, right, bottom; a missing array keeps the defaults.
 template <typename T> void CzteryZJson(const QJsonValue& v, T (&cel)[4])
 {
     const QJsonArray a = v.toArray();
     for (int b = 0; b < 4 && b < a.size(); ++b)
-        cel[b] = T(a[b].toDouble(double(cel[b])));
+        cel[b] = T(Rozmiar(a[b], double(cel[b])));
 }
 
 template <typename T> QJsonArray CzteryDoJson(const T (&zrodlo)[4])
@@ -48,13 +57,13 @@ TMPrintBand PasmoZJson(const QJsonObject& o)
         const QJsonObject s = v.toObject();
         TMPrintStyle& styl = pasmo.AddStyle(s.value(QLatin1String("name")).toString());
         styl.FontName = s.value(QLatin1String("font")).toString(styl.FontName);
-        styl.FontSize = s.value(QLatin1String("size")).toDouble(styl.FontSize);
+        styl.FontSize = Rozmiar(s.value(QLatin1String("size")), styl.FontSize);
         styl.Bold = s.value(QLatin1String("bold")).toBool();
         styl.Italic = s.value(QLatin1String("italic")).toBool();
         styl.Alignment = s.value(QLatin1String("alignment")).toInt();
         styl.Margin = s.value(QLatin1String("margin")).toInt(styl.Margin);
-        styl.Pitch = s.value(QLatin1String("pitch")).toDouble(styl.Pitch);
-        styl.Spacing = s.value(QLatin1String("spacing")).toDouble(styl.Spacing);
+        styl.Pitch = Rozmiar(s.value(QLatin1String("pitch")), styl.Pitch);
+        styl.Spacing = Rozmiar(s.value(QLatin1String("spacing")), styl.Spacing);
         CzteryZJson(s.value(QLatin1String("margins")), styl.Margins);
         styl.BitmapText = s.value(QLatin1String("bitmapText")).toBool();
     }
@@ -86,7 +95,7 @@ TMPrintBand PasmoZJson(const QJsonObject& o)
             QByteArray::fromBase64(f.value(QLatin1String("picture")).toString().toLatin1());
         if (!obraz.isEmpty())
             pole.Picture.loadFromData(obraz);
-        pole.PictureScale = f.value(QLatin1String("pictureScale")).toDouble();
+        pole.PictureScale = Rozmiar(f.value(QLatin1String("pictureScale")), 0);
     }
     pasmo.StoreDefaultColumnWidths();
     return pasmo;

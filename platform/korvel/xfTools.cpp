@@ -55,8 +55,10 @@ double TxfTools::Round(double value, int decimals)
     // A whole product has no noise to clean: fifteen digits write it exactly. Most stored amounts are such.
     if (scaled == std::trunc(scaled) && std::fabs(scaled) < 1e15)
         return scaled / scale;
-    // std::round rounds halves away from zero.
-    return std::round(xfTools_detail::BezSzumu(scaled)) / scale;
+    // std::round rounds halves away from zero. A value whose scaled form passes the floating range has no
+    // decimals left to round: it stays as it is, where the scaling would make it infinite.
+    const double rounded = std::round(xfTools_detail::BezSzumu(scaled)) / scale;
+    return std::isfinite(rounded) ? rounded : value;
 }
 
 Currency TxfTools::Round(Currency value, int decimals)
@@ -168,6 +170,42 @@ double TxfTools::FromString(const QString& text, int decimals)
         throw EMException(
             QStringLiteral("Tekst %1 nie jest poprawną liczbą").arg(TxTools::Cytat(text, u'\'', u'\'')));
     return decimals >= 0 ? Round(*v, decimals) : *v;
+}
+
+Currency TxfTools::FromStringWGranicach(const QString& text, Currency granica)
+{
+    FromString(text);
+    const std::optional<Currency> liczba = TryFromStringWGranicach(text, granica);
+    if (!liczba)
+        throw EMException(QStringLiteral("Liczba %1 jest poza dopuszczalnym zakresem: %2")
+                              .arg(TxTools::Cytat(text.trimmed(), u'\'', u'\''), NapisGranicy(granica)));
+    return *liczba;
+}
+
+std::optional<Currency> TxfTools::TryFromStringWGranicach(QStringView text, Currency granica)
+{
+    if (!TryFromString(text))
+        return std::nullopt;
+    QString bezGrup;
+    const std::optional<Currency> liczba = Currency::FromString(BezSeparatorowGrup(text.trimmed(), bezGrup));
+    if (!liczba || *liczba > granica || *liczba < -granica)
+        return std::nullopt;
+    return liczba;
+}
+
+QString TxfTools::NapisGranicy(Currency granica)
+{
+    const QString cyfry = granica.Abs().ToShortString();
+    const qsizetype kropka = cyfry.contains(u'.') ? cyfry.indexOf(u'.') : cyfry.size();
+    QString wynik;
+    for (qsizetype i = 0; i < kropka; ++i) {
+        if (i > 0 && (kropka - i) % 3 == 0)
+            wynik += u' ';
+        wynik += cyfry[i];
+    }
+    if (kropka < cyfry.size())
+        wynik += u',' + cyfry.mid(kropka + 1);
+    return QStringLiteral("od -%1 do %1").arg(wynik);
 }
 
 QString TxfTools::ToDBField(Currency value)

@@ -28,6 +28,15 @@ public:
     static double FromString(const QString& text, int decimals = -1);
     // The same without raising: nullopt for a text that is not a number.
     static std::optional<double> TryFromString(QStringView text);
+    // A typed number that must lie within plus or minus `granica`, read as the fixed-point type (four
+    // decimals, more round), so that the bound holds to its last decimal: a text that is no number raises
+    // EMException as FromString does, a number past the bound raises EMException naming the bound
+    // (NapisGranicy). A value is refused here, where it is typed, never cut to a narrower type later.
+    static Currency FromStringWGranicach(const QString& text, Currency granica);
+    // The same without raising: nullopt for a text that is no number or a number past the bound.
+    static std::optional<Currency> TryFromStringWGranicach(QStringView text, Currency granica);
+    // "od -G do G" with the digits grouped by threes and a decimal comma, as the Polish messages write it.
+    static QString NapisGranicy(Currency granica);
 
     // A number's text without the group separators of the Polish notation (a space, a no-break space as a
     // spreadsheet's "#,##0.00" or the workstation's grouping writes it, or a narrow no-break space), when

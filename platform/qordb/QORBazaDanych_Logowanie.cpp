@@ -7,6 +7,7 @@
 #include "platform/korvel/PunktyRejestracji.h"
 #include "platform/korvel/Ustawienia.h"
 #include "platform/korvel/xTools.h"
+#include "platform/qordb/OdczytOgraniczen.h"
 #include "platform/qordb/QORBazaZajeta.h"
 #include "platform/qordb/QORBladSilnika.h"
 #include "platform/qordb/QORExceptionBase.h"
@@ -149,7 +150,7 @@ const QString ParametrWiekuHasla = QStringLiteral("WymuszanieZmianyHaslaUzytkown
 // Why the user of the row must change his password before he gets in; empty when he need not. A change is
 // due when one was forced after his last change, or when the database limits a password's age and his is
 // older (or of no known age).
-QString PowodZmianyHasla(TMSqlPolaczenie& p, TKMQuery& uzytkownik)
+QString PowodZmianyHasla(TQORBazaDanych* baza, TMSqlPolaczenie& p, TKMQuery& uzytkownik)
 {
     if (uzytkownik.FieldByName(QStringLiteral("Wymuszona")).GetAsInteger() != 0)
         return QStringLiteral("hasło trzeba zmienić przy tym logowaniu");
@@ -160,10 +161,12 @@ QString PowodZmianyHasla(TMSqlPolaczenie& p, TKMQuery& uzytkownik)
     q.ParamByName(QStringLiteral("Grupa")).SetAsString(GrupaParametru);
     q.ParamByName(QStringLiteral("Nazwa")).SetAsString(ParametrWiekuHasla);
     q.Open();
-    const int dni =
-        q.IsEmpty() ? 0
-                    : std::clamp(q.FieldByName(QStringLiteral("ParWartosc")).GetAsString().trimmed().toInt(),
-                                 0, 9999);
+    // A limit that holds no whole number limits as the strictest one would: a day.
+    const int dni = q.IsEmpty() ? 0
+                                : std::clamp(OgraniczenieZKonfiguracji(
+                                                 baza, GrupaParametru, ParametrWiekuHasla,
+                                                 q.FieldByName(QStringLiteral("ParWartosc")).GetAsString(), 1),
+                                             0, 9999);
     if (dni == 0)
         return {};
     const TMField& ostatnia = uzytkownik.FieldByName(QStringLiteral("OstZmianaHasla"));
@@ -392,7 +395,7 @@ QString TQORBazaDanych::SprobujZalogowac(const QString& baza, const QString& ide
         return QStringLiteral("użytkownik nie ma uprawnienia \"%1\"")
             .arg(NazwaUprawnienia(Uprawnienie::LogowanieDoProgramow));
     const int uzId = q.FieldByName(QStringLiteral("UzId")).GetAsId();
-    const QString zmiana = d::PowodZmianyHasla(*polaczenie, q);
+    const QString zmiana = d::PowodZmianyHasla(this, *polaczenie, q);
     q.Close();
 
     // The new password is asked before anything is written, so that a cancel leaves the database as it was.

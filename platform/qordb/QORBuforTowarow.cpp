@@ -212,7 +212,7 @@ QVariant KluczSortowania(const TKursorWierszy& k, const QVariantList& w, const T
     const QVariant v = w.value(Indeks(k.Nazwy, s.Kolumna));
     if (!s.Brutto || TMField::CzyNull(v))
         return v;
-    const int stawka = int(TMField::NaCalkowita(w.value(Indeks(k.Nazwy, u"Stawka"))));
+    const int stawka = TMField::NaInt(w.value(Indeks(k.Nazwy, u"Stawka")));
     return Liczba(v) * (1.0 + std::max(0, stawka) / 10000.0);
 }
 
@@ -678,7 +678,7 @@ std::unique_ptr<TMSqlKursor> TQORBuforTowarow::OtworzListe(TQORWarunkiListyTowar
             if (typ == ftInteger && komorka.typeId() == QMetaType::Double)
                 typyKomorek[i] = ftFloat;
             else
-                komorka = TMField::DoTypu(komorka, typ);
+                komorka = TMField::DoTypuOdczytanej(komorka, typ);
         }
         kursor->Wiersze.push_back(std::move(wiersz));
         wiersz = QVariantList();

@@ -325,6 +325,8 @@ constexpr TPoleFiltru PolaFiltrowania[] = {
 };
 
 constexpr qint64 Pusta = std::numeric_limits<qint64>::min();
+// An amount another program stored past the fixed-point range: its text is kept apart (TDane::PozaZakresem).
+constexpr qint64 PozaZakresem = Pusta + 1;
 
 // Stock sums of one goods item.
 struct TStan {
@@ -347,6 +349,8 @@ struct TQORListaTowarowBufora::TDane {
     // turning reads the time zone each time.
     std::vector<std::vector<QVariant>> Daty;
     QHash<int, int> Pozycje; // TowId -> row
+    // The texts of the amounts held as PozaZakresem, by column and row (Klucz).
+    QHash<qint64, QString> PozaZakresem;
     int Ile = 0;
     std::array<int, 5> Parametry{-1, -1, -1, -1, -1};
     // Rows whose notes columns the last request filled.
@@ -360,6 +364,20 @@ struct TQORListaTowarowBufora::TDane {
         Daty.resize(lb::IleKolumn);
     }
     qint64 Liczba(int kolumna, int wiersz) const { return Liczby[kolumna][wiersz]; }
+    static qint64 Klucz(int kolumna, int wiersz) { return (qint64(kolumna) << 32) | quint32(wiersz); }
+    // An amount's raw value; one no amount holds is kept as its text, so its row stays in the list.
+    qint64 Kwota(int kolumna, int wiersz, const QVariant& v)
+    {
+        if (!PozaZakresem.isEmpty())
+            PozaZakresem.remove(Klucz(kolumna, wiersz));
+        if (!TMField::CzyPozaZakresem(v))
+            try {
+                return TMField::NaKwote(v).Raw();
+            } catch (const std::overflow_error&) {
+            }
+        PozaZakresem.insert(Klucz(kolumna, wiersz), TMField::NaTekst(v));
+        return lb::PozaZakresem;
+    }
     int Calkowita(int kolumna, int wiersz, int pusta = -1) const
     {
         const qint64 v = Liczby[kolumna][wiersz];
@@ -407,7 +425,7 @@ struct TQORListaTowarowBufora::TDane {
             case lb::rKwota:
                 Liczby[k].push_back(pusta          ? lb::Pusta
                                     : typ == Kwota ? static_cast<const Currency*>(v.constData())->Raw()
-                                                   : TMField::NaKwote(v).Raw());
+                                                   : this->Kwota(k, Ile, v));
                 break;
             default:
                 Liczby[k].push_back(pusta ? lb::Pusta
@@ -431,7 +449,7 @@ struct TQORListaTowarowBufora::TDane {
                 Daty[k][wiersz] = pusta ? QVariant() : v;
                 break;
             case lb::rKwota:
-                Liczby[k][wiersz] = pusta ? lb::Pusta : TMField::NaKwote(v).Raw();
+                Liczby[k][wiersz] = pusta ? lb::Pusta : Kwota(k, wiersz, v);
                 break;
             default:
                 Liczby[k][wiersz] = pusta ? lb::Pusta : TMField::NaCalkowita(v);
@@ -449,6 +467,8 @@ struct TQORListaTowarowBufora::TDane {
             return TMField::DoTypu(Daty[kolumna][wiersz], ftDateTime);
         case lb::rKwota: {
             const qint64 v = Liczby[kolumna][wiersz];
+            if (v == lb::PozaZakresem)
+                return QVariant::fromValue(TLiczbaPozaZakresem{PozaZakresem.value(Klucz(kolumna, wiersz))});
             return v == lb::Pusta ? QVariant() : QVariant::fromValue(Currency::FromRaw(v));
         }
         default: {
@@ -644,7 +664,7 @@ std::unique_ptr<TMSqlKursor> TQORListaTowarowBufora::Otworz(TQORWarunkiListyTowa
         QVariantList wiersz;
         int ile = 0;
         while (kursor->Nastepny(wiersz)) {
-            const int towId = int(TMField::NaCalkowita(wiersz[lb::kTowId]));
+            const int towId = TMField::NaInt(wiersz[lb::kTowId]);
             const auto it = d.Pozycje.constFind(towId);
             if (it != d.Pozycje.constEnd())
                 d.Zapisz(it.value(), wiersz);
@@ -672,10 +692,10 @@ std::unique_ptr<TMSqlKursor> TQORListaTowarowBufora::Otworz(TQORWarunkiListyTowa
             "order by TowId, Kolejnosc"));
         QVariantList wiersz;
         while (kursor->Nastepny(wiersz)) {
-            const auto it = d.Pozycje.constFind(int(TMField::NaCalkowita(wiersz[0])));
+            const auto it = d.Pozycje.constFind(TMField::NaInt(wiersz[0]));
             if (it == d.Pozycje.constEnd())
                 continue;
-            const int kolejnosc = int(TMField::NaCalkowita(wiersz[1]));
+            const int kolejnosc = TMField::NaInt(wiersz[1]);
             QString* doczytany = kolejnosc == 135   ? &dodatki->NazwaWSI[it.value()]
                                  : kolejnosc == 140 ? &dodatki->PodlegaMPP[it.value()]
                                                     : nullptr;
@@ -763,7 +783,7 @@ std::unique_ptr<TMSqlKursor> TQORListaTowarowBufora::Otworz(TQORWarunkiListyTowa
             QStringLiteral("select TowId, Rezerwa2 from Towar where Rezerwa2 is not null and Rezerwa2 <> ''"));
         QVariantList wiersz;
         while (kursor->Nastepny(wiersz)) {
-            const auto it = d.Pozycje.constFind(int(TMField::NaCalkowita(wiersz[0])));
+            const auto it = d.Pozycje.constFind(TMField::NaInt(wiersz[0]));
             if (it != d.Pozycje.constEnd())
                 dodatki->Rezerwy.insert(it.value(), RozbierzRezerwe2(TMField::NaTekst(wiersz[1])));
         }
@@ -799,7 +819,7 @@ std::unique_ptr<TMSqlKursor> TQORListaTowarowBufora::Otworz(TQORWarunkiListyTowa
             parametry);
         QVariantList wiersz;
         while (kursor->Nastepny(wiersz))
-            stany.insert(int(TMField::NaCalkowita(wiersz[0])),
+            stany.insert(TMField::NaInt(wiersz[0]),
                          {TMField::NaKwote(wiersz[1]).Raw(), TMField::NaKwote(wiersz[2]).Raw()});
     }
     if (w.Tryb >= 1 && w.Tryb <= 3)
@@ -819,8 +839,8 @@ std::unique_ptr<TMSqlKursor> TQORListaTowarowBufora::Otworz(TQORWarunkiListyTowa
         QVariantList wiersz;
         while (kursor->Nastepny(wiersz))
             if (!TMField::CzyNull(wiersz[1]))
-                wartosciParametrow[size_t(p)].insert(int(TMField::NaCalkowita(wiersz[0])),
-                                                     int(TMField::NaCalkowita(wiersz[1])));
+                wartosciParametrow[size_t(p)].insert(TMField::NaInt(wiersz[0]),
+                                                     TMField::NaInt(wiersz[1]));
     }
 
     // Also the cursor's: what it uses lives with it.
@@ -929,13 +949,17 @@ std::unique_ptr<TMSqlKursor> TQORListaTowarowBufora::Otworz(TQORWarunkiListyTowa
                 const QDateTime data = d.Data(kolumna, i);
                 if (data.isValid())
                     klucz = double(data.toMSecsSinceEpoch());
-            } else if (const qint64 v = d.Liczba(kolumna, i); v != lb::Pusta) {
+            } else if (const qint64 v = d.Liczba(kolumna, i); v == lb::PozaZakresem) {
+                klucz = TMField::NaZmiennoprzecinkowa(d.Wartosc(kolumna, i, ftCurrency));
+            } else if (v != lb::Pusta) {
                 double x = double(v);
                 if (s->Porzadek == lb::pBrutto)
                     x *= 1.0 + std::max(0, d.Calkowita(lb::kStawka, i, 0)) / 10000.0;
                 if (s->Porzadek == lb::pIloraz) {
                     const qint64 m = d.Liczba(mianownik, i);
-                    x = m == lb::Pusta || m < 100 || v < 100 ? std::numeric_limits<double>::quiet_NaN() : x / double(m);
+                    x = m == lb::Pusta || m == lb::PozaZakresem || m < 100 || v < 100
+                            ? std::numeric_limits<double>::quiet_NaN()
+                            : x / double(m);
                 }
                 if (!std::isnan(x))
                     klucz = x;

@@ -694,8 +694,9 @@ QVariant Komorka(const char* surowy, int dlugosc, Oid typ, QString* zapas = null
     case oidOid:
         return qlonglong(tekst.toLongLong());
     case oidNumeric: {
+        // One past the fixed-point range (or "NaN") another program stored stays the server's text of it.
         const auto kwota = Currency::FromString(tekst);
-        return kwota ? QVariant::fromValue(*kwota) : QVariant(tekst.toDouble());
+        return kwota ? QVariant::fromValue(*kwota) : QVariant::fromValue(TLiczbaPozaZakresem{tekst});
     }
     case oidFloat4:
     case oidFloat8:

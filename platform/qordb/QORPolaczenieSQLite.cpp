@@ -10,6 +10,7 @@
 #include "platform/korvel/MSqlUtf8.h"
 #include "platform/korvel/PlikiOtwartychBaz.h"
 #include "platform/korvel/xTools.h"
+#include "platform/korvel/xfTools.h"
 #include "platform/qordb/QORBazaZajeta.h"
 #include "platform/qordb/QORBladSilnika.h"
 #include "platform/qordb/QORBledySilnika.h"
@@ -125,14 +126,16 @@ QVariant DoDeklaracji(const QVariant& v, TMFieldType typ)
     if (!v.isValid() || typ == ftUnknown || typ == ftString || typ == ftBlob)
         return v;
     if (v.typeId() == QMetaType::QString) {
-        const QVariant wynik = TMField::DoTypu(v, typ);
-        if (wynik.typeId() == QMetaType::QString)
+        // A number past an amount's range is kept as such (TLiczbaPozaZakresem), a text that is no number as
+        // the text it is.
+        if (typ == ftCurrency && !Currency::FromString(v.toString()) && !TxfTools::TryFromString(v.toString()))
             return v;
-        if (typ == ftCurrency && !Currency::FromString(v.toString()))
+        const QVariant wynik = TMField::DoTypuOdczytanej(v, typ);
+        if (wynik.typeId() == QMetaType::QString)
             return v;
         return wynik;
     }
-    return TMField::DoTypu(v, typ);
+    return TMField::DoTypuOdczytanej(v, typ);
 }
 
 // A date stored as text, in its declared kind. Reading one is a parse and a conversion to local time; the
@@ -218,12 +221,13 @@ QVariant Komorka(sqlite3_stmt* polecenie, int kolumna, sqlite3_value* v, int kla
     case SQLITE_INTEGER:
         if (typ == ftInteger || typ == ftUnknown)
             return Prosta(qlonglong(sqlite3_value_int64(v)));
-        // Amounts are mostly whole and stored as such; a goods row holds dozens of them.
-        if (typ == ftCurrency)
+        // Amounts are mostly whole and stored as such; a goods row holds dozens of them. One past the
+        // fixed-point range another program stored is read the general way (DoDeklaracji), which keeps it.
+        if (typ == ftCurrency && Currency::CzyCalkowitaWZakresie(sqlite3_value_int64(v)))
             return Kwota(Currency::FromInt(sqlite3_value_int64(v)));
         break;
     case SQLITE_FLOAT:
-        if (typ == ftCurrency)
+        if (typ == ftCurrency && Currency::CzyWZakresie(sqlite3_value_double(v)))
             return Kwota(Currency::FromDouble(sqlite3_value_double(v)));
         if (typ == ftFloat)
             return Prosta(sqlite3_value_double(v));

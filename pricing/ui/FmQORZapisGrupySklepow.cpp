@@ -1,11 +1,13 @@
 #include "pricing/ui/FmQORZapisGrupySklepow.h"
 
+#include "config/DmQORWDWykazy.h"
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/ui/MTextGrid.h"
 #include "platform/korvel/xTools.h"
+#include "platform/qordb/QORTransakcja.h"
 #include "pricing/QORGrupaSklepow.h"
 
 #include <QGridLayout>
@@ -195,9 +197,17 @@ bool TFmQORZapisGrupySklepow::PrzejmijWybranaGrupe()
 
 bool TFmQORZapisGrupySklepow::CzyGrupaIstnieje(const QString& nazwa) const
 {
+    return !NazwaZapisanej(nazwa).isEmpty();
+}
+
+QString TFmQORZapisGrupySklepow::NazwaZapisanej(const QString& nazwa) const
+{
     QStringList nazwy;
     TQORGrupaSklepow::PodajNazwyGrup(Grupa.PodajWykazy(), nazwy);
-    return nazwy.contains(nazwa, Qt::CaseInsensitive);
+    for (const QString& n : std::as_const(nazwy))
+        if (n.compare(nazwa, Qt::CaseInsensitive) == 0)
+            return n;
+    return {};
 }
 
 void TFmQORZapisGrupySklepow::AkceptujKontrolke(QWidget* kontrolka)
@@ -284,7 +294,10 @@ bool TFmQORZapisGrupySklepow::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogol
             return false;
         if (NazwaGrupy.trimmed().isEmpty())
             return false;
+        // Groups are stored by their names exactly, while the list and the question go without regard to
+        // letter case: the group asked about is the one stored, whatever case the clerk typed.
         const bool jest = CzyGrupaIstnieje(NazwaGrupy);
+        const QString zapisana = jest ? NazwaZapisanej(NazwaGrupy) : QString();
         if (TrybZapisu) {
             if (jest &&
                 TxTools::MsgBox(fzg::T(u"str"_s, u"Grupa o nazwie '"_s) + NazwaGrupy +
@@ -295,9 +308,14 @@ bool TFmQORZapisGrupySklepow::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogol
                 OdswiezListeGrup();
                 return true;
             }
+            // Overwritten means replaced: a group stored under another letter case goes with the write.
+            TQORTransakcja transakcja(*Grupa.PodajWykazy()->Baza);
+            if (jest && zapisana != NazwaGrupy)
+                TQORGrupaSklepow::UsunGrupe(Grupa.PodajWykazy(), zapisana);
             Grupa.ZapiszGrupe(NazwaGrupy);
+            transakcja.Zatwierdz();
         } else if (jest) {
-            Grupa.WczytajGrupe(NazwaGrupy);
+            Grupa.WczytajGrupe(zapisana);
         } else {
             TxTools::MsgBox(fzg::T(u"str_00003"_s, u"Nie znaleziono grupy o nazwie '"_s) + NazwaGrupy +
                                 u"'.\r\n"_s +

@@ -27,6 +27,8 @@ public:
     void OdswiezListeGrup();
     bool PrzejmijWybranaGrupe();
     bool CzyGrupaIstnieje(const QString& nazwa) const;
+    // The stored group's name as it is stored, found without regard to letter case; empty when there is none.
+    QString NazwaZapisanej(const QString& nazwa) const;
     void FormShow();
     // Marks the row of the name (letter case ignored), else the first row.
     void WybierzGrupe(const QString& nazwa);

@@ -165,7 +165,8 @@ TEST_P(KontrolaCentralna, BezUdanegoOdczytuCentralaZarzadzaWszystkim)
 }
 
 // Values a lock cannot be read from: words, an empty text, forms of other languages, a number past `int`.
-const char* const Nieczytelne[] = {"tak", "T", "true", "yes", "on", "abc", "0x1", "1e3", "", "2147483648"};
+const char* const Nieczytelne[] = {"tak", "T",    "true", "yes",  "on",     "abc", "0x1",
+                                   "1e3", "",     "2147483648",   "0.5",    "0,9", "-0.4", "0.0001"};
 
 // What the run log was told while a test ran.
 struct LiniaDziennika {
@@ -209,7 +210,7 @@ TEST_P(KontrolaCentralna, NieczytelnaWartoscZostawiaOgraniczenie)
             ZapiszKontrole(QLatin1String(flagi[i]), QStringLiteral("0"));
         }
     }
-    // A number written with a fraction is still a number.
+    // Nor is a number written with a fraction, though it reads as one elsewhere: the exchange stays on.
     ZapiszKontrole(QStringLiteral("WymianaZCentrala"), QStringLiteral("1.0"));
     wykazy->WczytajWszystkieGrupy();
     EXPECT_TRUE(k->CzyWymianaZCentrala());

@@ -675,8 +675,8 @@ TEST_P(KontrahentZapisTest, ShopCopyReadAsNewSavesAsANewContractorWithTheShopsDa
     EXPECT_EQ(k->PodajKontrKrajId(), 616);
     const int id = k->Zapisz();
     EXPECT_EQ(Tekst(u"select Nazwa from Kontrahent where KontrId = :Id"_s, {{u"Id"_s, id}}), u"Kopia"_s);
-    // The shop's own "no automatic update" (143) is the shop's: a copy does not carry it.
-    EXPECT_EQ(Opisy(id), u"115=Śląskie 140=1"_s);
+    // The shop's "no automatic update" (143) comes with the copy's descriptions, not in its column.
+    EXPECT_EQ(Opisy(id), u"115=Śląskie 140=1 143=0"_s);
     EXPECT_EQ(Typy(id), (QList<int>{typ}));
     EXPECT_EQ(Liczba(u"select count(*) from Sklep"_s), 0);
 

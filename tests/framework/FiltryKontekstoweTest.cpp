@@ -253,6 +253,54 @@ TEST_P(FiltryKontekstowe, WarunkiLiczbowe)
     EXPECT_EQ(Nazwy(), (QStringList{QStringLiteral("sztuka"), QStringLiteral("Łokieć")}));
 }
 
+// The typed values of a filter, on the list of each engine.
+class FiltryKontekstoweNaObuSilnikach : public FiltryKontekstowe
+{
+};
+
+TRELVO_NA_OBU_SILNIKACH(FiltryKontekstoweNaObuSilnikach);
+
+// A number typed that no number column holds (1e15, one of 307 digits, one past either end of the columns'
+// range) is refused at its edit with a message naming the range, and the filter keeps what it held; one at the
+// end of the range is taken, and taken again as it shows when the dialog closes. A text longer than SQLite takes in a pattern (30,000 "ż", 60,000 bytes) is held to what
+// both engines take, and the list answers alike on both.
+TEST_P(FiltryKontekstoweNaObuSilnikach, LiczbaPozaZakresemOdmowionaWEdycjiATekstWGranicachSilnikow)
+{
+    Dodaj(1, QString(), 1, 3);
+    Dodaj(0, QStringLiteral("ł"));
+    UstawieniaWykazow::Opcje().RozszerzoneWarunkiLiczbowe = true;
+    TOdpowiedzi odpowiedzi;
+    int dlugosc = 0;
+    ASSERT_TRUE(Edytuj([&](TFmQORFiltryKontekstowe& okno) {
+        EXPECT_EQ(okno.Wiersze().size(), 2);
+        if (okno.Wiersze().size() != 2)
+            return Kliknij(okno, "Anuluj");
+        TFmQORFiltrKontekstowy& w = *okno.Wiersze().at(0);
+        for (const QString& tekst : {QStringLiteral("1000000000000000"), u'1' + QString(306, u'0'),
+                                     QStringLiteral("100 000 000 000"), QStringLiteral("-99999999999.99995")}) {
+            Wpisz(w, w.MEdWar1, tekst);
+            EXPECT_EQ(w.Filtr().SkrotUstawien(), QStringLiteral("> 3")) << tekst.left(30).toStdString();
+        }
+        Wpisz(w, w.MEdWar1, QStringLiteral("-99 999 999 999,9999"));
+        EXPECT_EQ(w.Filtr().SkrotUstawien(), QStringLiteral("> -99999999999.9999"));
+        TFmQORFiltrKontekstowy& t = *okno.Wiersze().at(1);
+        Wpisz(t, t.EdTekst, QString(30000, u'ż'));
+        dlugosc = t.EdTekst->text().size();
+        Kliknij(okno, "OK");
+    }));
+    ASSERT_EQ(odpowiedzi.Pytania.size(), 4u);
+    for (const auto& p : odpowiedzi.Pytania)
+        EXPECT_TRUE(p.Tekst.contains(QStringLiteral("od -99 999 999 999,9999 do 99 999 999 999,9999")))
+            << p.Tekst.left(200).toStdString();
+    EXPECT_EQ(dlugosc, TQORFiltrowanieTekstu::NajdluzszaSekwencja);
+    ASSERT_EQ(Lista->FiltryKontekstowe.size(), 2u);
+    EXPECT_EQ(Lista->FiltryKontekstowe[1]->FiltrowanieTekstu.GetSekwencja(), QString(dlugosc, u'ż'));
+    EXPECT_EQ(Nazwy(), QStringList{});
+    // Without the text the number alone keeps every unit.
+    Lista->FiltryKontekstowe.pop_back();
+    EXPECT_EQ(Nazwy().size(), 4);
+}
+
 TEST_P(FiltryKontekstowe, KolumnyDomyslneTrwajaPoRezygnacji)
 {
     Lista->PolaTekstowe->Dodaj(QStringLiteral("Opis"), QStringLiteral("Opis"), false);

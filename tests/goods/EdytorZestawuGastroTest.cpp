@@ -5,6 +5,7 @@
 #include "goods/QORListaSkladnikowWzorcaGastro.h"
 #include "goods/QORSkladnik.h"
 #include "goods/ui/FmQOREdytorZestawuGastro.h"
+#include "platform/korvel/MException.h"
 #include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
@@ -90,6 +91,21 @@ TEST_P(EdytorZestawuGastroTest, SkladnikiITowaryPrzezSiatki)
     EXPECT_EQ(lista.PodajSkladnik(0)->PodajCene(), *Currency::FromString(u"12.5"_s));
     o.GSkladnikiAcceptText(3, 0, u"abc"_s);
     EXPECT_EQ(lista.PodajSkladnik(0)->PodajCene(), *Currency::FromString(u"12.5"_s));
+    // A price past what the columns hold, 307 digits among them, is refused naming the range; one at its end
+    // is taken.
+    for (const QString& tekst : {u"100 000 000 000"_s, u'1' + QString(306, u'0')}) {
+        try {
+            o.GSkladnikiAcceptText(3, 0, tekst);
+            ADD_FAILURE() << "taken: " << tekst.left(20).toStdString();
+        } catch (const EMException& e) {
+            EXPECT_TRUE(e.MacMessage().endsWith(u"od -99 999 999 999,9999 do 99 999 999 999,9999"_s))
+                << e.MacMessage().toStdString();
+        }
+        EXPECT_EQ(lista.PodajSkladnik(0)->PodajCene(), *Currency::FromString(u"12.5"_s));
+    }
+    o.GSkladnikiAcceptText(3, 0, u"99 999 999 999,9999"_s);
+    EXPECT_EQ(lista.PodajSkladnik(0)->PodajCene(), *Currency::FromString(u"99999999999.9999"_s));
+    o.GSkladnikiAcceptText(3, 0, u"12,5"_s);
 
     // Goods: a set is not offered, and refused when the user turned sets on in the list; a chosen goods joins
     // once.

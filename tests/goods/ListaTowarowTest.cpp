@@ -92,6 +92,41 @@ TEST_P(ListaTowarowTest, ConditionsChooseTheRowsFromTheBuffer)
     EXPECT_EQ(Kolumna(*lista, u"Nazwa"_s), QStringList{u"Sok O'Hara"_s});
 }
 
+// A number comparison the buffer makes in memory finds what a statement would in every number field the goods
+// list offers, also for a value past the amounts' range set on it (a typed one the window refuses): "> 1e15"
+// keeps none, "<" a number of 307 digits keeps all, and one past the floating range of the ten-thousandths
+// makes no load fail.
+TEST_P(ListaTowarowTest, ANumberPastTheAmountsRangeComparesAsTheStatementsDo)
+{
+    for (int i = 1; i <= 3; ++i)
+        DodajTowar(QString::number(i), {{u"Nazwa"_s, u"T"_s + QString::number(i)},
+                                        {u"CenaEw"_s, i}, {u"CenaDet"_s, i}, {u"CenaHurt"_s, i},
+                                        {u"CenaNoc"_s, i}, {u"CenaDod"_s, i}});
+    const double cyfr307 = (u'1' + QString(306, u'0')).toDouble();
+    auto lista = Lista();
+    QStringList pola;
+    for (int i = 0; i < lista->PolaLiczbowe->GetIleDostepnych(); ++i)
+        pola << lista->PolaLiczbowe->GetNazwa(i);
+    EXPECT_EQ(pola.size(), 7) << pola.join(u' ').toStdString();
+    const struct {
+        int Op;
+        double Wartosc;
+        int Ile;
+    } przypadki[] = {{1, 1e15, 0}, {2, 1e15, 0}, {4, -1e15, 0}, {3, 1e15, 3}, {6, 1e15, 3}, {5, 1e15, 0},
+                     {1, cyfr307, 0}, {3, cyfr307, 3}, {1, -cyfr307, 3}};
+    for (const QString& pole : pola) {
+        for (const auto& p : przypadki) {
+            TQORFiltrKontekstowy filtr(1);
+            filtr.PolaLiczbowe.Dodaj(pole, pole, true);
+            filtr.FiltrowanieLiczb = {p.Op, p.Wartosc, false, 0, 0};
+            lista->FiltryKontekstowe.clear();
+            lista->FiltryKontekstowe.push_back(std::make_unique<TQORFiltrKontekstowy>(filtr));
+            ASSERT_NO_THROW(lista->Wczytaj()) << pole.toStdString();
+            EXPECT_EQ(lista->PodajIlosc(), p.Ile) << pole.toStdString() << " " << p.Op << " " << p.Wartosc;
+        }
+    }
+}
+
 // Each kind switch of the own filter lets in its own sub-kind of stock goods; a sub-kind out of range and an
 // excise set are ordinary goods, and a service goes by its group whatever its sub-kind column holds.
 TEST_P(ListaTowarowTest, EachKindSwitchShowsItsOwnSubKindOfStockGoods)

@@ -11,6 +11,7 @@
 #include "goods/DmQORGrupa.h"
 #include "goods/DmQORListaAsortymentow.h"
 #include "goods/DmQORListaTowarow.h"
+#include "goods/DmQORTowar.h"
 #include "goods/QORAsTreeNode.h"
 #include "goods/ui/FmQORDrzewkoAsortymentow.h"
 #include "goods/ui/FmQORFormularzAsortymentu.h"
@@ -22,6 +23,7 @@
 #include "platform/korvel/DateTime.h"
 #include "platform/korvel/Currency.h"
 #include "platform/korvel/KMQuery.h"
+#include "platform/korvel/LiczbaPozaZakresem.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/MacSetOfIntegers.h"
@@ -52,6 +54,7 @@
 #include <QSplitter>
 #include <QTemporaryDir>
 #include <QTableView>
+#include <cmath>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -468,6 +471,63 @@ TEST_P(WykazTowarowTest, RowsShowTheirPictureAndTheOldPriceColourThroughTheModel
               QColor(247, 215, 215));
     EXPECT_FALSE(model.data(model.index(rUsuniety, cena), Qt::BackgroundRole).isValid());
     EXPECT_FALSE(model.data(model.index(rNowy, pierwsza), Qt::BackgroundRole).isValid());
+}
+
+// A price another program stored past every amount the program holds (a 17-digit number in SQLite, NaN in
+// PostgreSQL's numeric) leaves the goods list readable: the other goods show, its cell says what it holds
+// cannot be shown, and the goods record refuses to read it as a price, so its save stores no other value.
+TEST_P(WykazTowarowTest, APricePastTheAmountsRangeShowsAsSuchAndTheRestOfTheListShows)
+{
+    const int a = DodajTowar(u"P1"_s, {{u"CenaDet"_s, 5}});
+    const int b = DodajTowar(u"P2"_s, {{u"CenaDet"_s, 7}});
+    const int c = DodajTowar(u"P3"_s, {{u"CenaDet"_s, 9}});
+    const QString obca = GetParam() == TSilnikBazy::SQLite ? u"1e16"_s : u"'NaN'"_s;
+    Baza().ExecSQL(u"update Towar set CenaDet = %1, CenaHurt = %1 where TowId = :T"_s.arg(obca), {{u"T"_s, b}});
+    OknaTestowe::TOdpowiedzi odpowiedzi;
+    Lista(W());
+    auto okno = Okno(W());
+    EXPECT_TRUE(odpowiedzi.Pytania.empty()) << odpowiedzi.Pytania.front().Tekst.toStdString();
+    ASSERT_EQ(FLista->PodajIlosc(), 3);
+    TMDataSetModel& model = okno->GrDane->GetModel();
+    TMSections& s = okno->Header->GetSections();
+    s.Find(u"CenaDet"_s)->SetVisible(true);
+    s.Find(u"CenaHurt"_s)->SetVisible(true);
+    okno->Odswiez(okno->UstalKolumnyDanych());
+    QStringList teksty;
+    for (const int id : {a, b, c}) {
+        ASSERT_TRUE(FLista->ZnajdzElement(id, -1));
+        const int wiersz = FLista->PodajPozycje();
+        for (const QString& kolumna : {u"Kod"_s, u"CenaDet"_s, u"CenaHurt"_s})
+            teksty << model.data(model.index(wiersz, s.IndexOf(s.Find(kolumna))), Qt::DisplayRole).toString();
+    }
+    const QString napis = TLiczbaPozaZakresem::Napis();
+    EXPECT_EQ(teksty, (QStringList{u"P1"_s, u"5,00"_s, u"0,00"_s, u"P2"_s, napis, napis, u"P3"_s, u"9,00"_s, u"0,00"_s}));
+    // What the list hands a print or an export of it: that cell as not a number, gross prices too.
+    for (const bool brutto : {false, true}) {
+        FLista->CenyBrutto = brutto;
+        for (const int id : {a, b}) {
+            ASSERT_TRUE(FLista->ZnajdzElement(id, -1));
+            TQORDaneKolumnyTabeli k(u"CenaDet"_s, QString(), 4, 0, &FLista->Query->FieldByName(u"CenaDet"_s));
+            QString tekst;
+            TDateTime data;
+            double liczba = 0;
+            int calkowita = 0;
+            okno->PodajWartoscKomorki(k, tekst, data, liczba, calkowita);
+            EXPECT_EQ(std::isnan(liczba), id == b) << brutto;
+        }
+    }
+    FLista->CenyBrutto = false;
+    ASSERT_TRUE(FLista->ZnajdzElement(b, -1));
+    EXPECT_THROW(FLista->Query->FieldByName(u"CenaDet"_s).GetAsCurrency(), std::overflow_error);
+    auto towar = TDmQORWDBase::Utworz<TDmQORTowar>(nullptr, &W());
+    try {
+        towar->Wczytaj(b);
+        EXPECT_THROW(towar->PodajCeneDet(), std::overflow_error);
+        towar->UstawNazwe(u"zmieniona"_s);
+        towar->Zapisz();
+    } catch (const std::exception&) {
+    }
+    EXPECT_EQ(Liczba(u"select count(*) from Towar where TowId = :T and CenaDet = %1"_s.arg(obca), {{u"T"_s, b}}), 1);
 }
 
 TEST_P(WykazTowarowTest, ExportedSalePricesAreGrossOnTheFixedPointAmountAndServicesHaveNoStock)

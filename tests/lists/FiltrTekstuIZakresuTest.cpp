@@ -116,6 +116,14 @@ TEST(FiltrZakres, GraniceZPrzyciskow)
     EXPECT_EQ(Opis(f, 1).Tekst, QStringLiteral("10"));
     // The fifth decimal is below the filter's precision.
     EXPECT_FALSE(f.UstawTekst(1, QStringLiteral("10.00004"), true));
+    // A number no number column holds is refused as letters are; one at the end of the range is taken.
+    for (const QString& tekst : {QStringLiteral("100000000000"), QStringLiteral("-99 999 999 999,99995"),
+                                 u'1' + QString(306, u'0')})
+        EXPECT_FALSE(f.UstawTekst(1, tekst, true)) << tekst.left(20).toStdString();
+    EXPECT_EQ(Opis(f, 1).Tekst, QStringLiteral("10"));
+    EXPECT_TRUE(f.UstawTekst(1, QStringLiteral("99 999 999 999,9999"), true));
+    EXPECT_EQ(Opis(f, 1).Tekst, QStringLiteral("99999999999.9999"));
+    EXPECT_TRUE(f.UstawTekst(1, QStringLiteral("10"), true));
     // Closing "Do" of an equality keeps the lower bound alone.
     EXPECT_TRUE(f.Wyczysc(1));
     EXPECT_EQ(l.Operator1, 2);

@@ -74,8 +74,8 @@ TEST_P(OknoGrupySklepow, OdczytBezGrupZapisINadpisanie)
     EXPECT_EQ(odpowiedzi.Pytania[0].Tekst,
               u"Grupa o nazwie 'abc' już istnieje.\r\nCzy nadpisać istniejącą grupę o tej nazwie?"_s);
     EXPECT_EQ(Wiersze(u"abc"_s), 3);
-    // A group is stored by its name exactly: the one written as abc leaves ABC as it was.
-    EXPECT_EQ(Wiersze(u"ABC"_s), 3);
+    // Overwritten means replaced: the group the question named, stored as ABC, is gone, not kept beside abc.
+    EXPECT_EQ(Wiersze(u"ABC"_s), 0);
 
     // Cancelled, the caller's name still comes back valid.
     PodczasOkna<TFmQORZapisGrupySklepow>(

@@ -238,6 +238,13 @@ TEST_F(WydrukTabeliTest, TextFileHasTitleHeaderRowsAndSums)
     EXPECT_EQ(linie[0], QStringLiteral("Wykaz / maj"));
     EXPECT_EQ(linie[2], QStringLiteral("a b c\t1 234,50"));
 
+    // A number the list could not show either (no amount holds it) goes out as such, the rest as it is.
+    Tabela.Wiersze = {{QStringLiteral("obca"), QStringLiteral("nan")}, {QStringLiteral("b"), QStringLiteral("2")}};
+    DrukujLubEksportujTabele(Wykazy.get(), QStringLiteral("Wykaz"), {}, {}, 2, 2, Tabela.Zaczepy());
+    EXPECT_EQ(czytaj().mid(2, 3), (QStringList{QStringLiteral("obca\tpoza zakresem"), QStringLiteral("b\t2,00"),
+                                               QStringLiteral("\tpoza zakresem")}));
+    Tabela.Wiersze = {{QStringLiteral("a\tb\nc"), QStringLiteral("1234.5")}};
+
     // Extra columns follow the regular ones; one without an entry keeps its empty cell.
     TZaczepyTabeli zDodatkowymi = Tabela.Zaczepy();
     zDodatkowymi.DodajKolumnyDodatkowe = [](TQORListaDanychKolumnyTabeli&, TQORListaKolumnTabeli& kolumny) {
@@ -355,6 +362,17 @@ TEST_F(WydrukTabeliTest, WorkbookHasCaptionsFromB2RowsFromRow3AndTheSumLast)
     ASSERT_TRUE(skoroszyt.Wartosc(1, 13, 3).AsNumber(liczba));
     EXPECT_DOUBLE_EQ(liczba, 50);
     EXPECT_EQ(skoroszyt.Wartosc(1, 13, 2).Rodzaj, TWartoscKomorki::Pusta);
+    {
+        TTabela obca;
+        obca.Kolumny = Tabela.Kolumny;
+        obca.Wiersze = {{QStringLiteral("001"), QStringLiteral("nan")}, {QStringLiteral("002"), QStringLiteral("3")}};
+        TSkoroszyt zObca;
+        zObca.Otworz(DrukujLubEksportujTabele(Wykazy.get(), {}, {}, QStringLiteral("obca"), 5, 2, obca.Zaczepy()));
+        EXPECT_EQ(zObca.Wartosc(1, 3, 3).Rodzaj, TWartoscKomorki::Tekst);
+        EXPECT_EQ(zObca.Wartosc(1, 3, 3).Napis, QStringLiteral("poza zakresem"));
+        ASSERT_TRUE(zObca.Wartosc(1, 4, 3).AsNumber(liczba));
+        EXPECT_DOUBLE_EQ(liczba, 3);
+    }
 
     // Captions and texts are written as the spreadsheet import reads the chosen code page.
     {

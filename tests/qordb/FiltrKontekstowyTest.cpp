@@ -193,4 +193,46 @@ TEST_P(FiltrKontekstowy, LiczbaJakoTekstIAliasyListyWyboru)
     EXPECT_EQ(wynik(1, QStringLiteral("Pozycja"), QString(), 1, 6), (QList<int>{7, 8}));
 }
 
+// A comparison with a value past the amounts' range, set rather than typed (the window refuses it), keeps
+// the rows the statement keeps, in memory as in the statement, and the statement never fails: a number of 307
+// digits stays finite.
+TEST_P(FiltrKontekstowy, WartoscPozaZakresemTakSamoWPamieciIWPoleceniu)
+{
+    const double cyfr307 = (u'1' + QString(306, u'0')).toDouble();
+    const QList<int> wszystkie{1, 2, 3, 4, 5, 6, 7, 8};
+    const struct {
+        int Op;
+        double Wartosc;
+        QList<int> Idy;
+    } przypadki[] = {
+        {1, 1e15, {}},          {2, 1e15, {}},         {3, 1e15, wszystkie},        {5, 1e15, {}},
+        {6, 1e15, wszystkie},   {4, -1e15, {}},        {1, 922337203685477.5807, {}}, {1, cyfr307, {}},
+        {3, cyfr307, wszystkie}, {1, -cyfr307, wszystkie}, {5, cyfr307, {}},
+    };
+    for (const auto& p : przypadki) {
+        TQORFiltrKontekstowy wzor(1);
+        wzor.SkopiujDaneZ(Tekstowe, Liczbowe, nullptr);
+        wzor.FiltrowanieLiczb = {p.Op, p.Wartosc, false, 0, 0};
+        TQORFiltrKontekstowy::TLista lista;
+        TQORFiltrKontekstowy::DodajFiltr(lista, Tekstowe, Liczbowe, wzor);
+        EXPECT_EQ(Wynik(lista), p.Idy) << p.Op << " " << p.Wartosc;
+        QList<int> wPamieci;
+        for (int ilosc = 1; ilosc <= 8; ++ilosc)
+            if (wzor.FiltrowanieLiczb.Spelnia(ilosc))
+                wPamieci << ilosc;
+        EXPECT_EQ(wPamieci, p.Idy) << p.Op << " " << p.Wartosc;
+    }
+}
+
+// A text longer than SQLite takes in a pattern (32,767 "%", 60,000 bytes of "ż") is kept to what both engines
+// take, and the statement answers alike on both.
+TEST_P(FiltrKontekstowy, DlugiTekstWGranicachObuSilnikow)
+{
+    for (const QString& tekst : {QString(32767, u'%'), QString(30000, u'ż'), QString(20000, u'€')}) {
+        const auto lista = Tekst(tekst);
+        EXPECT_EQ(lista.front()->FiltrowanieTekstu.GetSekwencja(), tekst.left(TQORFiltrowanieTekstu::NajdluzszaSekwencja));
+        EXPECT_EQ(Wynik(lista), QList<int>{}) << tekst.left(1).toStdString();
+    }
+}
+
 } // namespace

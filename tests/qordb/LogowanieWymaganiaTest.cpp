@@ -229,6 +229,31 @@ TEST_P(LogowanieWymagania, APasswordDueForAChangeIsChangedAtLogIn)
     }
 }
 
+// A limit of a password's age that holds no whole number limits as the strictest one, a day, and the log
+// says which value it found: a password two days old is then due for a change.
+TEST_P(LogowanieWymagania, AnUnreadableAgeLimitKeepsTheLimit)
+{
+    int n = 0;
+    for (const char* wartosc : {"abc", "30.0", "", "1 000", "tak"}) {
+        SCOPED_TRACE(wartosc);
+        Baza().ExecSQL(u"delete from Konfig where ParGrupa = 'Wykazy' and ParNazwa = "
+                       "'WymuszanieZmianyHaslaUzytkownikow'"_s);
+        Baza().ExecSQL(u"insert into Konfig (ParGrupa, ParNazwa, ParWartosc) values ('Wykazy', "
+                       "'WymuszanieZmianyHaslaUzytkownikow', :W)"_s,
+                       {{u"W"_s, QString::fromUtf8(wartosc)}});
+        const QString id = u"AGA%1"_s.arg(++n);
+        const int uzId = Uzytkownik(id, {Uprawnienie::LogowanieDoProgramow});
+        Baza().ExecSQL(u"update Uzytkownik set OstZmianaHasla = "_s + Baza().DateAdd(u"getdate()"_s, u"-2"_s) +
+                           u" where UzId = :U"_s,
+                       {{u"U"_s, uzId}});
+        const auto [wszedl, log] = BezOkna(id, HasloJana);
+        EXPECT_FALSE(wszedl);
+        EXPECT_TRUE(log.join(u'\n').contains(u"\"%1\" klucza WymuszanieZmianyHaslaUzytkownikow"_s.arg(
+            QString::fromUtf8(wartosc))))
+            << log.join(u'\n').toStdString();
+    }
+}
+
 } // namespace
 
 TRELVO_NA_OBU_SILNIKACH(LogowanieWymagania);

@@ -6,6 +6,7 @@
 #include "platform/korvel/ui/MObrazkiWiersza.h"
 
 #include <QPixmap>
+#include <stdexcept>
 
 TMDataSetModel::TMDataSetModel(QObject* parent, TMHeader* header) : TMColumnModel(parent, header) {}
 
@@ -100,13 +101,19 @@ QString TMDataSetModel::CellText(int column, int row) const
         return {};
     ++CellsRead;
     QString tekst;
-    // The window reads its own texts from the row, as the model stands the data set on it.
-    if (OnGetText && NaWierszu(row, [&] { return OnGetText(column, row, tekst); }))
-        return tekst;
-    TMField* pole = GetField(column);
-    if (pole == nullptr)
-        return {};
-    return NaWierszu(row, [pole] { return pole->GetDisplayText(); });
+    // A cell holding a number its text cannot be made of (an amount past the range another program stored)
+    // says so, and the rest of its row and list show.
+    try {
+        // The window reads its own texts from the row, as the model stands the data set on it.
+        if (OnGetText && NaWierszu(row, [&] { return OnGetText(column, row, tekst); }))
+            return tekst;
+        TMField* pole = GetField(column);
+        if (pole == nullptr)
+            return {};
+        return NaWierszu(row, [pole] { return pole->GetDisplayText(); });
+    } catch (const std::overflow_error&) {
+        return TLiczbaPozaZakresem::Napis();
+    }
 }
 
 bool TMDataSetModel::CzyPoleWyboru(int column) const
