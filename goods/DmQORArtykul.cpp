@@ -237,11 +237,10 @@ int DodajArtykul(TDmQORWDWykazy* wykazy, const QString& nazwa, int glownyTowId)
     TMSqlPolaczenie& polaczenie = wykazy->PodajBazeDanych()->GetPolaczenie();
     const QVariantMap wartosci{{u"Nazwa"_s, nazwa}, {u"Glowny"_s, artykul::IdLubNull(glownyTowId)}};
     std::lock_guard<std::recursive_mutex> blokada(polaczenie.GetBlokada());
-    // A batch that goes without waiting sends it with its next statements, with an id taken ahead from the
-    // sequence: one another program gave an article of its own refuses the batch, which is then written again
-    // record by record, where the insert runs at once.
-    if (polaczenie.CzyWstawBezOczekiwaniaWKolejce())
-        return int(polaczenie.WstawBezOczekiwania(artykul::WstawienieArtykulu, wartosci));
+    // Run at once even inside a batch that goes without waiting: an older program numbers its articles itself
+    // (the highest id it sees plus one), and an id taken ahead from the sequence would be one it may store
+    // before the batch's write reaches the server, refusing the whole batch. Here the id is the one the
+    // sequence gives this insert, and one such a program stored meanwhile is passed over.
     for (int proba = 1;; ++proba) {
         // The last try lets the database's own refusal reach the caller.
         const bool ostatnia = proba == artykul::ProbyWstawienia || !TQORSchemat::CzyPostgres(polaczenie);

@@ -284,10 +284,11 @@ TImportKontrahentow::TDalej TImportKontrahentow::PobierzRekord()
         if (pola < LiczbaPol && !FBezPytaniaOPola) {
             const TDalej d = PytajOLiczbePol(FNrRekordu + 1, pola, LiczbaPol);
             if (d != TDalej::Dalej) {
-                // A dropped line is still one of the operator's records: later numbers and the range's end
-                // count it.
+                // A line passed over here (Retry, or no answer unattended) is no record: the next line takes
+                // the number it was asked about under, the range's end lies one line further, and the window
+                // shows the last record counted again.
                 if (d == TDalej::KoniecRekordu)
-                    ++FNrRekordu;
+                    P.PokazPostepRekordu(FNrRekordu, FOstatniProcent);
                 return d;
             }
         }

@@ -140,8 +140,10 @@ void TFmQORFormularzKontrahenta::PrzejdzDoNastepnejOsoby()
     // The grid has one column: the next cell is the name below.
     const int wiersz = GrOsoby->currentIndex().row();
     ZatwierdzEdycjeOsoby();
-    if (wiersz >= 0 && wiersz + 1 < GrOsoby->model()->rowCount())
-        GrOsoby->setCurrentIndex(GrOsoby->model()->index(wiersz + 1, 0));
+    KrokEnter(*GrOsoby, [this, wiersz] {
+        if (wiersz >= 0 && wiersz + 1 < GrOsoby->model()->rowCount())
+            GrOsoby->setCurrentIndex(GrOsoby->model()->index(wiersz + 1, 0));
+    });
 }
 
 QString TFmQORFormularzKontrahenta::GrOsobyGetText(int kolumna, int wiersz) const
@@ -206,7 +208,7 @@ void TFmQORFormularzKontrahenta::GrOsobyAcceptText(int kolumna, int wiersz, cons
 void TFmQORFormularzKontrahenta::ZlecZaznaczenieOsoby(int wiersz)
 {
     // Posted: the grid finishes the edit that changed the list before the selection moves.
-    ZaznaczPoZdarzeniu(*GrOsoby, [this, wiersz] { ZaznaczOsobe(wiersz); });
+    ZaznaczPoKroku(*GrOsoby, [this, wiersz] { ZaznaczOsobe(wiersz); });
 }
 
 void TFmQORFormularzKontrahenta::ZaznaczOsobe(int wiersz)

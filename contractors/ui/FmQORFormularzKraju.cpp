@@ -415,7 +415,7 @@ void TFmQORFormularzKraju::GrStawkiAcceptText(int kolumna, int wiersz, const QSt
 
 void TFmQORFormularzKraju::PrzejdzDoStawki(int wiersz)
 {
-    ZaznaczPoZdarzeniu(*GrStawki, [this, wiersz] { UstawWierszStawki(wiersz); });
+    ZaznaczPoKroku(*GrStawki, [this, wiersz] { UstawWierszStawki(wiersz); });
 }
 
 void TFmQORFormularzKraju::UstawWierszStawki(int wiersz)

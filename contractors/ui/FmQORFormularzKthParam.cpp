@@ -213,7 +213,7 @@ void TFmQORFormularzKthParam::GrWartosciAcceptText(int kolumna, int wiersz, cons
 
 void TFmQORFormularzKthParam::ObsluzEnter(QWidget* kontrolka, bool& przejdzDalej, bool ctrl)
 {
-    if (kontrolka == GrWartosci || (kontrolka != nullptr && GrWartosci->isAncestorOf(kontrolka))) {
+    if (kontrolka == GrWartosci) {
         if (GrWartosci->GetEditing())
             GrWartosci->HideEditorNoMove();
         const int wiersz = GrWartosci->GetRow() + 1;

@@ -75,7 +75,7 @@ void TFmQORNumeryRejestracyjne::OdswiezSiatke()
 
 void TFmQORNumeryRejestracyjne::PrzejdzDoWiersza(int wiersz)
 {
-    ZaznaczPoZdarzeniu(*GrNumery, [this, wiersz] { WykonajPrzejscieDoWiersza(wiersz); });
+    ZaznaczPoKroku(*GrNumery, [this, wiersz] { WykonajPrzejscieDoWiersza(wiersz); });
 }
 
 void TFmQORNumeryRejestracyjne::WykonajPrzejscieDoWiersza(int wiersz)

@@ -767,13 +767,12 @@ void TFmQORFormularzKasy::DostosujFormularz()
 
 void TFmQORFormularzKasy::ObsluzEnter(QWidget* kontrolka, bool& przejdzDalej, bool ctrl)
 {
-    // A cell's editor holds the focus while a value is typed: the key is the grid's as well.
-    if (kontrolka == GrParametry || GrParametry->isAncestorOf(kontrolka)) {
+    if (kontrolka == GrParametry) {
         przejdzDalej = false;
         GrParametry->ZatwierdzEdycje();
         return;
     }
-    if (kontrolka == GrStawki || GrStawki->isAncestorOf(kontrolka)) {
+    if (kontrolka == GrStawki) {
         przejdzDalej = false;
         GrStawki->HideEditorGoForward();
         return;

@@ -121,9 +121,8 @@ void TFmQORInwentaryzator::DostosujKontrolke(QWidget* kontrolka)
 
 void TFmQORInwentaryzator::ObsluzEnter(QWidget* kontrolka, bool& przejdzDalej, bool ctrl)
 {
-    // A cell's editor holds the focus while a value is typed: the key is the grid's as well, and takes the
-    // value as the grid takes it on Enter.
-    if (kontrolka == GrParametry || GrParametry->isAncestorOf(kontrolka)) {
+    // Enter in the grid takes the value typed as the grid takes it, and keeps the focus there.
+    if (kontrolka == GrParametry) {
         przejdzDalej = false;
         if (GrParametry->Edytor() != nullptr)
             GrParametry->ZatwierdzEdycje();

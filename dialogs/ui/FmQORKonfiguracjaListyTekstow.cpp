@@ -226,7 +226,7 @@ bool TFmQORKonfiguracjaListyTekstow::FormCloseQuery()
 
 void TFmQORKonfiguracjaListyTekstow::ObsluzEnter(QWidget* kontrolka, bool& przejdzDalej, bool ctrl)
 {
-    if (kontrolka == GrTeksty || GrTeksty->GetEditing()) {
+    if (kontrolka == GrTeksty) {
         przejdzDalej = false;
         if (GrTeksty->GetEditing())
             GrTeksty->HideEditorGoForward();

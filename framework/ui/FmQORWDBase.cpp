@@ -444,6 +444,28 @@ void TFmQORWDBase::ZatwierdzAktywnaKontrolke()
     ZatwierdzDate(kontrolka);
     AkceptujKontrolke(kontrolka);
     DostosujKontrolke(kontrolka);
+    ZapamietajTekstPola(kontrolka);
+}
+
+void TFmQORWDBase::ZatwierdzPrzyPrzejsciu()
+{
+    if (QWidget* kontrolka = PodajAktywnaKontrolke(); kontrolka == nullptr || CzyPrzyjmowac(kontrolka))
+        ZatwierdzAktywnaKontrolke();
+}
+
+bool TFmQORWDBase::CzyPrzyjmowac(QWidget* kontrolka)
+{
+    // A drop list's choice is made, never left: it is always taken.
+    return qobject_cast<QComboBox*>(kontrolka) != nullptr || CzyWpisanoDoPola(kontrolka) ||
+           CzyPustePoleWypelniane(kontrolka);
+}
+
+void TFmQORWDBase::ZapamietajTekstPola(QWidget* kontrolka)
+{
+    // What the field shows now is the record's: leaving it again without typing takes nothing.
+    if (kontrolka == FPole)
+        if (const std::optional<QString> tekst = FmQORWDBase_detail::TekstPola(kontrolka))
+            FTekstPola = *tekst;
 }
 
 TFmQORWDBase* TFmQORWDBase::ZnajdzPodformularz(QWidget* kontrolka)
@@ -491,9 +513,7 @@ void TFmQORWDBase::ZmianaKontrolki(QObject* sender)
         // Leaving a field, or Return in it, with nothing typed takes nothing: a field that takes an untouched
         // text could fill others from it (the transfer lines from the name), or store an empty text where
         // the record holds none, a change nobody made by looking at a page or a window over it.
-        // A drop list's choice is made, never left: it is always taken.
-        if (qobject_cast<QComboBox*>(kontrolka) == nullptr && !CzyWpisanoDoPola(kontrolka) &&
-            !CzyPustePoleWypelniane(kontrolka))
+        if (!CzyPrzyjmowac(kontrolka))
             return;
         if (!FmQORWDBase_detail::CzySiatka(kontrolka)) {
             try {
@@ -506,10 +526,7 @@ void TFmQORWDBase::ZmianaKontrolki(QObject* sender)
             }
         }
         DostosujKontrolke(kontrolka);
-        // What the field shows now is the record's: leaving it again without typing takes nothing.
-        if (kontrolka == FPole)
-            if (const std::optional<QString> tekst = FmQORWDBase_detail::TekstPola(kontrolka))
-                FTekstPola = *tekst;
+        ZapamietajTekstPola(kontrolka);
         UstawStanKontrolek();
     } catch (const std::exception& blad) {
         PokazBlad(blad);

@@ -59,7 +59,15 @@ public:
     // Clicks a tool button from code as the user would; false for a missing or disabled button, else
     // whether the button's "Tag" property is not zero.
     bool KliknijPrzycisk(QAbstractButton* przycisk);
+    // Takes the active control's value and shows it again, whatever it shows: what a save takes.
     void ZatwierdzAktywnaKontrolke();
+    // The same as a move to another field leaves the control (the next- and previous-field commands,
+    // Enter): a field that shows the text it showed as it took the focus takes nothing, as when it is left
+    // by a click or Tab.
+    void ZatwierdzPrzyPrzejsciu();
+    // Whether leaving the control takes its value: a drop list's choice always, a field only when something
+    // was typed into it or its own rule fills it when left empty.
+    bool CzyPrzyjmowac(QWidget* kontrolka);
     TFmQORWDBase* ZnajdzPodformularz(QWidget* kontrolka);
     QWidget* PodajAktywnaKontrolke() const;
     // Moves the focus to the page's first control in tab order that can take it; false, moving nothing, when
@@ -126,6 +134,8 @@ private:
     // shown. The focus gone to another window comes back to the same field, so what was typed before stays
     // typed.
     void ZapamietajPole(QWidget* kontrolka);
+    // The field was taken: what it shows now is the record's.
+    void ZapamietajTekstPola(QWidget* kontrolka);
 
     bool FRozciagalne = true;
     QMetaObject::Connection FZmianaFokusu;

@@ -40,13 +40,14 @@ std::optional<TMemo> Memo(QWidget* kontrolka)
     return std::nullopt;
 }
 
-bool CzyEdytorSiatki(const QWidget* kontrolka)
+// The grid whose cell editor the control is (or lies in); none for any other control.
+QAbstractItemView* SiatkaEdytora(QWidget* kontrolka)
 {
-    for (const QWidget* w = kontrolka != nullptr ? kontrolka->parentWidget() : nullptr; w != nullptr;
+    for (QWidget* w = kontrolka != nullptr ? kontrolka->parentWidget() : nullptr; w != nullptr;
          w = w->parentWidget())
-        if (qobject_cast<const QAbstractItemView*>(w) != nullptr)
-            return true;
-    return false;
+        if (auto* siatka = qobject_cast<QAbstractItemView*>(w))
+            return siatka;
+    return nullptr;
 }
 
 bool CzyZnakKoncaLinii(QChar znak)
@@ -217,7 +218,7 @@ void TFmQORWDDlgBase::StatBarButtonClick(TMStatusButton* przycisk, bool& handled
         } else if (qobject_cast<QDateTimeEdit*>(aktywna) != nullptr) {
             // A date picker acts out the arrows itself: they step the part of the date under the caret.
             nawigacja = false;
-        } else if (FmQORWDDlgBase_detail::CzyEdytorSiatki(aktywna)) {
+        } else if (FmQORWDDlgBase_detail::SiatkaEdytora(aktywna) != nullptr) {
             // A cell being edited keeps the keys of the window's commands.
             nawigacja = false;
             akcjaDozwolona = false;
@@ -254,7 +255,7 @@ void TFmQORWDDlgBase::StatBarButtonClick(TMStatusButton* przycisk, bool& handled
                         (naprzod ? i >= memo->Kursor : i < memo->Kursor))
                         return;
             }
-            ZatwierdzAktywnaKontrolke();
+            ZatwierdzPrzyPrzejsciu();
             PrzejdzDoKontrolki(naprzod);
             handled = true;
         } else if (przycisk->HasName(QStringLiteral("Enter")) ||
@@ -264,9 +265,14 @@ void TFmQORWDDlgBase::StatBarButtonClick(TMStatusButton* przycisk, bool& handled
             handled = true;
             const bool ctrl = przycisk->HasName(QStringLiteral("CtrlEnter"));
             bool przejdzDalej = !ctrl;
-            ObsluzEnter(aktywna != nullptr ? aktywna : this, przejdzDalej, ctrl);
+            // A cell being typed into stands for its grid: the window's Enter there is the grid's, so that
+            // the key goes where the grid's Enter takes it, not out of the grid.
+            QWidget* kontrolka = FmQORWDDlgBase_detail::SiatkaEdytora(aktywna);
+            if (kontrolka == nullptr)
+                kontrolka = aktywna != nullptr ? aktywna : this;
+            ObsluzEnter(kontrolka, przejdzDalej, ctrl);
             if (przejdzDalej) {
-                ZatwierdzAktywnaKontrolke();
+                ZatwierdzPrzyPrzejsciu();
                 PrzejdzDoKontrolki(true);
             }
         } else {

@@ -251,7 +251,7 @@ void TFmQORFormularzDefinicjiKodu::DodajNowySkladnik()
 
 void TFmQORFormularzDefinicjiKodu::ObsluzEnter(QWidget* kontrolka, bool& przejdzDalej, bool ctrl)
 {
-    if ((kontrolka == GrSkladniki || GrSkladniki->isAncestorOf(kontrolka)) && CzyMoznaZapisac() &&
+    if (kontrolka == GrSkladniki && CzyMoznaZapisac() &&
         GrSkladniki->GetRow() >= Skladnikow()) {
         przejdzDalej = false;
         DodajNowySkladnik();

@@ -188,7 +188,7 @@ void TFmQORFormularzParametru::DostosujKontrolke(QWidget* kontrolka)
 
 void TFmQORFormularzParametru::ObsluzEnter(QWidget* kontrolka, bool& przejdzDalej, bool ctrl)
 {
-    if (kontrolka == GrWartosci || GrWartosci->isAncestorOf(kontrolka)) {
+    if (kontrolka == GrWartosci) {
         przejdzDalej = false;
         if (!GrWartosci->GetEditing())
             return;

@@ -552,7 +552,7 @@ void TFmQORFormularzTowaru::ObsluzEnter(QWidget* kontrolka, bool& przejdzDalej, 
         przejdzDalej = wybrano && !ctrl;
     };
     const bool towar = CzyMoznaZmieniacTowar();
-    const bool wSiatceKodow = kontrolka == GrDodKody || (kontrolka != nullptr && GrDodKody->isAncestorOf(kontrolka));
+    const bool wSiatceKodow = kontrolka == GrDodKody;
 
     if (jest("EdAsortyment") && CzyMoznaZmieniacPole(28) && towar && !CzyBlokadaCentrali(TRegulyEdycjiTowaru::bOgolna)) {
         wybor("SbAsortyment");

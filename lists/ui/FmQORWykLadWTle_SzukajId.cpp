@@ -231,7 +231,7 @@ bool TFmQORWykLadWTle_SzukajId::ObsluzPrzejscie(QWidget* kontrolka, bool naprzod
     QWidget* krag[] = {MEdIdSklepu, EdSklep, MEdIdRepliki};
     for (int i = 0; i < 3; ++i)
         if (krag[i] == kontrolka) {
-            ZatwierdzAktywnaKontrolke();
+            ZatwierdzPrzyPrzejsciu();
             PokazKontrolke(krag[(i + (naprzod ? 1 : 2)) % 3]);
             return true;
         }
@@ -317,7 +317,7 @@ void TFmQORWykLadWTle_SzukajId::ObsluzEnter(QWidget* kontrolka, bool& przejdzDal
     }
     if (kontrolka == MEdIdSklepu) {
         przejdzDalej = false;
-        ZatwierdzAktywnaKontrolke();
+        ZatwierdzPrzyPrzejsciu();
         PokazKontrolke(MEdIdRepliki);
         return;
     }

@@ -125,8 +125,7 @@ void TFmQORFormularzHarmWpisu::ZamknijEdytorBezRuchu()
 void TFmQORFormularzHarmWpisu::ObsluzEnter(QWidget* kontrolka, bool& przejdzDalej, bool ctrl)
 {
     const bool dane = CzyMoznaZmieniacDane();
-    // While a cell is edited the focus is on the cell's editor inside the grid.
-    if (kontrolka == GrCeny || GrCeny->isAncestorOf(kontrolka)) {
+    if (kontrolka == GrCeny) {
         if (GrCeny->GetEditing()) {
             przejdzDalej = false;
             GrCeny->HideEditorGoForward();
@@ -149,7 +148,7 @@ void TFmQORFormularzHarmWpisu::ObsluzEnter(QWidget* kontrolka, bool& przejdzDale
             DodajTowary();
             return;
         }
-    } else if (kontrolka == GrHarm || GrHarm->isAncestorOf(kontrolka)) {
+    } else if (kontrolka == GrHarm) {
         if (CzyCykliczny() && dane && GrHarm->GetRow() < PodajWpisSprzedazy().PodajIloscCykli()) {
             przejdzDalej = false;
             PodajStatBar()->ButtonByName(u"Karta"_s).DoClick();

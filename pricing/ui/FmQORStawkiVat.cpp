@@ -175,7 +175,7 @@ void TFmQORStawkiVat::UstawSiatke()
 
 void TFmQORStawkiVat::UstawWierszPozniej(int wiersz)
 {
-    ZaznaczPoZdarzeniu(*GrStawki, [this, wiersz] { UstawWiersz(wiersz); });
+    ZaznaczPoKroku(*GrStawki, [this, wiersz] { UstawWiersz(wiersz); });
 }
 
 void TFmQORStawkiVat::UstawWiersz(int wiersz)
@@ -189,15 +189,17 @@ void TFmQORStawkiVat::UstawWiersz(int wiersz)
 void TFmQORStawkiVat::ObsluzEnter(QWidget* kontrolka, bool& przejdzDalej, bool ctrl)
 {
     // The cell's editor is the grid's own: Enter there ends the edit rather than leaving the grid.
-    if (kontrolka != GrStawki && !GrStawki->isAncestorOf(kontrolka)) {
+    if (kontrolka != GrStawki) {
         TFmQORWDDlgBase::ObsluzEnter(kontrolka, przejdzDalej, ctrl);
         return;
     }
     przejdzDalej = false;
     const QModelIndex biezacy = GrStawki->currentIndex();
     ZamknijEdytor();
-    if (biezacy.isValid() && biezacy.row() + 1 < FModel->rowCount({}))
-        GrStawki->setCurrentIndex(FModel->index(biezacy.row() + 1, 0));
+    KrokEnter(*GrStawki, [this, biezacy] {
+        if (biezacy.isValid() && biezacy.row() + 1 < FModel->rowCount({}))
+            GrStawki->setCurrentIndex(FModel->index(biezacy.row() + 1, 0));
+    });
 }
 
 bool TFmQORStawkiVat::ZamknijEdytor()

@@ -931,7 +931,7 @@ void TFmQORWykazHarmWpisow::ZamknijEdytorCzasu()
 {
     QWidget* aktywna = PodajAktywnaKontrolke();
     if (PodajListe().FiltrDat && CzyEdytorCzasu(aktywna))
-        ZatwierdzAktywnaKontrolke();
+        ZatwierdzPrzyPrzejsciu();
 }
 
 bool TFmQORWykazHarmWpisow::ObsluzPrzejscie(QWidget* kontrolka, bool naprzod)
@@ -943,13 +943,13 @@ bool TFmQORWykazHarmWpisow::ObsluzPrzejscie(QWidget* kontrolka, bool naprzod)
     }
     if (kontrolka == MEdOdGodz || kontrolka == MEdDoGodz) {
         const bool od = kontrolka == MEdOdGodz;
-        ZatwierdzAktywnaKontrolke();
+        ZatwierdzPrzyPrzejsciu();
         PokazKontrolke(naprzod ? (od ? MEdOdMin : MEdDoMin)
                                : static_cast<QWidget*>(od ? DtpWaznyOd : DtpWaznyDo));
         return true;
     }
     if (kontrolka == MEdOdMin || kontrolka == MEdDoMin) {
-        ZatwierdzAktywnaKontrolke();
+        ZatwierdzPrzyPrzejsciu();
         if (naprzod)
             return false;
         PokazKontrolke(kontrolka == MEdOdMin ? MEdOdGodz : MEdDoGodz);
@@ -965,7 +965,7 @@ bool TFmQORWykazHarmWpisow::eventFilter(QObject* obiekt, QEvent* zdarzenie)
         static_cast<QKeyEvent*>(zdarzenie)->text() == u":"_s) {
         auto* godziny = static_cast<TMEditor*>(obiekt);
         if (PodajAktywnaKontrolke() == godziny)
-            ZatwierdzAktywnaKontrolke();
+            ZatwierdzPrzyPrzejsciu();
         PokazKontrolke(godziny == MEdOdGodz ? MEdOdMin : MEdDoMin);
         return true;
     }

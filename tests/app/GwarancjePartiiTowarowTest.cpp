@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QThread>
+#include <algorithm>
 #include <atomic>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -100,12 +101,39 @@ int LiczbaW(TQORBazaDanych& baza, const QString& sql)
     return baza.GetPolaczenie().PierwszyWiersz(sql, {}).value(0).toInt();
 }
 
+// The transactions a run's connection rolled back whole, by the statements it waited for: a batch the server
+// refused is rolled back before it is written again; the records' own rollbacks go to their savepoints.
+qint64 Wycofania(const QHash<QString, qint64>& spis)
+{
+    qint64 wynik = 0;
+    for (auto i = spis.cbegin(); i != spis.cend(); ++i)
+        if (i.key().trimmed().compare(u"rollback"_s, Qt::CaseInsensitive) == 0)
+            wynik += i.value();
+    return wynik;
+}
+
 // Values of the column held by more than one row of the table.
 QString Powtorzone(TQORBazaDanych& baza, const QString& tabela, const QString& kolumna)
 {
     return WierszeZapytania(
                baza, u"select %2 from %1 where %2 is not null group by %2 having count(*) > 1"_s.arg(tabela, kolumna))
         .join(u", "_s);
+}
+
+// A run of `ile` new goods each naming a new article beside another program that stored `obcych` articles
+// "Obcy …": nothing passed over, every goods item with its own article, every article of the other program
+// kept, no name twice.
+void KazdyZWlasnymArtykulem(TQORBazaDanych& baza, const QStringList& pominiete, const TQorAktual::TLiczniki& liczniki,
+                            int ile, int obcych)
+{
+    EXPECT_EQ(Jako(pominiete), "");
+    EXPECT_EQ(liczniki.DodaneTowary, ile);
+    EXPECT_EQ(liczniki.DodaneArtykuly, ile);
+    EXPECT_EQ(LiczbaW(baza, u"select count(*) from Towar T join Artykul A on A.ArtId = T.ArtId "
+                            "where A.ArtNazwa = 'Artykuł ' || T.Kod"_s),
+              ile);
+    EXPECT_EQ(LiczbaW(baza, u"select count(*) from Artykul where ArtNazwa like 'Obcy %'"_s), obcych);
+    EXPECT_EQ(Powtorzone(baza, u"Artykul"_s, u"lower(trim(ArtNazwa))"_s).toStdString(), "");
 }
 
 // What the records name: five contractors by their NIPs, and a stored goods item holding the first shared
@@ -409,6 +437,63 @@ TEST_P(GwarancjePartiiTowarow, AnArticleAnotherProgramAddsInsideTheBatchLeavesEv
     EXPECT_EQ(Liczba(u"select count(*) from Artykul where ArtNazwa like 'Obcy%'"_s), 2);
 }
 
+// A goods import of new goods each naming a new article, in batches of the size the program uses, while
+// another program stores two hundred articles of its own the whole time, each numbered as an older program
+// numbers it, the highest id it sees plus one (one refused tries again): no batch is rolled back to be
+// written again, every record is stored with its own article, and every article of the other program once.
+// The runs and the records of each are TRELVO_TEST_PRZEBIEGI_ARTYKULOW and TRELVO_TEST_REKORDY_ARTYKULOW
+// (a soak: 40 runs of 20,000).
+TEST_P(GwarancjePartiiTowarow, ArticlesAnotherProgramNumbersItselfAllTheWhileRefuseNoBatch)
+{
+    if (GetParam() != TSilnikBazy::PostgreSQL)
+        GTEST_SKIP() << "the embedded engine's batch holds the write lock: no other program writes inside it";
+    TPartiaZapisow::RekordyWPartii = TPartiaZapisow::DomyslnieRekordyWPartii;
+    const auto liczba = [](const char* zmienna, int domyslna) {
+        bool ok = false;
+        const int n = qEnvironmentVariableIntValue(zmienna, &ok);
+        return ok && n > 0 ? n : domyslna;
+    };
+    const int przebiegi = liczba("TRELVO_TEST_PRZEBIEGI_ARTYKULOW", 2);
+    const int ile = liczba("TRELVO_TEST_REKORDY_ARTYKULOW", 3000);
+    constexpr int Obcych = 200;
+    const QString plik = Plik(u"towary.txt"_s, RekordyWlasnychNazw(ile, 20000));
+    for (int przebieg = 0; przebieg < przebiegi; ++przebieg) {
+        SCOPED_TRACE(przebieg);
+        TestDatabase baza(GetParam());
+        Przygotuj(baza.Baza());
+        std::atomic<bool> koniec{false};
+        std::atomic<int> zapisane{0};
+        // Opened before the run: a test connection's log-in writes through the run's.
+        const auto polaczenie = baza.NowePolaczenie();
+        std::thread inny([&] {
+            // Spread over the run, which stores a few thousand records a second.
+            const unsigned odstep = unsigned(std::clamp(ile * 5 / 4, 200, 50000));
+            for (int n = 0; zapisane < Obcych && !koniec; ++n) {
+                try {
+                    polaczenie->ExecSQL(
+                        u"insert into Artykul (ArtId, ArtNazwa) select max(ArtId) + 1, :N from Artykul"_s,
+                        {{u"N"_s, u"Obcy %1"_s.arg(zapisane.load())}});
+                    ++zapisane;
+                } catch (const std::exception&) {
+                    // An id the import holds: the other program's own refusal, which it tries again.
+                }
+                QThread::usleep(odstep);
+            }
+        });
+        baza.Baza().GetPolaczenie().SetSpisOczekiwan(true);
+        QStringList pominiete;
+        const TQorAktual::TLiczniki liczniki = Przebieg(baza.Baza(), plik, &pominiete);
+        const QHash<QString, qint64> spis = baza.Baza().GetPolaczenie().GetSpisOczekiwan();
+        baza.Baza().GetPolaczenie().SetSpisOczekiwan(false);
+        koniec = true;
+        inny.join();
+
+        EXPECT_EQ(Wycofania(spis), 0) << "a batch was rolled back to be written again";
+        EXPECT_GT(zapisane, 0);
+        KazdyZWlasnymArtykulem(baza.Baza(), pominiete, liczniki, ile, zapisane);
+    }
+}
+
 // Another program adds articles through its article card the whole time a goods import adds articles of
 // its own: every record is stored with the article of its own name, and every article the other program
 // saved is kept; neither takes an id the other took.
@@ -557,14 +642,7 @@ TEST_P(GwarancjePartiiTowarow, ArticlesAnotherProgramNumbersItselfDuringABatched
         const qint64 zInnym = zegar.elapsed();
 
         ASSERT_GE(partie, 3);
-        EXPECT_EQ(Jako(pominiete), "");
-        EXPECT_EQ(liczniki.DodaneTowary, Ile);
-        EXPECT_EQ(liczniki.DodaneArtykuly, Ile);
-        EXPECT_EQ(LiczbaW(obok.Baza(), u"select count(*) from Towar T join Artykul A on A.ArtId = T.ArtId "
-                                       "where A.ArtNazwa = 'Artykuł ' || T.Kod"_s),
-                  Ile);
-        EXPECT_EQ(LiczbaW(obok.Baza(), u"select count(*) from Artykul where ArtNazwa like 'Obcy %'"_s), obcych);
-        EXPECT_EQ(Powtorzone(obok.Baza(), u"Artykul"_s, u"lower(trim(ArtNazwa))"_s).toStdString(), "");
+        KazdyZWlasnymArtykulem(obok.Baza(), pominiete, liczniki, Ile, obcych);
         EXPECT_LE(zInnym, sam * 3 / 2 + 500) << "alone " << sam << " ms, beside another program " << zInnym << " ms";
     }
 }

@@ -14,6 +14,7 @@
 #include "tests/app/SilnikBazy.h"
 #include "tests/app/WierszePostepu.h"
 #include "tests/support/SzczytPamieci.h"
+#include "tests/support/WierszeZapytania.h"
 
 #include <QFileInfo>
 #include <QSettings>
@@ -753,16 +754,17 @@ TEST_P(ImportKontrahentow, ShortLinesAreAskedAboutAndTheLoopEndsWithTheInput)
         EXPECT_EQ(Liczniki(), p.liczniki) << p.odpowiedz;
         const QStringList pytania = obsluga.Pytania.filter(u"Liczba pól"_s);
         ASSERT_EQ(int(pytania.size()), p.pytan) << p.odpowiedz;
-        // Each question names the record's own number; a comment line is no record.
+        // Each question names the number the line would take; a comment line is no record, and neither is a
+        // line passed over: the next short line is asked about under the same number.
         EXPECT_EQ(pytania[0],
                   u"Uwaga: Liczba pól w rekordzie 2 wynosi 3, deklarowana liczba pól wynosi 115."_s);
         if (p.pytan == 2) {
             EXPECT_EQ(pytania[1],
-                      u"Uwaga: Liczba pól w rekordzie 4 wynosi 2, deklarowana liczba pól wynosi 115."_s);
+                      u"Uwaga: Liczba pól w rekordzie 3 wynosi 2, deklarowana liczba pól wynosi 115."_s);
         }
     }
 
-    // A range is the operator's records: lines dropped inside it do not carry it further.
+    // Lines passed over inside a range are not counted: the range's records lie beyond them.
     Baza().ExecSQL(u"delete from Kontrahent"_s);
     obsluga.Odpowiedz = [](const QString&, const QString&, int) { return 0; };
     QStringList linie;
@@ -773,8 +775,8 @@ TEST_P(ImportKontrahentow, ShortLinesAreAskedAboutAndTheLoopEndsWithTheInput)
     opcje.BiezacyDoLinii = 6;
     Importuj(linie);
     OczekujBezBledu();
-    EXPECT_EQ(Liczba(u"select count(*) from Kontrahent"_s), 3);
-    EXPECT_EQ(Liczba(u"select count(*) from Kontrahent where Nazwa in ('K2', 'K4', 'K6')"_s), 3);
+    EXPECT_EQ(WierszeZapytania(Baza(), u"select Nazwa from Kontrahent order by Nazwa"_s),
+              QStringList({u"K2"_s, u"K4"_s, u"K6"_s, u"K7"_s, u"K8"_s}));
 }
 
 TEST_P(ImportKontrahentow, CardsAreAppliedWithTheirDatesConflictsAndParents)

@@ -157,7 +157,8 @@ TEST_P(ImportTowarow, FieldCountQuestionIgnoreRetryAbort)
         Importuj({Towar(u"100001"_s, u"A"_s), krotka, QString(krotka).replace(u"2"_s, u"3"_s),
                   Towar(u"100004"_s, u"B"_s)});
         EXPECT_EQ(Kody(), p.kody) << p.odpowiedz;
-        // The question names the record's own number, a dropped line before it counted.
+        // The question names the number the line would take; a line passed over takes none, so the next
+        // short line is asked about under the same number and the last line is record 2.
         const QStringList pytania = obsluga.Pytania.filter(u"Liczba pól"_s);
         EXPECT_EQ(pytania.value(0),
                   u"Uwaga: Liczba pól w rekordzie 2 wynosi 2, deklarowana liczba pól wynosi 79."_s);
@@ -165,8 +166,8 @@ TEST_P(ImportTowarow, FieldCountQuestionIgnoreRetryAbort)
         EXPECT_EQ(pytania.size(), p.odpowiedz == Ponow ? 2 : 1);
         if (p.odpowiedz == Ponow) {
             EXPECT_EQ(pytania.value(1),
-                      u"Uwaga: Liczba pól w rekordzie 3 wynosi 2, deklarowana liczba pól wynosi 79."_s);
-            EXPECT_EQ(rekordy.back().Nr, 4);
+                      u"Uwaga: Liczba pól w rekordzie 2 wynosi 2, deklarowana liczba pól wynosi 79."_s);
+            EXPECT_EQ(rekordy.back().Nr, 2);
         }
         EXPECT_EQ(Liczniki().PominieteTowary, 0);
         // Only Abort stops the run, and its end says so.
@@ -176,7 +177,7 @@ TEST_P(ImportTowarow, FieldCountQuestionIgnoreRetryAbort)
     EXPECT_EQ(Pominiete(), QStringList());
 }
 
-TEST_P(ImportTowarow, DroppedShortLinesDoNotMoveTheRangesEnd)
+TEST_P(ImportTowarow, ShortLinesPassedOverAreNotCountedInTheRange)
 {
     obsluga.Odpowiedz = [](const QString&, const QString&, int) { return Ponow; };
     const QString krotka = QStringList{u"100009"_s, u"Krótki"_s}.join(u'\t');
@@ -187,11 +188,12 @@ TEST_P(ImportTowarow, DroppedShortLinesDoNotMoveTheRangesEnd)
     opcje.BiezacyOdLinii = 2;
     opcje.BiezacyDoLinii = 6;
     Importuj(linie);
-    EXPECT_EQ(Kody(), QStringList({u"100002"_s, u"100004"_s, u"100006"_s}));
+    // Records 2 to 6 are lines 2, 4, 6, 7 and 8.
+    EXPECT_EQ(Kody(), QStringList({u"100002"_s, u"100004"_s, u"100006"_s, u"100007"_s, u"100008"_s}));
     EXPECT_EQ(
         obsluga.Pytania.filter(u"Liczba pól"_s),
         QStringList({u"Uwaga: Liczba pól w rekordzie 3 wynosi 2, deklarowana liczba pól wynosi 79."_s,
-                     u"Uwaga: Liczba pól w rekordzie 5 wynosi 2, deklarowana liczba pól wynosi 79."_s}));
+                     u"Uwaga: Liczba pól w rekordzie 4 wynosi 2, deklarowana liczba pól wynosi 79."_s}));
 }
 
 TEST_P(ImportTowarow, RangeRunsItsRecordsAndTheInputsEndEndsTheRun)

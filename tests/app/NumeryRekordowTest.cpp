@@ -3,6 +3,7 @@
 // middle and the last record of a file whose first line lies before the range.
 
 #include "app/engine/QorAktual.h"
+#include "platform/qordb/QORBazaDanych.h"
 #include "tests/app/SilnikBazy.h"
 #include "tests/app/WierszePostepu.h"
 
@@ -15,6 +16,7 @@ namespace NumeryRekordowTest_detail
 {
 
 constexpr int Przerwij = 3;
+constexpr int Ponow = 4;
 constexpr int Zignoruj = 5;
 constexpr int Tak = 6;
 // Line 1 lies before the range; the records of the range are lines 2 to 6.
@@ -24,6 +26,8 @@ constexpr int OstatniaLinia = 6;
 enum class TRodzaj {
     // A short own-format line: Abort at "Liczba pól w rekordzie".
     PolaWlasne,
+    // The same line answered Retry: passed over and not counted, so the lines after it take one number less.
+    PolaWlasnePonow,
     // A short line of a delimited file: Abort at the same question.
     PolaZSeparatorem,
     // Fields past the format's last: the note in the skipped-records file.
@@ -106,6 +110,7 @@ protected:
             if (i == zly) {
                 switch (p.Rodzaj) {
                 case TRodzaj::PolaWlasne:
+                case TRodzaj::PolaWlasnePonow:
                     pola.resize(2);
                     break;
                 case TRodzaj::Nadmiarowe:
@@ -147,6 +152,8 @@ protected:
             if (tekst == u"Zignorować ten towar? Jesteś pewny?"_s)
                 return Przerwij;
             if (tekst.startsWith(u"Liczba pól w rekordzie"_s)) {
+                if (p.Rodzaj == TRodzaj::PolaWlasnePonow)
+                    return Ponow;
                 if (p.Rodzaj != TRodzaj::Przerwa)
                     return Przerwij;
                 praca->UstawStan(TQorAktual::StanPrzerwij);
@@ -176,11 +183,13 @@ TEST_P(NumeryRekordow, EveryMessageNamesTheRecordTheProgressWindowShowsAndTheSki
 {
     const TPrzypadek przypadki[] = {
         {"goods: a short own-format line, Abort", true, TRodzaj::PolaWlasne},
+        {"goods: a short own-format line, Retry", true, TRodzaj::PolaWlasnePonow},
         {"goods: a short delimited line, Abort", true, TRodzaj::PolaZSeparatorem},
         {"goods: fields past the format", true, TRodzaj::Nadmiarowe},
         {"goods: Abort after the goods card", true, TRodzaj::KartaTowaru},
         {"goods: the operator's stop", true, TRodzaj::Przerwa},
         {"contractors: a short own-format line, Abort", false, TRodzaj::PolaWlasne},
+        {"contractors: a short own-format line, Retry", false, TRodzaj::PolaWlasnePonow},
         {"contractors: a short delimited line, Abort", false, TRodzaj::PolaZSeparatorem},
         {"contractors: fields past the format", false, TRodzaj::Nadmiarowe},
         {"contractors: no name and no NIP", false, TRodzaj::BezNazwyINIP},
@@ -224,9 +233,18 @@ TEST_P(NumeryRekordow, EveryMessageNamesTheRecordTheProgressWindowShowsAndTheSki
                     EXPECT_EQ(linia.section(u" | "_s, 0, 0), klucz) << linia.toStdString();
             }
             EXPECT_GE(nazwane, 1) << "no message named a record";
-            // A stopped run ends showing the record it stopped at; one that went on, the last.
-            const bool konczy = p.Rodzaj == TRodzaj::Nadmiarowe || p.Rodzaj == TRodzaj::BezNazwyINIP;
-            EXPECT_EQ(przebieg.KoncowyRekord, konczy ? QString::number(OstatniaLinia) : oczekiwany);
+            // A stopped run ends showing the record it stopped at; one that went on, the last, which after a
+            // line passed over is one line short of the input's.
+            const bool ponow = p.Rodzaj == TRodzaj::PolaWlasnePonow;
+            const bool konczy = ponow || p.Rodzaj == TRodzaj::Nadmiarowe || p.Rodzaj == TRodzaj::BezNazwyINIP;
+            EXPECT_EQ(przebieg.KoncowyRekord,
+                      konczy ? QString::number(OstatniaLinia - (ponow ? 1 : 0)) : oczekiwany);
+            if (ponow) {
+                // The line passed over is neither stored nor listed; every other line of the range is stored.
+                EXPECT_TRUE(przebieg.Pominiete.isEmpty()) << przebieg.Pominiete.join(u'\n').toStdString();
+                EXPECT_EQ(Liczba(p.Towary ? u"select count(*) from Towar"_s : u"select count(*) from Kontrahent"_s),
+                          OstatniaLinia - OdLinii);
+            }
         }
     }
 }

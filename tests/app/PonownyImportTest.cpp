@@ -4,6 +4,7 @@
 // a number the record clamps or rounds, an empty field's default, a name looked up whatever its letter case,
 // an option the packed text keeps only as the general setting.
 #include "app/engine/KodowanieTekstu.h"
+#include "app/engine/PartiaZapisow.h"
 #include "app/engine/QorAktual.h"
 #include "contractors/SlownikiWalutIKrajow.h"
 #include "platform/korvel/KMQuery.h"
@@ -248,6 +249,8 @@ protected:
         QStringList Mapa;
         QStringList OpisyVat;
         int OdLinii = 1;
+        // As the unattended run reads it: in batches.
+        bool Wsadowo = false;
     };
 
     TQorAktual::TLiczniki Importuj(const TPlik& p)
@@ -256,7 +259,7 @@ protected:
         opcje.BiezacyOdLinii = p.OdLinii;
         TQorAktual praca(&Baza(), &Wykazy(), obsluga, opcje);
         EXPECT_TRUE(praca.OtworzPodanyPlikImportu(p.Rodzaj, p.Rekord, p.Sciezka));
-        praca.UruchomImport(p.Rekord, p.Rodzaj, p.Separator, p.Mapa, false, p.OpisyVat);
+        praca.UruchomImport(p.Rekord, p.Rodzaj, p.Separator, p.Mapa, p.Wsadowo, p.OpisyVat);
         EXPECT_EQ(praca.PodajBladPracy(), QString());
         return praca.PodajLiczniki();
     }
@@ -455,6 +458,23 @@ TEST_P(PonownyImport, TheSampleGoodsFilesReadAgainChangeNothing)
     wlasny.Sciezka = Probka("TOWARY_I.txt");
     wlasny.StronaKodowa = 2;
     EXPECT_GT(DwaRazy(wlasny).DodaneTowary, 100);
+}
+
+// As the unattended run reads it, in batches, here of a few records so that the file spans many: read again
+// and again, every run writes nothing.
+TEST_P(PonownyImport, TheSampleGoodsFileReadAgainInBatchesChangesNothingEveryTime)
+{
+    opcje.UstawOpcje(u"ParImportStanow"_s, u"1#2"_s);
+    TPlik p;
+    p.Sciezka = Probka("TOWARY_I.txt");
+    p.StronaKodowa = 2;
+    p.OdLinii = 2;
+    p.Wsadowo = true;
+    TPartiaZapisow::RekordyWPartii = 7;
+    EXPECT_GT(DwaRazy(p).DodaneTowary, 100);
+    for (int i = 0; i < 2; ++i)
+        DwaRazy(p);
+    TPartiaZapisow::RekordyWPartii = TPartiaZapisow::DomyslnieRekordyWPartii;
 }
 
 TEST_P(PonownyImport, TheDelimitedSampleGoodsFileReadAgainChangesNothing)

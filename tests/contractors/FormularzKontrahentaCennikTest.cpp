@@ -4,6 +4,8 @@
 #include "contractors/ui/UslugiFormularzaKontrahenta.h"
 #include "framework/DmQORListaElementow.h"
 #include "platform/korvel/MCfgParam.h"
+#include "platform/korvel/ui/MStatusButton.h"
+#include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/qordb/QORFiltrKontekstowy.h"
 #include "tests/contractors/FormularzKontrahentaTest.h"
 #include "tests/support/OknoWyboru.h"

@@ -260,16 +260,23 @@ TEST_P(FormularzKontrahentaStronyTest, PersonsGridRenamesRemovesAndRefusesDuplic
     auto okno = Okno(*k);
     TFmQORFormularzKontrahenta& o = *okno;
     o.PgCtrl->setCurrentWidget(o.TsOdbiorca);
-    // A duplicate in another letter case adds nothing; a renamed name moves to its place.
+    // A duplicate in another letter case adds nothing, without a word, and the placeholder stays selected; a
+    // renamed name moves to its place and Enter follows it there; an emptied name gives its row to the next.
+    TPytania pytania;
     WpiszOsobe(o, 3, u"celina"_s);
     EXPECT_EQ(Wiersze(o), (QStringList{u"Bogdan"_s, u"Celina"_s, u"Ewa"_s, u"<nowa osoba>"_s}));
+    EXPECT_TRUE(pytania.Teksty.isEmpty()) << pytania.Teksty.join(u"; "_s).toStdString();
+    EXPECT_EQ(o.GrOsoby->currentIndex().row(), 3);
     WpiszOsobe(o, 2, u"Alicja"_s);
     EXPECT_EQ(Wiersze(o), (QStringList{u"Alicja"_s, u"Bogdan"_s, u"Celina"_s, u"<nowa osoba>"_s}));
     EXPECT_EQ(o.GrOsoby->currentIndex().row(), 0);
+    WpiszOsobe(o, 1, QString());
+    EXPECT_EQ(Wiersze(o), (QStringList{u"Alicja"_s, u"Celina"_s, u"<nowa osoba>"_s}));
+    EXPECT_EQ(o.GrOsoby->currentIndex().row(), 1);
     // Emptying the last name selects the placeholder.
-    WpiszOsobe(o, 2, QString());
-    EXPECT_EQ(Wiersze(o), (QStringList{u"Alicja"_s, u"Bogdan"_s, u"<nowa osoba>"_s}));
-    EXPECT_EQ(o.GrOsoby->currentIndex().row(), 2);
+    WpiszOsobe(o, 1, QString());
+    EXPECT_EQ(Wiersze(o), (QStringList{u"Alicja"_s, u"<nowa osoba>"_s}));
+    EXPECT_EQ(o.GrOsoby->currentIndex().row(), 1);
 }
 
 TEST_P(FormularzKontrahentaStronyTest, PersonsOfAContractorThatMayNotBeModifiedAreOnlyListed)

@@ -117,6 +117,20 @@ TEST_P(FormularzKrajuTest, RatesAreTypedInTheNewRowAndKeptInTheirOrder)
     Wpisz(*okno, 1, u"7"_s);
     EXPECT_EQ(Stawki(*okno), (QStringList{u"23 %"_s, u"7 %"_s, u"5 %"_s, u"<nowa>"_s}));
     EXPECT_EQ(okno->GrStawki->GetRow(), 1);
+    // Taken by Enter, the grid's key, a rate typed over is followed to its place.
+    const auto enter = [&](int wiersz, const QString& tekst) {
+        okno->GrStawki->SetRow(wiersz);
+        ASSERT_TRUE(okno->GrStawki->ShowEditor(&tekst));
+        bool dalej = true;
+        okno->ObsluzEnter(okno->GrStawki, dalej, false);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(dalej);
+    };
+    enter(2, u"9"_s);
+    EXPECT_EQ(Stawki(*okno), (QStringList{u"23 %"_s, u"9 %"_s, u"7 %"_s, u"<nowa>"_s}));
+    EXPECT_EQ(okno->GrStawki->GetRow(), 1);
+    enter(1, u"5"_s);
+    EXPECT_EQ(Stawki(*okno), (QStringList{u"23 %"_s, u"7 %"_s, u"5 %"_s, u"<nowa>"_s}));
     Wpisz(*okno, 0, QString());
     Wpisz(*okno, 2, QString());
     EXPECT_EQ(Stawki(*okno), (QStringList{u"7 %"_s, u"5 %"_s, u"<nowa>"_s}));

@@ -39,6 +39,15 @@ protected:
         o.GrNumery->HideEditorNoMove();
         QApplication::processEvents();
     }
+    // The same, left with Enter, where the cursor goes on as the window gives it.
+    static void WpiszEnter(TFmQORNumeryRejestracyjne& o, int wiersz, const QString& tekst)
+    {
+        o.GrNumery->setFocus();
+        o.GrNumery->SetRow(wiersz);
+        ASSERT_TRUE(o.GrNumery->ShowEditor(&tekst));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+    }
     static QStringList Wiersze(TFmQORNumeryRejestracyjne& o)
     {
         QStringList w;
@@ -92,6 +101,19 @@ TEST_P(NumeryRejestracyjneOknoTest, NumbersEditedInTheDialogReachTheRecordOnOk)
         EXPECT_EQ(Wiersze(o), (QStringList{u"wx 123"_s, u"ZS 1"_s, u"<nowy>"_s}));
         EXPECT_EQ(o.GrNumery->GetRow(), 1);
         Wpisz(o, 0, QString());
+        EXPECT_EQ(Wiersze(o), (QStringList{u"ZS 1"_s, u"<nowy>"_s}));
+        // Enter too: on to the new row after a number added, after a number renamed to its new place, and on the
+        // row of one emptied, which shows the next number.
+        WpiszEnter(o, 1, u"BI 7"_s);
+        EXPECT_EQ(Wiersze(o), (QStringList{u"BI 7"_s, u"ZS 1"_s, u"<nowy>"_s}));
+        EXPECT_EQ(o.GrNumery->GetRow(), 2);
+        WpiszEnter(o, 1, u"AB 2"_s);
+        EXPECT_EQ(Wiersze(o), (QStringList{u"AB 2"_s, u"BI 7"_s, u"<nowy>"_s}));
+        EXPECT_EQ(o.GrNumery->GetRow(), 0);
+        WpiszEnter(o, 0, QString());
+        EXPECT_EQ(Wiersze(o), (QStringList{u"BI 7"_s, u"<nowy>"_s}));
+        EXPECT_EQ(o.GrNumery->GetRow(), 0);
+        WpiszEnter(o, 0, u"ZS 1"_s);
         EXPECT_EQ(Wiersze(o), (QStringList{u"ZS 1"_s, u"<nowy>"_s}));
         // F2 on the grid is OK, not the cell editor's key.
         o.GrNumery->setFocus();

@@ -1,7 +1,7 @@
 // The crawl's seed, loaded and opened as the program does it: a record read from its list is not changed,
-// and a card, of a stored record or of a new one, whose pages and showing windows were only looked at holds
-// what it opened with, in its record and in every field, and Esc asks nothing there is to lose. Both
-// engines, offscreen.
+// and a card, of a stored record or of a new one, whose pages and showing windows were only looked at and
+// whose fields were only gone through (clicked into, left by Down, Up and Enter) holds what it opened with,
+// in its record and in every field, and Esc asks nothing there is to lose. Both engines, offscreen.
 
 #include "app/ui/RejestracjaProgramu.h"
 #include "app/ui/frm_main.h"
@@ -31,6 +31,8 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTimeEdit>
+#include <QDialog>
 #include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -45,6 +47,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iostream>
 #include <map>
 #include <optional>
 #include <set>
@@ -336,14 +339,14 @@ protected:
     // pages too (the card puts the focus on the page), then into each field of the page in turn, and runs
     // `naStronie` there; then the same with the fields outside the pages; and comes back to the page and the
     // field the card opened with. Gives the pages looked at, by their captions.
-    static QStringList ObejrzyjStrony(TFmQORWDDlgBase& karta, const std::function<void()>& naStronie)
+    QStringList ObejrzyjStrony(TFmQORWDDlgBase& karta, const std::function<void()>& naStronie)
     {
         QStringList obejrzane;
         const QPointer<QWidget> fokus = QApplication::focusWidget();
         for (QTabWidget* strony : karta.findChildren<QTabWidget*>())
             if (Zakladki(*strony) == nullptr)
                 ObejrzyjStrony(karta, *strony, naStronie, obejrzane);
-        KliknijPola(karta, nullptr);
+        PrzejdzPola(karta, KliknijPola(karta, nullptr));
         naStronie();
         if (fokus != nullptr && QApplication::focusWidget() != fokus) {
             fokus->setFocus(Qt::MouseFocusReason);
@@ -351,8 +354,8 @@ protected:
         }
         return obejrzane;
     }
-    static void ObejrzyjStrony(QWidget& karta, QTabWidget& strony, const std::function<void()>& naStronie,
-                               QStringList& obejrzane)
+    void ObejrzyjStrony(QWidget& karta, QTabWidget& strony, const std::function<void()>& naStronie,
+                        QStringList& obejrzane)
     {
         const int poczatkowa = strony.currentIndex();
         for (int i = 0; i < strony.count(); ++i) {
@@ -360,7 +363,7 @@ protected:
                 continue;
             KliknijZakladke(strony, i);
             obejrzane << strony.tabText(i);
-            KliknijPola(karta, &strony);
+            PrzejdzPola(karta, KliknijPola(karta, &strony));
             naStronie();
             for (QTabWidget* wewnatrz : strony.widget(i)->findChildren<QTabWidget*>())
                 if (Zakladki(*wewnatrz) == &strony && wewnatrz->isVisible())
@@ -370,8 +373,8 @@ protected:
             KliknijZakladke(strony, poczatkowa);
     }
     // Clicks into each field that takes typed text on the shown page of `strony` (outside every page without
-    // it), in the order Tab takes them, each left as the next one is clicked.
-    static void KliknijPola(QWidget& karta, const QTabWidget* strony)
+    // it), in the order Tab takes them, each left as the next one is clicked; gives them.
+    static QList<QPointer<QWidget>> KliknijPola(QWidget& karta, const QTabWidget* strony)
     {
         QList<QPointer<QWidget>> pola;
         for (QWidget* w = karta.nextInFocusChain(); w != &karta && w != nullptr; w = w->nextInFocusChain())
@@ -383,6 +386,59 @@ protected:
                 pole->setFocus(Qt::MouseFocusReason);
                 QApplication::processEvents();
             }
+        return pola;
+    }
+    // Leaves each of `pola` by the next- and the previous-field command and by Enter, each key from the field
+    // clicked into again, as a clerk goes through a card with the keys and types nothing; a window a key
+    // opens (a picker on Enter) is left with Esc. Up and Down step the part of a date under the caret, and
+    // Enter is a new line in a memo: typing, which these keys are not there. The picker a field's Enter
+    // opens is the same on every card of its class: it is opened on the first.
+    void PrzejdzPola(QWidget& karta, const QList<QPointer<QWidget>>& pola)
+    {
+        const std::string klasa = Nazwa(typeid(karta));
+        bool otwarte = false;
+        QTimer zamykaj;
+        zamykaj.setInterval(5);
+        QObject::connect(&zamykaj, &QTimer::timeout, [&karta, &otwarte] {
+            auto* okno = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (okno == nullptr || okno == karta.window())
+                return;
+            otwarte = true;
+            QWidget* fokus = QApplication::focusWidget();
+            QTest::keyClick(fokus != nullptr && okno->isAncestorOf(fokus) ? fokus : okno, Qt::Key_Escape);
+            if (okno->isVisible())
+                okno->reject();
+        });
+        zamykaj.start();
+        const auto it = PoleceniaEnter().find(klasa);
+        const QStringList polecenia = it == PoleceniaEnter().end() ? QStringList() : it->second;
+        FPrzejscia += int(pola.size());
+        for (const QPointer<QWidget>& pole : pola)
+            for (const Qt::Key klawisz : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Return}) {
+                if (pole == nullptr || !pole->isVisible() || !pole->isEnabled())
+                    break;
+                const bool data = qobject_cast<QDateTimeEdit*>(pole) != nullptr;
+                const bool memo = qobject_cast<QPlainTextEdit*>(pole) != nullptr ||
+                                  qobject_cast<QTextEdit*>(pole) != nullptr;
+                const std::pair<std::string, QString> wKlasie{klasa, pole->objectName()};
+                if ((data && klawisz != Qt::Key_Return) ||
+                    (klawisz == Qt::Key_Return &&
+                     (memo || polecenia.contains(pole->objectName()) || FPickery.count(wKlasie))))
+                    continue;
+                // Back in front, as the card is once a window a key opened has closed.
+                if (QApplication::activeWindow() != karta.window()) {
+                    karta.window()->activateWindow();
+                    (void)QTest::qWaitForWindowActive(karta.window());
+                }
+                pole->setFocus(Qt::MouseFocusReason);
+                QApplication::processEvents();
+                QWidget* fokus = QApplication::focusWidget();
+                otwarte = false;
+                QTest::keyClick(fokus != nullptr ? fokus : pole.data(), klawisz);
+                QApplication::processEvents();
+                if (otwarte && klawisz == Qt::Key_Return)
+                    FPickery.insert(wKlasie);
+            }
     }
     static bool CzyPoleTekstowe(const QWidget& w)
     {
@@ -393,6 +449,18 @@ protected:
         return qobject_cast<const QAbstractSpinBox*>(&w) != nullptr ||
                qobject_cast<const QPlainTextEdit*>(&w) != nullptr ||
                qobject_cast<const QTextEdit*>(&w) != nullptr;
+    }
+    // The fields where Enter is a command of the card's own, not a move, by the card's class: on the goods
+    // card an empty CKU gets the first free code, and a price, the margin, a discount or a mark-up has the
+    // prices that follow it recalculated. Up and Down still leave them as any field.
+    static const std::map<std::string, QStringList>& PoleceniaEnter()
+    {
+        static const std::map<std::string, QStringList> polecenia = {
+            {"TFmQORFormularzTowaru",
+             {u"EdCKU"_s, u"MEdCenaEw"_s, u"MEdMarza"_s, u"MEdMrvMarza"_s, u"MEdHurtRabat"_s, u"MEdNocNarzut"_s,
+              u"MEdCenaDet"_s, u"MEdCenaHurt"_s, u"MEdCenaNoc"_s}},
+        };
+        return polecenia;
     }
     // The status-bar commands of each card that open a window only to show something (the goods of a
     // contractor in each role, a goods item's history, the lists and settings a card looks up), by the card's
@@ -471,13 +539,18 @@ protected:
     TxTools::TObslugaMsgBox FPoprzednia;
     QStringList Pytania;
     int Odpowiedz = TxTools::idYes;
+    // The fields whose Enter opened a window, by the card's class.
+    std::set<std::pair<std::string, QString>> FPickery;
+    // The fields gone through with the keys.
+    int FPrzejscia = 0;
 };
 
 TRELVO_NA_OBU_SILNIKACH(KartyBezZmian);
 
 // Each card of the table, opened on a stored record and on a new one as the program makes it, has every page
-// looked at, and every window of its status bar that only shows opened and left with Esc, before Esc leaves
-// the card: nothing typed, so the record, every field and the way out stay as the card opened.
+// looked at, every field of it left by a click, Down, Up and Enter, and every window of its status bar that
+// only shows opened and left with Esc, before Esc leaves the card: nothing typed, so the record, every field
+// and the way out stay as the card opened.
 TEST_P(KartyBezZmian, EveryPageAndShowingWindowOfEveryCardLookedAtChangesNothing)
 {
     int pokazane = 0;
@@ -556,6 +629,7 @@ TEST_P(KartyBezZmian, EveryPageAndShowingWindowOfEveryCardLookedAtChangesNothing
     const std::vector<std::type_index> formularze = RodzajeOkien::Formularzy();
     EXPECT_GE(zapisane.size(), formularze.size() / 2);
     EXPECT_GE(pokazane, int(formularze.size()));
+    std::cout << pokazane << " cards, " << FPrzejscia << " fields left by Down, Up and Enter" << std::endl;
     // Each window of the list opened on some page of some card of its kind: the list stays true.
     for (const auto& [klasa, nazwy] : OknaPaska())
         for (const QString& nazwa : nazwy)

@@ -229,7 +229,7 @@ protected:
         FCzeka = [&](QDialog& okno) {
             QPointer<QDialog> o(&okno);
             okno.activateWindow();
-            QTest::qWaitForWindowActive(&okno);
+            (void)QTest::qWaitForWindowActive(&okno);
             QApplication::processEvents();
             wOknie(okno);
             zrobione = true;

@@ -3,8 +3,9 @@
 // and the one before it (the last row of data where the grid ends in its adding row), a digit (which opens
 // the cell's editor where the cell takes text), Tab or Shift+Tab, another digit. The second digit lands in a
 // cell that takes it and the grid keeps the focus: never a cell that takes no text, never the cell just left,
-// never a field of the window. A window whose grids the seed leaves without a row to type into gets the few
-// rows they need first, so that no grid goes unchecked.
+// never a field of the window. Enter after a digit takes it and goes where the grid's window gives it, and a
+// text typed on an adding row a second time is added again or refused with a word. A window whose grids the
+// seed leaves without a row to type into gets the few rows they need first, so that no grid goes unchecked.
 
 #include "app/engine/KatalogPol.h"
 #include "app/ui/RejestracjaProgramu.h"
@@ -157,6 +158,13 @@ protected:
         return modul;
     }
 
+    // Opens each window of the table as the program opens it on the seed, with the rows its grids need
+    // first, and runs `wSiatce` on every grid of it that takes typed text (given the window's name, the
+    // window and the grid): it gives the faults it found, and whether a typed digit opened an editor in the
+    // grid.
+    using TWSiatce = std::function<QStringList(const std::string&, QWidget&, QTableView&, bool&)>;
+    void WKazdejSiatce(const TWSiatce& wSiatce);
+
     TxTools::TObslugaMsgBox FPoprzednia;
     bool FOdpowiedzUstawiona = false;
     // The messages shown so far.
@@ -296,6 +304,29 @@ struct TKrok {
     bool Zostala = false;
 };
 
+// The grid's page shown, as the user shows it before typing into it; false where the grid takes no typing
+// even then.
+bool PokazSiatke(QWidget& okno, QTableView& siatka)
+{
+    for (QWidget* w = &siatka; w != nullptr && w != &okno; w = w->parentWidget())
+        if (auto* strony = qobject_cast<QStackedWidget*>(w->parentWidget()))
+            strony->setCurrentWidget(w);
+    QApplication::processEvents();
+    return siatka.isVisible() && siatka.isEnabled();
+}
+
+// The grid with the focus and no editor open, its cursor on row `r`, column `k`, as each step starts; false
+// where the grid does not take the focus.
+bool NaKomorce(QTableView& siatka, int r, int k)
+{
+    if (siatka.isVisible() && Edytor(siatka) != nullptr)
+        QTest::keyClick(Edytor(siatka), Qt::Key_Escape);
+    siatka.setFocus();
+    siatka.setCurrentIndex(siatka.model()->index(r, k));
+    QApplication::processEvents();
+    return QApplication::focusWidget() == &siatka;
+}
+
 // Tab and Shift+Tab from every column of the grid's first row, its last and the one before it, each followed
 // by a digit: the digit lands in a cell that takes it and the grid keeps the focus, and never goes over a
 // field of the window. `komunikaty` counts the messages shown: a text the window refuses with a word keeps
@@ -303,12 +334,7 @@ struct TKrok {
 QStringList TabWSiatce(QWidget& okno, QTableView& siatka, bool& otwarta, const int& komunikaty, int& kroki)
 {
     otwarta = false;
-    // The grid's page shown, as the user shows it before typing into it.
-    for (QWidget* w = &siatka; w != nullptr && w != &okno; w = w->parentWidget())
-        if (auto* strony = qobject_cast<QStackedWidget*>(w->parentWidget()))
-            strony->setCurrentWidget(w);
-    QApplication::processEvents();
-    if (!siatka.isVisible() || !siatka.isEnabled())
+    if (!PokazSiatke(okno, siatka))
         return {};
     QAbstractItemModel* model = siatka.model();
     std::vector<TKrok> wyniki;
@@ -327,12 +353,7 @@ QStringList TabWSiatce(QWidget& okno, QTableView& siatka, bool& otwarta, const i
                 const int r = odKonca < 0 ? 0 : model->rowCount() - 1 - odKonca;
                 if (r < 0 || (odKonca >= 0 && r == 0))
                     continue;
-                if (siatka.isVisible() && Edytor(siatka) != nullptr)
-                    QTest::keyClick(Edytor(siatka), Qt::Key_Escape);
-                siatka.setFocus();
-                siatka.setCurrentIndex(model->index(r, k));
-                QApplication::processEvents();
-                if (QApplication::focusWidget() != &siatka)
+                if (!NaKomorce(siatka, r, k))
                     continue;
                 ++kroki;
                 TKrok krok{r, k, naprzod};
@@ -401,6 +422,216 @@ QStringList TabWSiatce(QWidget& okno, QTableView& siatka, bool& otwarta, const i
     return bledy;
 }
 
+// What every cell of the grid shows, row by row.
+QStringList TekstySiatki(const QTableView& siatka)
+{
+    QStringList teksty;
+    for (int r = 0; r < siatka.model()->rowCount(); ++r)
+        for (int k = 0; k < siatka.model()->columnCount(); ++k)
+            teksty << siatka.model()->index(r, k).data().toString();
+    return teksty;
+}
+
+// Whether a cell's text shows the number typed into it: "5" as "5", "5,00" or "5,0 %".
+bool PokazujeCyfre(const QString& tekst, const QString& cyfra)
+{
+    QString t = tekst.simplified().remove(u'%').trimmed();
+    if (const int przecinek = t.indexOf(u','); przecinek > 0 && t.mid(przecinek + 1).count(u'0') == t.size() - przecinek - 1)
+        t.truncate(przecinek);
+    return t == cyfra;
+}
+
+// Where Enter leaves the cursor in a grid, as the window gives it for the grid.
+enum class TEnter {
+    // On to the next cell that takes text (past a row's end to the next row), the focus kept: what is typed
+    // next lands in a cell.
+    Dalej,
+    // On the cell it took the text from, the focus kept.
+    Zostaje,
+    // On the next column, whatever the column takes, the focus kept in the window's grids.
+    NastepnaKolumna,
+    // Out of the grid, to the window's next field.
+    NastepnePole,
+    // As Dalej, but from the grid's last row out of it, to the window's next field.
+    DalejDoPolaZOstatniego,
+    // As Dalej, but from the last row of data on to the grid's adding row, which Enter, not typing, fills.
+    DalejDoWierszaDodawania,
+    // Down to the cell below; the last row's cell keeps the cursor, there being none below.
+    WDol,
+    // On the row the text taken went to in the grid's sorted list, or the adding row after a text added.
+    ZaTekstem,
+};
+
+// From every column of the grid's first row, its last and the one before it: a digit typed (which opens the
+// cell's editor where the cell takes text), Enter, then another digit. The digit typed first is taken (the
+// grid shows it) or refused with a word, but in the columns of `bezSlowa`, which keep their value for a text
+// that matches no entry of their list; the cursor and the focus go where `rodzaj` gives, and where they stay
+// in the grid, the second digit lands in a cell that takes it. `komunikaty` counts the messages shown.
+QStringList EnterWSiatce(QWidget& okno, QTableView& siatka, TEnter rodzaj, const QStringList& bezSlowa,
+                         bool& otwarta, const int& komunikaty, int& kroki)
+{
+    otwarta = false;
+    if (!PokazSiatke(okno, siatka))
+        return {};
+    QAbstractItemModel* model = siatka.model();
+    std::vector<TKrok> wyniki;
+    std::set<std::pair<int, int>> przyjmujace;
+    for (const int odKonca : {-1, 1, 0})
+        for (const int k : Kolumny(siatka)) {
+            const int r = odKonca < 0 ? 0 : model->rowCount() - 1 - odKonca;
+            if (r < 0 || (odKonca >= 0 && r == 0))
+                continue;
+            if (!NaKomorce(siatka, r, k))
+                continue;
+            const QStringList przed = TekstySiatki(siatka);
+            const int wierszy = model->rowCount();
+            ++kroki;
+            const QString cyfra(QChar(u'1' + kroki % 9));
+            QTest::keyClicks(&siatka, cyfra);
+            QApplication::processEvents();
+            QWidget* edytor = Edytor(siatka);
+            if (edytor == nullptr)
+                continue;
+            otwarta = true;
+            TKrok krok{r, k, true, siatka.currentIndex()};
+            przyjmujace.insert({krok.Opuszczona.row(), krok.Opuszczona.column()});
+            const bool lista = TylkoLista(*edytor);
+            const bool juzBylo = PokazujeCyfre(krok.Opuszczona.data().toString(), cyfra);
+            const bool ostatni = krok.Opuszczona.row() >= wierszy - 1;
+            const auto przedPola = Teksty(okno, siatka);
+            const int komunikatyPrzed = komunikaty;
+            QTest::keyClick(edytor, Qt::Key_Return);
+            // A window selects its row after it took a text in a posted step.
+            QApplication::processEvents();
+            QApplication::processEvents();
+            QWidget* fokus = QApplication::focusWidget();
+            const QString skad = u"Enter on \"%1\" typed in %2"_s.arg(cyfra, Komorka(siatka, krok.Opuszczona));
+            if (!lista && !juzBylo && komunikaty == komunikatyPrzed && TekstySiatki(siatka) == przed &&
+                !bezSlowa.contains(Kolumna(siatka, krok.Opuszczona.column())))
+                krok.Blad = skad + u": the grid dropped it without a word"_s;
+            TEnter oczekiwane = rodzaj;
+            if (rodzaj == TEnter::DalejDoPolaZOstatniego)
+                oczekiwane = ostatni ? TEnter::NastepnePole : TEnter::Dalej;
+            if (rodzaj == TEnter::WDol && ostatni)
+                oczekiwane = TEnter::Zostaje;
+            const bool wSiatce = WSiatce(&siatka, fokus);
+            QString gdzie;
+            if (oczekiwane == TEnter::NastepnePole) {
+                if (wSiatce || fokus == nullptr || !okno.isAncestorOf(fokus))
+                    gdzie = u" kept the focus in the grid, on "_s + Komorka(siatka, siatka.currentIndex());
+            } else if (oczekiwane == TEnter::NastepnaKolumna) {
+                const bool wInnej = fokus != nullptr && okno.isAncestorOf(fokus) && !wSiatce &&
+                                    qobject_cast<QAbstractItemView*>(fokus) != nullptr;
+                if (!wInnej && !(wSiatce && siatka.currentIndex().row() == krok.Opuszczona.row() &&
+                                 siatka.currentIndex().column() != krok.Opuszczona.column()))
+                    gdzie = u" went to "_s + (wSiatce ? Komorka(siatka, siatka.currentIndex()) : Nazwa(fokus));
+            } else if (!wSiatce) {
+                gdzie = u" took the focus to "_s + Nazwa(fokus);
+            } else if (komunikaty == komunikatyPrzed) {
+                const QModelIndex biezaca = siatka.currentIndex();
+                if (oczekiwane == TEnter::Zostaje && !TaSamaKomorka(siatka, biezaca, krok.Opuszczona))
+                    gdzie = u" went on to "_s + Komorka(siatka, biezaca);
+                if (oczekiwane == TEnter::WDol && (biezaca.row() != krok.Opuszczona.row() + 1 ||
+                                                   biezaca.column() != krok.Opuszczona.column()))
+                    gdzie = u" went to "_s + Komorka(siatka, biezaca);
+                if (oczekiwane == TEnter::ZaTekstem && biezaca.row() != model->rowCount() - 1 &&
+                    !PokazujeCyfre(biezaca.data().toString(), cyfra))
+                    gdzie = u" went to "_s + Komorka(siatka, biezaca);
+                const bool wierszDodawania = rodzaj == TEnter::DalejDoWierszaDodawania &&
+                                             biezaca.row() == model->rowCount() - 1 &&
+                                             krok.Opuszczona.row() == model->rowCount() - 2;
+                // The editor Enter may have opened on the next cell, or the grid itself takes the digit.
+                QWidget* cel = Edytor(siatka) != nullptr ? Edytor(siatka) : &siatka;
+                if (Edytor(siatka) != nullptr)
+                    QTest::keySequence(cel, QKeySequence::SelectAll);
+                QTest::keyClicks(cel, u"7"_s);
+                QApplication::processEvents();
+                QWidget* nastepny = Edytor(siatka);
+                if (nastepny == nullptr) {
+                    if (!wierszDodawania)
+                        gdzie += u": the digit typed next was lost on "_s + Komorka(siatka, siatka.currentIndex());
+                } else if (!TylkoLista(*nastepny) && TekstEdytora(*nastepny) != u"7"_s)
+                    gdzie += u": the digit typed next left \""_s + TekstEdytora(*nastepny) + u"\" in "_s +
+                             Komorka(siatka, siatka.currentIndex());
+                else if (oczekiwane == TEnter::Dalej || oczekiwane == TEnter::DalejDoWierszaDodawania)
+                    krok.Zostala = TaSamaKomorka(siatka, siatka.currentIndex(), krok.Opuszczona);
+            }
+            if (!gdzie.isEmpty())
+                krok.Blad += (krok.Blad.isEmpty() ? skad : QString()) + gdzie;
+            // A field the focus went to is left as it was.
+            for (const auto& [pole, tekst] : przedPola)
+                if (pole && Teksty(okno, siatka)[pole] != tekst)
+                    krok.Blad += u"; Enter changed \""_s + tekst + u"\" of "_s + Nazwa(pole);
+            if (siatka.isVisible() && Edytor(siatka) != nullptr)
+                QTest::keyClick(Edytor(siatka), Qt::Key_Escape);
+            QApplication::processEvents();
+            wyniki.push_back(krok);
+        }
+    QStringList bledy;
+    for (const TKrok& krok : wyniki) {
+        QString blad = krok.Blad;
+        // Staying put is all a grid with one cell that takes text can do.
+        if (krok.Zostala && przyjmujace.size() > 1)
+            blad = u"Enter in %1 stayed on it: the digit typed next replaced the text just typed"_s.arg(
+                Komorka(siatka, krok.Opuszczona));
+        if (!blad.isEmpty())
+            bledy << blad;
+    }
+    return bledy;
+}
+
+// Types `tekst` into each column of the grid's last row and Enter; where that added a row (the last row is
+// the grid's adding row), the same text again into the new last row and Enter: the second is added too or
+// refused with a word (`komunikaty` counts the messages shown), never dropped without one, but in the
+// columns of `bezSlowa`, whose rows take no text twice and say nothing. `dodajace` gets the columns whose
+// adding row took the text.
+QStringList PonownieWSiatce(QWidget& okno, QTableView& siatka, const QString& tekst, const QStringList& bezSlowa,
+                            bool& otwarta, const int& komunikaty, QStringList& dodajace)
+{
+    otwarta = false;
+    if (!PokazSiatke(okno, siatka))
+        return {};
+    QAbstractItemModel* model = siatka.model();
+    // The text typed into the last row's cell of column `k` and Enter: whether it added a row, and the texts
+    // of the grid as they were before.
+    const auto wpisz = [&](int k, QStringList& przed) {
+        const int r = model->rowCount() - 1;
+        if (r < 0 || !NaKomorce(siatka, r, k))
+            return false;
+        przed = TekstySiatki(siatka);
+        QTest::keyClicks(&siatka, tekst.left(1));
+        QApplication::processEvents();
+        QWidget* edytor = Edytor(siatka);
+        if (edytor == nullptr || TylkoLista(*edytor))
+            return false;
+        otwarta = true;
+        QTest::keySequence(edytor, QKeySequence::SelectAll);
+        QTest::keyClicks(edytor, tekst);
+        QTest::keyClick(edytor, Qt::Key_Return);
+        QApplication::processEvents();
+        QApplication::processEvents();
+        return model->rowCount() > r + 1;
+    };
+    QStringList bledy;
+    for (const int k : Kolumny(siatka)) {
+        QStringList przed;
+        const int komunikatyPrzed = komunikaty;
+        if (!wpisz(k, przed) || komunikaty != komunikatyPrzed)
+            continue;
+        dodajace << Kolumna(siatka, k);
+        const int wierszy = model->rowCount();
+        const bool dodany = wpisz(k, przed);
+        if (!dodany && komunikaty == komunikatyPrzed && !bezSlowa.contains(Kolumna(siatka, k)))
+            bledy << u"\"%1\" typed again on the adding row %2 of %3: %4 without a word"_s.arg(
+                tekst, QString::number(wierszy), Kolumna(siatka, k),
+                TekstySiatki(siatka) == przed ? u"dropped"_s : u"taken as something else"_s);
+        if (siatka.isVisible() && Edytor(siatka) != nullptr)
+            QTest::keyClick(Edytor(siatka), Qt::Key_Escape);
+        QApplication::processEvents();
+    }
+    return bledy;
+}
+
 // Runs `otworz`, which shows a window modally, and `wOknie` on the first window it shows; any window shown
 // above that one meanwhile (a picker a typed text opened) is closed. False when no window showed.
 bool WOknie(const std::function<void()>& otworz, const std::function<void(QDialog&)>& wOknie)
@@ -455,7 +686,7 @@ struct TOkno {
     std::function<void(QDialog&)> Przygotuj = {};
 };
 
-TEST_P(TabWSiatkach, TabFromEveryCellLeavesTheNextDigitInACellThatTakesIt)
+void TabWSiatkach::WKazdejSiatce(const TWSiatce& wSiatce)
 {
     TDmQORWDWykazy* w = Wykazy.get();
     const int towar = Pierwszy<TDmQORListaTowarow>();
@@ -542,6 +773,10 @@ TEST_P(TabWSiatkach, TabFromEveryCellLeavesTheNextDigitInACellThatTakesIt)
     auto towary = TDmQORWDBase::Utworz<TDmQORListaTowarow>(nullptr, false, w);
     auto artykul = Rekord<TDmQORArtykul>(Pierwszy<TDmQORListaArtykulow>());
     auto odbiorca = Rekord<TDmQORKontrahent>(kontrahent);
+    // Two persons, so that a name is typed over as well as added.
+    auto osoby = Rekord<TDmQORKontrahent>(kontrahent);
+    osoby->DodajOsobeKontaktowa(u"Anna"_s);
+    osoby->DodajOsobeKontaktowa(u"Beata"_s);
     auto producenci = TDmQORWDBase::Utworz<TDmQORListaKontrahentow>(nullptr, false, w);
     // The price-level change on the devices, whose caller gives the list the level to set.
     auto kasy = TDmQORWDBase::Utworz<TDmQORListaKas>(nullptr, w, 12, nullptr);
@@ -615,7 +850,7 @@ TEST_P(TabWSiatkach, TabFromEveryCellLeavesTheNextDigitInACellThatTakesIt)
              PierwszyId(u"select HarmId as Id from HarmWpis where Nazwa = 'Promocja Tab'"_s)))},
         {"FmQORFormularzKontrahenta",
          {u"GrOsoby"_s, u"GrDostProd"_s, u"GrProducenci"_s},
-         karta(Rekord<TDmQORKontrahent>(kontrahent))},
+         karta(std::move(osoby))},
         {"FmQORStawkiVat", {u"GrStawki"_s}, [&] { PokazStawkiVat(*w); }},
         {"frm_Pola",
          {u"GridUzytkownika"_s},
@@ -634,18 +869,17 @@ TEST_P(TabWSiatkach, TabFromEveryCellLeavesTheNextDigitInACellThatTakesIt)
              okno.exec();
          }},
     };
-    int kroki = 0;
     for (const TOkno& o : okna) {
         SCOPED_TRACE(o.Nazwa);
         // A grid that takes typed text and that no digit reached fails as a fault would: unchecked, it
-        // would pass whatever Tab did in it.
+        // would pass whatever the keys did in it.
         QStringList znalezione, zbadane;
         EXPECT_TRUE(WOknie(o.Otworz, [&](QDialog& okno) {
             if (o.Przygotuj)
                 o.Przygotuj(okno);
             for (QTableView* siatka : SiatkiZEdytorem(okno)) {
                 bool otwarta = false;
-                for (const QString& blad : TabWSiatce(okno, *siatka, otwarta, FKomunikaty, kroki))
+                for (const QString& blad : wSiatce(o.Nazwa, okno, *siatka, otwarta))
                     ADD_FAILURE() << Nazwa(siatka).toStdString() << ": " << blad.toStdString();
                 znalezione << Nazwa(siatka);
                 if (otwarta)
@@ -662,7 +896,92 @@ TEST_P(TabWSiatkach, TabFromEveryCellLeavesTheNextDigitInACellThatTakesIt)
         EXPECT_EQ(zbadane.join(u", "_s).toStdString(), znalezione.join(u", "_s).toStdString())
             << "the grids a typed digit reached";
     }
+}
+
+TEST_P(TabWSiatkach, TabFromEveryCellLeavesTheNextDigitInACellThatTakesIt)
+{
+    int kroki = 0;
+    WKazdejSiatce([&](const std::string&, QWidget& okno, QTableView& siatka, bool& otwarta) {
+        return TabWSiatce(okno, siatka, otwarta, FKomunikaty, kroki);
+    });
     std::cout << kroki << " steps" << std::endl;
+}
+
+// Enter after a digit typed into every column of every grid with a cell editor takes the digit and goes where
+// the window gives it for the grid; where the cursor stays in the grid, the next digit lands in a cell that
+// takes it.
+TEST_P(TabWSiatkach, EnterTakesTheTypedTextAndGoesWhereTheGridsWindowGivesIt)
+{
+    // By window and grid, every other grid going on to the next cell. The set editor's grids step to the
+    // next column whatever it takes; a grid whose window gives Enter no rule of its own hands the focus to
+    // the window's next field, as every field does; the user's tills go down to the next till and from
+    // the last one to the identifier; the norms of the shops, the parameters of a till or a collector and
+    // the discounts of chosen goods keep the cursor on the cell; so does the grid of the new sizes, the only
+    // field of its window; a template's last position goes on to the adding row, whose Enter chooses the
+    // goods; the import files' own lists go down a row; the contractor's persons, the registration numbers
+    // and the rates of a country and of the program follow the entry taken to its place in their ordered list.
+    const std::map<std::pair<std::string, QString>, TEnter> rodzaje = {
+        {{"FmQORFormularzWzorca", u"GrPozycje"_s}, TEnter::DalejDoWierszaDodawania},
+        {{"frm_Pola", u"GridUzytkownika"_s}, TEnter::WDol},
+        {{"frm_OpisStawek", u"GridOpisVAT"_s}, TEnter::WDol},
+        {{"FmQOREdytorZestawuGastro", u"GSkladniki"_s}, TEnter::NastepnaKolumna},
+        {{"FmQOREdytorZestawuGastro", u"GTowary"_s}, TEnter::NastepnaKolumna},
+        {{"FmQORFormularzUzytkownika", u"GrKasy"_s}, TEnter::DalejDoPolaZOstatniego},
+        {{"FmQORStratyTowaru", u"GrSklepy"_s}, TEnter::Zostaje},
+        {{"FmQORFormularzDefinicjiKodu", u"GrSkladniki"_s}, TEnter::NastepnePole},
+        {{"FmQORNoweRozmiary2", u"GrRozmiary"_s}, TEnter::Zostaje},
+        {{"FmQORFormularzKasy", u"GrParametry"_s}, TEnter::Zostaje},
+        {{"FmQORWykKontrRabatyIStCenyTowarow", u"GrDane"_s}, TEnter::Zostaje},
+        {{"FmQORWykazKas", u"GrParametry"_s}, TEnter::NastepnePole},
+        {{"FmQORInwentaryzator", u"GrParametry"_s}, TEnter::Zostaje},
+        {{"FmQORFormularzKontrahenta", u"GrOsoby"_s}, TEnter::ZaTekstem},
+        {{"FmQORNumeryRejestracyjne", u"GrNumery"_s}, TEnter::ZaTekstem},
+        {{"FmQORFormularzKraju", u"GrStawki"_s}, TEnter::ZaTekstem},
+        {{"FmQORStawkiVat", u"GrStawki"_s}, TEnter::ZaTekstem},
+        {{"FmQORFormularzKontrahenta", u"GrProducenci"_s}, TEnter::NastepnePole},
+        {{"FmQORFormularzKontrahenta", u"GrDostProd"_s}, TEnter::NastepnePole},
+    };
+    int kroki = 0;
+    WKazdejSiatce([&](const std::string& nazwa, QWidget& okno, QTableView& siatka, bool& otwarta) {
+        const auto it = rodzaje.find({nazwa, siatka.objectName()});
+        // A price level of an extra code is one of its list's names; a text that begins none keeps the level.
+        const QStringList bezSlowa =
+            nazwa == "FmQORFormularzTowaru" && siatka.objectName() == u"GrDodKody"_s ? QStringList{u"\"Poziom cen\""_s}
+                                                                                      : QStringList();
+        return EnterWSiatce(okno, siatka, it == rodzaje.end() ? TEnter::Dalej : it->second, bezSlowa, otwarta,
+                            FKomunikaty, kroki);
+    });
+    std::cout << kroki << " steps" << std::endl;
+}
+
+// A text typed on a grid's adding row and typed there again is added a second time or refused with a word:
+// in every grid with an adding row, each column the row takes a text in. The extra codes of a goods item take
+// a code once and say nothing of a code typed again; so do the contractor's persons of a name listed already,
+// in any letter case.
+TEST_P(TabWSiatkach, TextTypedAgainOnAnAddingRowIsAddedOrRefusedWithAWord)
+{
+    QStringList siatki;
+    WKazdejSiatce([&](const std::string& nazwa, QWidget& okno, QTableView& siatka, bool& otwarta) {
+        QStringList bezSlowa;
+        if (nazwa == "FmQORFormularzTowaru" && siatka.objectName() == u"GrDodKody"_s)
+            bezSlowa << u"\"Kod\""_s;
+        if (nazwa == "FmQORFormularzKontrahenta" && siatka.objectName() == u"GrOsoby"_s)
+            bezSlowa << Kolumna(siatka, 0);
+        QStringList dodajace;
+        const QStringList bledy = PonownieWSiatce(okno, siatka, u"7"_s, bezSlowa, otwarta, FKomunikaty, dodajace);
+        if (!dodajace.isEmpty())
+            siatki << QString::fromStdString(nazwa) + u"/"_s + Nazwa(&siatka) + u" "_s + dodajace.join(u", "_s);
+        // A grid without an adding row types nothing here.
+        otwarta = true;
+        return bledy;
+    });
+    std::cout << "adding rows: " << siatki.join(u"; "_s).toStdString() << std::endl;
+    // The windows' grids with an adding row that takes typed text, so that the table checks them all.
+    for (const char* siatka : {"FmQORFormularzKontrahenta/GrOsoby", "FmQORNumeryRejestracyjne/GrNumery",
+                               "FmQORFormularzKraju/GrStawki", "FmQORFormularzTowaru/GrDodKody",
+                               "FmQORFormularzParametru/GrWartosci", "FmQORFormularzKthParam/GrWartosci",
+                               "FmQORKonfiguracjaListyTekstow/GrTeksty", "FmQORStawkiVat/GrStawki"})
+        EXPECT_TRUE(siatki.join(u";"_s).contains(QString::fromLatin1(siatka) + u" "_s)) << siatka;
 }
 
 } // namespace

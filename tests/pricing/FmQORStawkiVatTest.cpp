@@ -13,6 +13,8 @@
 #include <QTableView>
 #include <QTest>
 
+#include <vector>
+
 using namespace Qt::StringLiterals;
 using OknaTestowe::PodczasOkna;
 using OknaTestowe::TOdpowiedzi;
@@ -186,6 +188,39 @@ TEST_P(OknoStawekVat, TypedRatesAreTakenByEnterAndByTheSaveKey)
     EXPECT_EQ(poEnter, (QStringList{u"23 %"_s, u"8 %"_s, u"5 %"_s, u"ZW"_s, u"<nowa>"_s}));
     EXPECT_TRUE(naNowymWierszu);
     EXPECT_EQ(StawkiWBazie(), (QStringList{u"2300"_s, u"800"_s, u"700"_s, u"500"_s, u"-1"_s}));
+}
+
+// Enter after a rate typed over goes to the row the rate went to in the order of the set, and after a rate
+// emptied stays on its row, which shows the next rate.
+TEST_P(OknoStawekVat, EnterFollowsARateTypedOverToItsPlace)
+{
+    TOdpowiedzi odpowiedzi;
+    QStringList wiersze;
+    std::vector<int> kursor;
+    PodczasOkna<TFmQORStawkiVat>([&](TFmQORStawkiVat& okno) {
+        const auto wpisz = [&](int wiersz, const QString& tekst) {
+            okno.GrStawki->setFocus();
+            const QModelIndex komorka = okno.GrStawki->model()->index(wiersz, 0);
+            okno.GrStawki->setCurrentIndex(komorka);
+            okno.GrStawki->edit(komorka);
+            QTest::keySequence(okno.focusWidget(), QKeySequence::SelectAll);
+            if (tekst.isEmpty())
+                QTest::keyClick(okno.focusWidget(), Qt::Key_Delete);
+            else
+                QTest::keyClicks(okno.focusWidget(), tekst);
+            OknaTestowe::Klawisz(&okno, Qt::Key_Return);
+            QCoreApplication::processEvents();
+            wiersze = Wiersze(okno);
+            kursor.push_back(okno.GrStawki->currentIndex().row());
+        };
+        wpisz(2, u"9"_s);
+        EXPECT_EQ(wiersze, (QStringList{u"23 %"_s, u"9 %"_s, u"8 %"_s, u"<nowa>"_s}));
+        wpisz(0, QString());
+        EXPECT_EQ(wiersze, (QStringList{u"9 %"_s, u"8 %"_s, u"<nowa>"_s}));
+        okno.PodajStatBar()->FindButton(u"Anuluj"_s)->DoClick();
+    });
+    EXPECT_FALSE(PokazStawkiVat(Wykazy(Baza())));
+    EXPECT_EQ(kursor, (std::vector<int>{1, 0}));
 }
 
 TEST_P(OknoStawekVat, WithoutRightOneOrWithGoodsOfTheHeadOfficeOnlyBrowses)

@@ -386,27 +386,10 @@ void TMTextGrid::HideEditorNoMove()
 
 void TMTextGrid::HideEditorGoForward()
 {
+    const QModelIndex komorka = currentIndex();
     HideEditorNoMove();
-    const int c = GetColumn();
-    const int r = GetRow();
-    for (int k = c + 1; k < FModel->columnCount(); ++k)
-        if (!isColumnHidden(k)) {
-            SetCell(k, r);
-            return;
-        }
-    if (r + 1 < FRowCount)
-        for (int k = 0; k < FModel->columnCount(); ++k)
-            if (!isColumnHidden(k)) {
-                QModelIndex cel = FModel->index(r + 1, k);
-                int kolumna = k;
-                int wiersz = r + 1;
-                if (OnNavigation)
-                    OnNavigation(kolumna, wiersz);
-                cel = FModel->index(wiersz, kolumna);
-                if (cel.isValid())
-                    setCurrentIndex(cel);
-                return;
-            }
+    if (currentIndex() == komorka)
+        KrokEnter(*this, [this] { KrokPoKomorkach(true); });
 }
 
 void TMTextGrid::DiscardEditor()
@@ -514,6 +497,11 @@ void TMTextGrid::Tabulator(bool naprzod)
             handled)
             return;
     }
+    KrokPoKomorkach(naprzod);
+}
+
+void TMTextGrid::KrokPoKomorkach(bool naprzod)
+{
     const QModelIndex cel = KomorkaTabulatora(
         *this, naprzod, [this](const QModelIndex& i) { return PoprawionaKomorka(i, OnNavigation); },
         [this](const QModelIndex& i) {

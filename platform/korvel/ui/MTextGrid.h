@@ -114,7 +114,10 @@ public:
     bool ShowEditor(const QString* text = nullptr);
     // Closes the editor and hands its text to OnAcceptText (errors pass to the caller).
     void HideEditorNoMove();
-    // The same, then the cursor moves to the next cell (the next row's first cell after the last column).
+    // The same, then the cursor moves on to the next cell that takes text, as Tab steps (past a row's end to
+    // the next row, past the last row to the first), so that what is typed next lands in a cell; a window that
+    // moved the cursor while taking the text has chosen the next cell itself, and one that follows the entry
+    // taken in its ordered list moves the cursor there after the step (ZaznaczPoKroku).
     void HideEditorGoForward();
     // Closes the editor; what it holds is dropped.
     void DiscardEditor();
@@ -135,6 +138,8 @@ private:
     // Tab or Shift+Tab: a grid that takes typed text steps through its cells and keeps the focus, any other
     // hands the focus on.
     void Tabulator(bool naprzod);
+    // The step of Tab or Shift+Tab through the cells that take text.
+    void KrokPoKomorkach(bool naprzod);
     // Whether a cell of that edit style opens an editor that a key types into.
     static bool CzyStylEdytora(int styl);
     // Runs a step of an event of the grid's own: an error is shown, the grid goes on and false is returned.

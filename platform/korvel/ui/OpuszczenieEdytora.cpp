@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QTableView>
+#include <QVariant>
 #include <QWidget>
 
 bool CzyOpuszczaEdytor(const QWidget& edytor, const QEvent& zdarzenie)
@@ -111,15 +112,52 @@ QModelIndex PoprawionaKomorka(const QModelIndex& cel,
     return poprawiony.isValid() ? poprawiony : cel;
 }
 
-void ZaznaczPoZdarzeniu(QAbstractItemView& siatka, std::function<void()> zaznacz)
+namespace
 {
-    const QModelIndex biezaca = siatka.currentIndex();
-    // The grid is the call's context: a grid gone meanwhile drops it.
+
+const QString NazwaZlecenia = QStringLiteral("ZaznaczenieZlecone");
+
+// The selection posted: it runs when the cursor stands where the grid had it as the window took the text, or
+// where Enter's step put it after, for one that follows the step (`poKroku`).
+void Zlec(QAbstractItemView& siatka, std::function<void()> zaznacz, bool poKroku)
+{
+    // The grid owns the request and is the call's context: a grid gone meanwhile drops it.
+    auto* zlecenie = new QObject(&siatka);
+    zlecenie->setObjectName(NazwaZlecenia);
+    zlecenie->setProperty("wiersz", siatka.currentIndex().row());
+    zlecenie->setProperty("kolumna", siatka.currentIndex().column());
+    zlecenie->setProperty("poKroku", poKroku);
     QMetaObject::invokeMethod(
-        &siatka,
-        [&siatka, wiersz = biezaca.row(), kolumna = biezaca.column(), zaznacz = std::move(zaznacz)] {
-            if (siatka.currentIndex().row() == wiersz && siatka.currentIndex().column() == kolumna)
+        zlecenie,
+        [&siatka, zlecenie, zaznacz = std::move(zaznacz)] {
+            const QModelIndex biezaca = siatka.currentIndex();
+            zlecenie->setObjectName(QString());
+            zlecenie->deleteLater();
+            if (biezaca.row() == zlecenie->property("wiersz").toInt() &&
+                biezaca.column() == zlecenie->property("kolumna").toInt())
                 zaznacz();
         },
         Qt::QueuedConnection);
+}
+
+} // namespace
+
+void ZaznaczPoZdarzeniu(QAbstractItemView& siatka, std::function<void()> zaznacz)
+{
+    Zlec(siatka, std::move(zaznacz), false);
+}
+
+void ZaznaczPoKroku(QAbstractItemView& siatka, std::function<void()> zaznacz)
+{
+    Zlec(siatka, std::move(zaznacz), true);
+}
+
+void KrokEnter(QAbstractItemView& siatka, const std::function<void()>& krok)
+{
+    krok();
+    for (QObject* zlecenie : siatka.findChildren<QObject*>(NazwaZlecenia, Qt::FindDirectChildrenOnly))
+        if (zlecenie->property("poKroku").toBool()) {
+            zlecenie->setProperty("wiersz", siatka.currentIndex().row());
+            zlecenie->setProperty("kolumna", siatka.currentIndex().column());
+        }
 }

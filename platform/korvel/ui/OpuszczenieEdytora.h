@@ -38,3 +38,10 @@ QModelIndex PoprawionaKomorka(const QModelIndex& cel,
 // A key that went on from the edited cell (Tab to the next row) has chosen the next cell itself: taken back
 // to the edited row, the key after it would go over the text just typed, or into a cell that takes none.
 void ZaznaczPoZdarzeniu(QAbstractItemView& siatka, std::function<void()> zaznacz);
+// The same for a list kept in order, whose window moves the cursor to where the entry taken went (its sorted
+// place, the next entry after one emptied, the adding row after one added): the selection comes after Enter's
+// step on from the edited cell as well (KrokEnter), so that the cursor follows the entry; Tab's step stands.
+void ZaznaczPoKroku(QAbstractItemView& siatka, std::function<void()> zaznacz);
+// Enter's step on from the edited cell (`krok`): a selection the window posted with ZaznaczPoKroku as it took
+// the text comes after it.
+void KrokEnter(QAbstractItemView& siatka, const std::function<void()>& krok);
