@@ -109,21 +109,6 @@ const char* const TabeleImportu[] = {"Towar",     "KodDod",        "Notatki",   
                                      "KatParam",  "Parametr",      "ParWartosc", "Zmiana", "Kontrahent",
                                      "Artykul",   "GrupaAkcyzowa", "KodWazony"};
 
-// Every table of the database.
-QStringList Tabele(TQORBazaDanych& baza)
-{
-    const bool sqlite = !TQORSchemat::CzyPostgres(baza.GetPolaczenie());
-    auto kursor = baza.GetPolaczenie().Otworz(
-        sqlite ? u"select name from sqlite_master where type = 'table' and name not like 'sqlite%'"_s
-               : u"select table_name from information_schema.tables where table_schema = current_schema() "
-                 "and table_type = 'BASE TABLE'"_s);
-    QStringList tabele;
-    for (QVariantList w; kursor->Nastepny(w);)
-        tabele << w.value(0).toString();
-    tabele.sort();
-    return tabele;
-}
-
 class PartieImportuTowarow : public ImportTowarow
 {
 protected:
@@ -502,7 +487,7 @@ TEST_P(PartieImportuTowarow,
         TPartiaZapisow::BuforOdczytowNaSQLite = false;
         const TPrzebieg pojedynczo = Przebieg(druga.Baza(), *wykazy, w, 0);
         SprawdzTeSame(partiami, Baza(), pojedynczo, druga.Baza(), ktory);
-        for (QString tabela : Tabele(Baza())) {
+        for (QString tabela : TabeleBazy(Baza())) {
             // The configuration's stamps of changed dictionaries are times of the run, written as text.
             if (tabela.compare(u"Konfig"_s, Qt::CaseInsensitive) == 0)
                 tabela += u" where ParGrupa <> 'ZmianyKonfiguracji'"_s;
