@@ -326,6 +326,20 @@ protected:
         return pierwszy;
     }
 
+    // The goods rows `warunek` picks, and their extra codes, move behind the others in a server's heap and
+    // indexes: an update of the indexed columns, there and back. The stored values stay as they were.
+    void PrzesunWiersze(const QString& warunek, const QVariantMap& parametry = {})
+    {
+        static const char* const przesuniecia[] = {
+            "update Towar set Kod = Kod || '#', Nazwa = Nazwa || '#' where ",
+            "update Towar set Kod = substr(Kod, 1, length(Kod) - 1), "
+            "Nazwa = substr(Nazwa, 1, length(Nazwa) - 1) where ",
+            "update KodDod set Kod = Kod || '#' where ",
+            "update KodDod set Kod = substr(Kod, 1, length(Kod) - 1) where "};
+        for (const char* sql : przesuniecia)
+            Baza().ExecSQL(QString::fromLatin1(sql) + warunek, parametry);
+    }
+
     // Every row as `przed` holds it, stamps included.
     void BezZmian(const std::map<QString, QStringList>& przed)
     {
@@ -478,8 +492,11 @@ TEST_P(PonownyImport, TheSampleGoodsFileReadAgainInBatchesChangesNothingEveryTim
     p.Wsadowo = true;
     TPartiaZapisow::RekordyWPartii = 7;
     EXPECT_GT(DwaRazy(p).DodaneTowary, 100);
-    for (int i = 0; i < 2; ++i)
+    // Between the runs every other goods item's rows move, as other programs' updates move them.
+    for (int i = 0; i < 2; ++i) {
+        PrzesunWiersze(u"TowId % 2 = "_s + QString::number(i));
         DwaRazy(p);
+    }
     TPartiaZapisow::RekordyWPartii = TPartiaZapisow::DomyslnieRekordyWPartii;
 }
 
@@ -558,15 +575,7 @@ TEST_P(PonownyImport, ACodeOrNameTwoGoodsHoldFindsTheSameGoodsItemEveryRun)
             TPlik plik = Zapisz(TQorAktual::RekordTowaru, {towar(p.kod, u"Woda A"_s, u"1"_s)});
             plik.Wsadowo = wsadowo;
             for (int run = 0; run < 3; ++run) {
-                // The lower id's rows move behind the other's in the server's heap and indexes: an update of
-                // the indexed columns, there and back.
-                for (const char* sql :
-                     {"update Towar set Kod = Kod || '#', Nazwa = Nazwa || '#' where TowId = :A",
-                      "update Towar set Kod = substr(Kod, 1, length(Kod) - 1), "
-                      "Nazwa = substr(Nazwa, 1, length(Nazwa) - 1) where TowId = :A",
-                      "update KodDod set Kod = Kod || '#' where TowId = :A",
-                      "update KodDod set Kod = substr(Kod, 1, length(Kod) - 1) where TowId = :A"})
-                    Baza().ExecSQL(QString::fromLatin1(sql), {{u"A"_s, a}});
+                PrzesunWiersze(u"TowId = :A"_s, {{u"A"_s, a}});
                 const std::map<QString, QStringList> przed = Wiersze();
                 const TQorAktual::TLiczniki l = Importuj(plik);
                 if (p.kod == nowy && run == 0) {
