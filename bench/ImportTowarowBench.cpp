@@ -33,12 +33,18 @@
 // suppliers by NIP among 20,000 contractors stored (BM_RealneZNipami; TRELVO_KONTRAHENCI_NIPOW for another
 // number) and the same records each adding an article of its own (BM_RealneZArtykulami).
 // The stored goods (BM_ZapisaneTenSam, BM_ZapisanePodwyzka, BM_ZapisaneEksport, each with its server and
-// engine-alone twins): the records of every field, every fourth with an excise item, read again into the
-// database their first run filled, as a shop reads its supplier's price list each day: the same file again
-// (nothing changes), a third of the retail prices raised, and the program's own goods export of the first
-// state re-imported over the raised prices (that third changed back). The program exits with 1 when a ratio
-// of the closing report misses its bound. TRELVO_ZOSTAW_PLIKI keeps the files the runs read, in the folder it
-// prints.
+// engine-alone twins): a shop's price list as its files fill it (PolaCennika: seven categories with
+// parameters of their own in a third of the records, one extra code with its short name in a third, notes in
+// a seventh), every fourth with an excise item, read again into the database their first run filled, as a
+// shop reads its supplier's price list each day: the same file again (nothing changes), a third of the retail
+// prices raised, and the program's own goods export of the first state re-imported over the raised prices
+// (that third changed back). Each is a process's first import, over a connection opened anew after the first
+// run (the program runs one import a process; a second over the same connection finds the server's caches
+// warm). The same file again also runs with field 010, 028 or 029 emptied in every record
+// (BM_ZapisaneBez010 and the others, both engines), and the closing report gives each field's cost on each
+// engine (the same file's time less that run's) with the statements and waits a record it adds. The program
+// exits with 1 when a ratio of the closing report misses its bound. TRELVO_ZOSTAW_PLIKI keeps the files the
+// runs read, in the folder it prints.
 
 #include "app/engine/ObslugaCicha.h"
 #include "app/engine/PartiaZapisow.h"
@@ -99,6 +105,10 @@ enum TPlik {
     Zapisane,
     ZapisanePodwyzka,
     ZapisaneEksport,
+    // The stored goods' file with field 010, 028 or 029 emptied in every record.
+    ZapisaneBez010,
+    ZapisaneBez028,
+    ZapisaneBez029,
     LiczbaPlikow
 };
 
@@ -201,6 +211,12 @@ struct Pliki {
         ZapiszPlikZapisanych(Sciezka[Zapisane], LiczbaTowarow);
         Sciezka[ZapisanePodwyzka] = Katalog.filePath(QStringLiteral("zapisane-podwyzka.txt"));
         ZapiszPlikZapisanych(Sciezka[ZapisanePodwyzka], LiczbaTowarow, true);
+        for (const auto& [plik, pole] :
+             {std::pair{ZapisaneBez010, 10}, {ZapisaneBez028, 28}, {ZapisaneBez029, 29}}) {
+            Sciezka[plik] =
+                Katalog.filePath(QStringLiteral("zapisane-bez-%1.txt").arg(pole, 3, 10, QChar(u'0')));
+            ZapiszPlikZapisanych(Sciezka[plik], LiczbaTowarow, false, pole);
+        }
         // The goods export of the stored goods' first state is written by the first run that needs it.
         Sciezka[ZapisaneEksport] = Katalog.filePath(QStringLiteral("zapisane-eksport.txt"));
         // Kept where asked, for the program's own import of them measured from outside (strace).
@@ -223,7 +239,8 @@ struct Baza : TBazaImportu {
     using TBazaImportu::TBazaImportu;
     TQorAktual::TLiczniki Importuj(TPlik plik, bool mierzony = true)
     {
-        const bool zapisane = plik == Zapisane || plik == ZapisanePodwyzka || plik == ZapisaneEksport;
+        const bool zapisane = plik == Zapisane || plik == ZapisanePodwyzka || plik == ZapisaneEksport ||
+                              plik == ZapisaneBez010 || plik == ZapisaneBez028 || plik == ZapisaneBez029;
         const bool realne = plik == Realne || plik == RealneBezSkrotow || plik == StareTowary ||
                             plik == RealneZNipami || plik == RealneZArtykulami || zapisane;
         return Importuj(
@@ -783,6 +800,8 @@ void PomiarZapisanych(benchmark::State& stan, bool postgres, double& najkrotszy,
         if (forma == fzEksport)
             baza->Importuj(ZapisanePodwyzka, false);
         baza->RekordyPliku = LiczbaTowarow;
+        // The program runs one import a process: the measured one is the first over its connection.
+        baza->PolaczOdNowa();
         return baza;
     };
     const TPlik plik = forma == fzTenSam     ? Zapisane
@@ -814,6 +833,31 @@ template <TFormaZapisanych Forma, bool Postgres> void BM_SamSilnikZapisanych(ben
                            : Forma == fzPodwyzka ? prZapisanePodwyzka
                                                  : prZapisaneEksport;
     SamSilnik(stan, profil, Postgres, CzasZapisanych[Forma][Postgres ? 1 : 0]);
+}
+
+// The stored goods' file again with one field emptied in every record (ZapisaneBez010 and the others), into
+// the database its own first run filled, as the same file again is run: the same file's time less this one's
+// is what the field costs a run (the closing report's field costs). No engine alone.
+template <TPlik Plik, bool Postgres> void BM_ZapisaneBezPola(benchmark::State& stan)
+{
+    if (Postgres && BezSerwera(stan))
+        return;
+    for (auto _ : stan) {
+        P();
+        auto baza = std::make_unique<Baza>(Postgres);
+        baza->DodajKontrahentowIMagazyny();
+        baza->Importuj(Plik, false);
+        baza->RekordyPliku = LiczbaTowarow;
+        baza->PolaczOdNowa();
+        ::sync();
+        QElapsedTimer zegar;
+        zegar.start();
+        const TQorAktual::TLiczniki l = baza->Importuj(Plik);
+        if (l.DodaneTowary != 0 || l.PominieteTowary != 0 || l.PoprawioneTowary != 0)
+            stan.SkipWithError("the stored goods were changed by the same file again");
+        stan.SetIterationTime(double(zegar.nsecsElapsed()) / 1e9);
+    }
+    LiczImport(stan);
 }
 
 // The two engines in turns, SQLite first, each import followed by its engine alone.
@@ -874,6 +918,36 @@ BENCHMARK(BM_Zapisane<fzEksport, true>)
     ->UseManualTime();
 BENCHMARK(BM_SamSilnikZapisanych<fzEksport, true>)
     ->Name("BM_SamSilnikZapisanychEksportPostgres")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseManualTime();
+BENCHMARK(BM_ZapisaneBezPola<ZapisaneBez010, false>)
+    ->Name("BM_ZapisaneBez010")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseManualTime();
+BENCHMARK(BM_ZapisaneBezPola<ZapisaneBez010, true>)
+    ->Name("BM_ZapisaneBez010Postgres")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseManualTime();
+BENCHMARK(BM_ZapisaneBezPola<ZapisaneBez028, false>)
+    ->Name("BM_ZapisaneBez028")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseManualTime();
+BENCHMARK(BM_ZapisaneBezPola<ZapisaneBez028, true>)
+    ->Name("BM_ZapisaneBez028Postgres")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseManualTime();
+BENCHMARK(BM_ZapisaneBezPola<ZapisaneBez029, false>)
+    ->Name("BM_ZapisaneBez029")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseManualTime();
+BENCHMARK(BM_ZapisaneBezPola<ZapisaneBez029, true>)
+    ->Name("BM_ZapisaneBez029Postgres")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->UseManualTime();
@@ -1049,6 +1123,21 @@ int main(int argc, char** argv)
              "BM_SamSilnikZapisanychEksportPostgres", 1.3},
             {"zapisane, własny eksport: PostgreSQL / SQLite", "BM_ZapisaneEksportPostgres",
              "BM_ZapisaneEksport", 1.5},
+            {"zapisane bez pola 010: PostgreSQL / SQLite", "BM_ZapisaneBez010Postgres", "BM_ZapisaneBez010",
+             1.5},
+            {"zapisane bez pola 028: PostgreSQL / SQLite", "BM_ZapisaneBez028Postgres", "BM_ZapisaneBez028",
+             1.5},
+            {"zapisane bez pola 029: PostgreSQL / SQLite", "BM_ZapisaneBez029Postgres", "BM_ZapisaneBez029",
+             1.5},
         },
-        {}, 0.1);
+        {}, 0.1,
+        {
+            {"pole 010 (notatki)", "BM_ZapisaneTenSamPostgres", "BM_ZapisaneBez010Postgres",
+             "BM_ZapisaneTenSam", "BM_ZapisaneBez010", 2.0},
+            {"pole 028 (kody dodatkowe)", "BM_ZapisaneTenSamPostgres", "BM_ZapisaneBez028Postgres",
+             "BM_ZapisaneTenSam", "BM_ZapisaneBez028", 2.0},
+            {"pole 029 (kategoria z parametrami)", "BM_ZapisaneTenSamPostgres", "BM_ZapisaneBez029Postgres",
+             "BM_ZapisaneTenSam", "BM_ZapisaneBez029", 2.0},
+        },
+        LiczbaTowarow);
 }

@@ -503,7 +503,8 @@ int TDmQORKontrahent::PodajOkresRozliczeniowy()
 
 void TDmQORKontrahent::UstawOkresRozliczeniowy(int dlugosc)
 {
-    UstawOpis(102, ZlozOkresRozliczeniowy(PodajRodzajOkresuRozliczeniowego(), dlugosc));
+    UstawOpisZlozony(102, ZlozOkresRozliczeniowy(PodajRodzajOkresuRozliczeniowego(), dlugosc),
+                     ZlozOkresRozliczeniowy(0, 0));
 }
 
 int TDmQORKontrahent::PodajRodzajOkresuRozliczeniowego()
@@ -515,7 +516,7 @@ int TDmQORKontrahent::PodajRodzajOkresuRozliczeniowego()
 
 void TDmQORKontrahent::UstawRodzajOkresuRozliczeniowego(int rodzaj)
 {
-    UstawOpis(102, ZlozOkresRozliczeniowy(rodzaj, PodajOkresRozliczeniowy()));
+    UstawOpisZlozony(102, ZlozOkresRozliczeniowy(rodzaj, PodajOkresRozliczeniowy()), ZlozOkresRozliczeniowy(0, 0));
 }
 
 int TDmQORKontrahent::PodajRodzajPodmiotu() const

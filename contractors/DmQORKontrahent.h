@@ -349,6 +349,9 @@ public:
     QString PodajOpis(int kod);
     // An empty text deletes the code's row; codes 10 and from 10000 up are left alone.
     void UstawOpis(int kod, const QString& tekst);
+    // A code whose text holds several parts: `pusty` is the text its parts make when none is set. A code with
+    // no row reads as that, so writing it there adds no row: a card saved as it showed stores nothing.
+    void UstawOpisZlozony(int kod, const QString& tekst, const QString& pusty);
     // The code set as UstawOpis sets it, and whether the text PodajOpis gives for it is another than before:
     // an import that compares and sets some twenty descriptions of every record walks them once for each.
     bool ZamienOpis(int kod, const QString& tekst);

@@ -106,11 +106,15 @@ int TDmQORKontrahent::NumerKartyHurtowej(int pole)
 void TDmQORKontrahent::UstawNumerKartyHurtowej(int pole, int v)
 {
     auto numery = DmQORKontrahent_Opisy_detail::NumeryKartHurtowych(PodajOpis(114));
+    const auto tekst = [](const auto& numery) {
+        QStringList pola;
+        for (int n : numery)
+            pola << (n >= 0 ? QString::number(n) : QString());
+        return pola.join(u';');
+    };
+    const QString pusty = tekst(DmQORKontrahent_Opisy_detail::NumeryKartHurtowych(QString()));
     numery[std::size_t(pole)] = v;
-    QStringList pola;
-    for (int n : numery)
-        pola << (n >= 0 ? QString::number(n) : QString());
-    UstawOpis(114, pola.join(u';'));
+    UstawOpisZlozony(114, tekst(numery), pusty);
 }
 
 int TDmQORKontrahent::PodajOpcje(int pozycja)

@@ -324,6 +324,13 @@ void TDmQORKontrahent::UstawOpis(int kod, const QString& tekst)
     ZamienOpis(kod, tekst);
 }
 
+void TDmQORKontrahent::UstawOpisZlozony(int kod, const QString& tekst, const QString& pusty)
+{
+    if (tekst == pusty && PodajOpis(kod).isEmpty())
+        return;
+    UstawOpis(kod, tekst);
+}
+
 const std::shared_ptr<const TDmQORKontrahent::TOpisyWgKodu>& TDmQORKontrahent::OpisyWczytane()
 {
     if (FOpisyWczytaneWPamieci) {

@@ -161,6 +161,18 @@ int TDmQORElement::Zapisz()
     return ZapiszPrzez({});
 }
 
+void TDmQORElement::UstawLiczbeZBrakiem(TMField& pole, int wartosc, int brak)
+{
+    if (wartosc == brak && pole.GetIsNull() && !CzyNowy())
+        return;
+    pole.SetAsInteger(wartosc);
+}
+
+void TDmQORElement::UstawZnacznik(TMField& pole, bool wartosc, bool brak)
+{
+    UstawLiczbeZBrakiem(pole, wartosc ? 1 : 0, brak ? 1 : 0);
+}
+
 int TDmQORElement::ZapiszPrzez(const std::function<void(int)>& aktualizacja)
 {
     if (CzyKopiaSklepu())

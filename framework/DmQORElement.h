@@ -99,6 +99,11 @@ public:
     TDateTime CzasWczytania;
 
 protected:
+    // Writes a whole number. A stored row's null, which the record reads as `brak`, stays null when the field
+    // is given that value: a card saved as it showed stores no value a clerk did not give.
+    void UstawLiczbeZBrakiem(TMField& pole, int wartosc, int brak = 0);
+    // The same for a 0/1 flag.
+    void UstawZnacznik(TMField& pole, bool wartosc, bool brak = false);
     // Zapisz with `aktualizacja` in place of Aktualizuj for a stored record, under the same transaction,
     // with the same undo and the same steps after a save that stands or fails: a record's narrower save.
     int ZapiszPrzez(const std::function<void(int)>& aktualizacja);

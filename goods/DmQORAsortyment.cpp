@@ -286,7 +286,7 @@ bool TDmQORAsortyment::CzyUkrytyNaPanelach()
 }
 void TDmQORAsortyment::UstawUkrytyNaPanelach(bool ukryty)
 {
-    Query->FieldByName(u"UkrytyNaPanelach"_s).SetAsInteger(ukryty ? 1 : 0);
+    UstawZnacznik(Query->FieldByName(u"UkrytyNaPanelach"_s), ukryty);
 }
 bool TDmQORAsortyment::CzyDostepnyNaBonowniku()
 {
@@ -294,7 +294,7 @@ bool TDmQORAsortyment::CzyDostepnyNaBonowniku()
 }
 void TDmQORAsortyment::UstawDostepnyNaBonowniku(bool dostepny)
 {
-    Query->FieldByName(u"UkrytyNaBonowniku"_s).SetAsInteger(dostepny ? 0 : 1);
+    UstawZnacznik(Query->FieldByName(u"UkrytyNaBonowniku"_s), !dostepny);
 }
 bool TDmQORAsortyment::CzyAutoEtykiety()
 {
@@ -302,7 +302,7 @@ bool TDmQORAsortyment::CzyAutoEtykiety()
 }
 void TDmQORAsortyment::UstawAutoEtykiety(bool auto_)
 {
-    Query->FieldByName(u"BezAutoEtykiet"_s).SetAsInteger(auto_ ? 0 : 1);
+    UstawZnacznik(Query->FieldByName(u"BezAutoEtykiet"_s), !auto_);
 }
 int TDmQORAsortyment::PodajWskaznikZapasu()
 {

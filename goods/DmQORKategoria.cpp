@@ -10,6 +10,7 @@
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MFields.h"
 #include "platform/korvel/MParam.h"
+#include "platform/korvel/MSqlOdczytZawczasu.h"
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/qordb/QORBazaDanych.h"
@@ -21,6 +22,11 @@ using namespace Qt::StringLiterals;
 
 namespace DmQORKategoria_detail
 {
+
+// The statements a load reads: the category's row, its resources, its stored parameter links.
+const QString TekstWiersza = u"select * from Kategoria where KatId = :Id"_s;
+const QString TekstZasobow = u"select Typ, Sciezka from Zasob where Tabela = :Tabela and Id = :Id"_s;
+const QString TekstZapisanychParametrow = u"select ParId, Kolejnosc, WartDom from KatParam where KatId = :KatId"_s;
 
 void DodajPola(TKMQuery& q)
 {
@@ -56,23 +62,78 @@ void TDmQORKategoria::UstawNazwe(const QString& nazwa)
     Query->FieldByName(u"Nazwa"_s).SetAsString(nazwa.trimmed());
 }
 
+TDmQORKategoria::TModul<TDmQORListaParametrow> TDmQORKategoria::UtworzListeParametrow(int katId)
+{
+    auto lista = Wykazy != nullptr ? Utworz<TDmQORListaParametrow>(nullptr, false, Wykazy)
+                                   : Utworz<TDmQORListaParametrow>(nullptr, false, PodajBazeDanych());
+    lista->UstawPoleSortowania(QString());
+    lista->UstawKierunekSortowania(true);
+    lista->FiltrKategoriiDostepny = false;
+    lista->KatIdFiltru = katId;
+    return lista;
+}
+
 TDmQORListaParametrow* TDmQORKategoria::PodajListeParametrow()
 {
     if (ListaParametrow)
         return ListaParametrow.get();
-    ListaParametrow = Wykazy != nullptr ? Utworz<TDmQORListaParametrow>(nullptr, false, Wykazy)
-                                        : Utworz<TDmQORListaParametrow>(nullptr, false, PodajBazeDanych());
-    ListaParametrow->UstawPoleSortowania(QString());
-    ListaParametrow->UstawKierunekSortowania(true);
-    ListaParametrow->FiltrKategoriiDostepny = false;
     const int id = PodajId();
-    ListaParametrow->KatIdFiltru = id;
+    ListaParametrow = UtworzListeParametrow(id);
     ZapisaneParametry.clear();
     if (id >= 0) {
         ListaParametrow->Wczytaj();
         WczytajZapisaneParametry(id);
     }
     return ListaParametrow.get();
+}
+
+void TDmQORKategoria::CzytajZawczasu(const QVariantList& idy)
+{
+    TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();
+    if (idy.isEmpty() || polaczenie.PoczatekOdczytuZawczasu() == 0)
+        return;
+    // Bound as a load binds them: a query's whole number of 64 bits (the buffer keeps an answer by its
+    // value's kind too).
+    QVariantList wartosci;
+    for (const QVariant& id : idy)
+        wartosci.append(qlonglong(id.toLongLong()));
+    const TMSqlOdczytZawczasu wiersz{
+        DmQORKategoria_detail::TekstWiersza,
+        u"Id"_s,
+        {},
+        u"select *, KatId as WgKategorii from Kategoria where KatId in (:Lista)"_s};
+    wiersz.Przeczytaj(polaczenie, wartosci);
+    // The per-record read gives a category's resources in no order of its own: here as they were added.
+    polaczenie.UstawKluczOdczytu(DmQORKategoria_detail::TekstZasobow, u"Id"_s, u"Id"_s, {u"Zasob"_s});
+    const TMSqlOdczytZawczasu zasoby{DmQORKategoria_detail::TekstZasobow,
+                                     u"Id"_s,
+                                     {{u"Tabela"_s, qlonglong(ZasobKategorii)}},
+                                     u"select Typ, Sciezka, Id as WgKategorii from Zasob where Tabela = "_s +
+                                         QString::number(ZasobKategorii) +
+                                         u" and Id in (:Lista) order by Id, ZasobId"_s};
+    zasoby.Przeczytaj(polaczenie, wartosci);
+    // The parameters' list as a loaded category's list reads it, by the list's own text; one of another form
+    // (a filter, another order) is read by the load itself.
+    const auto lista = UtworzListeParametrow(0);
+    lista->UtworzZapytanie();
+    const QString& parametry = lista->Query->GetSQL();
+    const QString tabele = u"\r\nfrom Parametr P, KatParam KP"_s;
+    const QString warunek = u"and   KP.KatId = :KatId\r\n"_s;
+    const QString kolejnosc = u"order by KP.Kolejnosc"_s;
+    if (parametry.count(tabele) == 1 && parametry.count(warunek) == 1 && parametry.count(kolejnosc) == 1) {
+        const TMSqlOdczytZawczasu odczyt{parametry, u"KatId"_s, {},
+                                         QString(parametry)
+                                             .replace(tabele, u", KP.KatId as WgKategorii"_s + tabele)
+                                             .replace(warunek, u"and   KP.KatId in (:Lista)\r\n"_s)
+                                             .replace(kolejnosc, u"order by KP.KatId, KP.Kolejnosc"_s)};
+        odczyt.Przeczytaj(polaczenie, wartosci);
+    }
+    const TMSqlOdczytZawczasu zapisane{
+        DmQORKategoria_detail::TekstZapisanychParametrow,
+        u"KatId"_s,
+        {},
+        u"select ParId, Kolejnosc, WartDom, KatId as WgKategorii from KatParam where KatId in (:Lista)"_s};
+    zapisane.Przeczytaj(polaczenie, wartosci);
 }
 
 void TDmQORKategoria::WczytajZapisaneParametry(int katId)
@@ -86,7 +147,7 @@ void TDmQORKategoria::WczytajZapisaneParametry(int katId)
     }
     TKMQuery q;
     PodajBazeDanych()->PowiazQuery(q);
-    q.SetSQL(u"select ParId, Kolejnosc, WartDom from KatParam where KatId = :KatId"_s);
+    q.SetSQL(DmQORKategoria_detail::TekstZapisanychParametrow);
     q.ParamByName(u"KatId"_s).SetAsInteger(katId);
     q.Open();
     // A row linked after the list was read is none the user saw, and no save of this list takes it away.
@@ -241,7 +302,7 @@ bool TDmQORKategoria::ZnajdzKategorieONazwie(int& katId, const QString& nazwa, i
 
 void TDmQORKategoria::PrzygotujZapytanie(int id)
 {
-    Query->SetSQL(u"select * from Kategoria where KatId = :Id"_s);
+    Query->SetSQL(DmQORKategoria_detail::TekstWiersza);
     Query->ParamByName(u"Id"_s).SetAsInteger(id);
 }
 
@@ -258,7 +319,7 @@ void TDmQORKategoria::PoOtwarciu(bool nowy, int id)
         UstawNazwe(QString());
         return;
     }
-    static const QString zasoby = u"select Typ, Sciezka from Zasob where Tabela = :Tabela and Id = :Id"_s;
+    const QString& zasoby = DmQORKategoria_detail::TekstZasobow;
     // A write naming other ids (an assortment added beside it, its link to its parent) keeps a batch's
     // answer for this category; whatever names its id, of any resource table, drops it.
     PodajBazeDanych()->GetPolaczenie().UstawKluczOdczytu(zasoby, u"Id"_s, u"Id"_s, {u"Zasob"_s});

@@ -33,6 +33,9 @@ public:
     // Created on first use and loaded for a saved category; its rows, their order and their WartDom are
     // what the next save writes. Dropped at every load.
     TDmQORListaParametrow* PodajListeParametrow();
+    // What loads of the stored categories `idy` read, their parameters' lists taken too, read ahead for a
+    // batch's records (TMSqlOdczytZawczasu): their loads then find it in the connection's read buffer.
+    void CzytajZawczasu(const QVariantList& idy);
     // Only a list parameter of the category is taken; anything else keeps the previous one (a negative id
     // clears it).
     void UstawParametrRozmiaru(int parId);
@@ -95,6 +98,8 @@ private:
 
     void Zapisano(int kodZmiany, int katId);
     void WczytajZapisaneParametry(int katId);
+    // A parameter list of the category, not yet loaded, as PodajListeParametrow makes it.
+    TModul<TDmQORListaParametrow> UtworzListeParametrow(int katId);
 
     // What a save of the list writes against: the rows it took away are deleted, the changed ones updated
     // and the new ones inserted, so that a parameter another program linked meanwhile stays.

@@ -7,6 +7,8 @@
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MFields.h"
 #include "platform/korvel/MParam.h"
+#include "platform/korvel/MSqlOdczytZawczasu.h"
+#include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORTransakcja.h"
@@ -294,9 +296,48 @@ void TDmQORParametr::PodajWartosci(TMacSetOfIntegers& wartosci)
         wartosci.Add(PodajWartosc(i));
 }
 
+namespace DmQORParametr_detail
+{
+// The statements a load reads: the parameter's row, its listed values in their order, and the values as
+// stored (WczytajZapisaneWartosci).
+const QString TekstWiersza = u"select * from Parametr where ParId = :Id"_s;
+const QString TekstWartosci =
+    u"select Wartosc, Tekst from ParWartosc where ParId = :Id order by KolejnoscListy"_s;
+const QString TekstZapisanychWartosci =
+    u"select Wartosc, KolejnoscListy, Tekst from ParWartosc where ParId = :Id"_s;
+} // namespace DmQORParametr_detail
+
+void TDmQORParametr::CzytajZawczasu(TMSqlPolaczenie& polaczenie, const QVariantList& idy)
+{
+    using namespace DmQORParametr_detail;
+    if (idy.isEmpty() || polaczenie.PoczatekOdczytuZawczasu() == 0)
+        return;
+    // Bound as a load binds them: a query's whole number of 64 bits.
+    QVariantList wartosci;
+    for (const QVariant& id : idy)
+        wartosci.append(qlonglong(id.toLongLong()));
+    for (const TMSqlOdczytZawczasu& odczyt :
+         {TMSqlOdczytZawczasu{TekstWiersza,
+                              u"Id"_s,
+                              {},
+                              u"select *, ParId as WgParametru from Parametr where ParId in (:Lista)"_s},
+          TMSqlOdczytZawczasu{
+              TekstWartosci,
+              u"Id"_s,
+              {},
+              u"select Wartosc, Tekst, ParId as WgParametru from ParWartosc where ParId in (:Lista) "
+              "order by ParId, KolejnoscListy"_s},
+          TMSqlOdczytZawczasu{TekstZapisanychWartosci,
+                              u"Id"_s,
+                              {},
+                              u"select Wartosc, KolejnoscListy, Tekst, ParId as WgParametru from ParWartosc "
+                              "where ParId in (:Lista)"_s}})
+        odczyt.Przeczytaj(polaczenie, wartosci);
+}
+
 void TDmQORParametr::PrzygotujZapytanie(int id)
 {
-    Query->SetSQL(u"select * from Parametr where ParId = :Id"_s);
+    Query->SetSQL(DmQORParametr_detail::TekstWiersza);
     Query->ParamByName(u"Id"_s).SetAsInteger(id);
 }
 
@@ -319,7 +360,7 @@ void TDmQORParametr::PoOtwarciu(bool nowy, int id)
         Query->FieldByName(u"WartMax"_s).SetAsInteger(0);
     }
     QWartosci->SetCachedUpdates(true);
-    QWartosci->SetSQL(u"select Wartosc, Tekst from ParWartosc where ParId = :Id order by KolejnoscListy"_s);
+    QWartosci->SetSQL(DmQORParametr_detail::TekstWartosci);
     QWartosci->ParamByName(u"Id"_s).SetAsInteger(id);
     QWartosci->SetOpenEmpty(nowy || CzyZakres());
     QWartosci->Open();
@@ -360,7 +401,7 @@ void TDmQORParametr::WczytajZapisaneWartosci(int id)
     QWartosci->SetPosition(pozycja);
     TKMQuery q;
     PodajBazeDanych()->PowiazQuery(q);
-    q.SetSQL(u"select Wartosc, KolejnoscListy, Tekst from ParWartosc where ParId = :Id"_s);
+    q.SetSQL(DmQORParametr_detail::TekstZapisanychWartosci);
     q.ParamByName(u"Id"_s).SetAsInteger(id);
     q.Open();
     // The stored positions, not the load's order: two rows may share one. A value added after the list was

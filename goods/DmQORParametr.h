@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QVariant>
 
 #include <map>
 #include <memory>
@@ -12,6 +13,7 @@
 
 class TDmQORWDWykazy;
 class TMacSetOfIntegers;
+class TMSqlPolaczenie;
 class TQORBazaDanych;
 
 // One description parameter (table Parametr): a list of numbered values (ParWartosc, in their own order)
@@ -54,6 +56,10 @@ public:
     // keeps only the listed numbers.
     void PoprawWybor(TMacSetOfIntegers& wybor);
     static QString NormalizujTekst(const QString& tekst);
+
+    // What loads of the stored parameters `idy` read, read ahead for a batch's records (TMSqlOdczytZawczasu):
+    // their loads then find it in the connection's read buffer.
+    static void CzytajZawczasu(TMSqlPolaczenie& polaczenie, const QVariantList& idy);
 
     // Whether a save would write back exactly the row and the listed values the record was loaded with; false
     // for a new record and for one the save would refuse.

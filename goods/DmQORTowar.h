@@ -198,11 +198,15 @@ public:
     // whether each is on tills (TekstNaKasach) is left out: a save asks it only where its caller did not tell
     // it (ZnanyStanKas) or the connection wrote the goods item's till rows since. With `sprawdzenieNaZadanie`
     // the short names other goods items hold, which only the check before a save asks, are read at its first
-    // such look-up (TOdczytNaZadanie). The ids come in parts, in the order of the records naming them: each
-    // part's reads a group of their own (TMSqlPolaczenie::GranicaOdczytow), which its first record waits
-    // for, not the parts after it; `wCzesci` adds the caller's reads of each part (by its place) to its group.
+    // such look-up (TOdczytNaZadanie); without it, with `sprawdzaneCzesci`, only those of each part's ids
+    // that `sprawdzaneCzesci` holds at the part's place are read with it, the others at their first such
+    // look-up. The ids come in parts, in the order of the records naming them: each part's reads a group of
+    // their own (TMSqlPolaczenie::GranicaOdczytow), which its first record waits for, not the parts after it;
+    // `wCzesci` adds the caller's reads of each part (by its place) to its group.
     void CzytajZawczasu(const std::vector<QVariantList>& czesci, bool zNaKasach = true,
-                        bool sprawdzenieNaZadanie = false, const std::function<void(size_t)>& wCzesci = {});
+                        bool sprawdzenieNaZadanie = false,
+                        const std::vector<QVariantList>* sprawdzaneCzesci = nullptr,
+                        const std::function<void(size_t)>& wCzesci = {});
     // What a record gives a stored goods item: its id, the short name (empty: none), and the extra codes with
     // their short names.
     struct TPodaneZapisanemu {
@@ -231,6 +235,8 @@ public:
     // The ids of a category's parameters as the check before a save reads them (kept across saves while
     // this connection wrote nothing to them, where other sessions' commits stay unseen).
     std::vector<int> ParametryKategorii(int katId);
+    // Those of the categories `katIdy`, read ahead for a batch (TMSqlOdczytZawczasu).
+    void CzytajParametryKategoriiZawczasu(const QVariantList& katIdy);
     static const QString& TekstKodowDod();
     static const QString& TekstNotatek();
     static const QString& TekstAkcyz();

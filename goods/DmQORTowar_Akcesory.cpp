@@ -79,7 +79,7 @@ void TDmQORTowar::UstawNieUjemna(TKolumna k, int v)
 
 void TDmQORTowar::UstawJedenZero(TKolumna k, bool v)
 {
-    Pole(k).SetAsInteger(v ? 1 : 0);
+    UstawZnacznik(Pole(k), v);
 }
 
 bool TDmQORTowar::Blokada(TKolumna k) const

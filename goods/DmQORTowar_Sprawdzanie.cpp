@@ -9,6 +9,7 @@
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MParam.h"
 #include "platform/korvel/MSqlKursor.h"
+#include "platform/korvel/MSqlOdczytZawczasu.h"
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/qordb/QORBazaDanych.h"
@@ -22,6 +23,9 @@ bool JestWiersz(TQORBazaDanych& baza, const QString& sql, int id)
 {
     return !baza.GetPolaczenie().PierwszyWiersz(sql, {{u"Id"_s, id}}).isEmpty();
 }
+
+// The ids of a category's parameters, as the check before a save reads them.
+const QString TekstParametrowKategorii = u"select ParId from KatParam where KatId = :KatId"_s;
 
 } // namespace DmQORTowar_Sprawdzanie_detail
 
@@ -406,6 +410,22 @@ void TDmQORTowar::SprawdzPrzedZapisem()
     UsunWartosciSpozaZbioru(parametry);
 }
 
+void TDmQORTowar::CzytajParametryKategoriiZawczasu(const QVariantList& katIdy)
+{
+    TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();
+    if (katIdy.isEmpty() || polaczenie.PoczatekOdczytuZawczasu() == 0)
+        return;
+    QVariantList wartosci;
+    for (const QVariant& id : katIdy)
+        wartosci.append(qlonglong(id.toLongLong()));
+    const TMSqlOdczytZawczasu odczyt{
+        DmQORTowar_Sprawdzanie_detail::TekstParametrowKategorii,
+        u"KatId"_s,
+        {},
+        u"select ParId, KatId as WgKategorii from KatParam where KatId in (:Lista)"_s};
+    odczyt.Przeczytaj(polaczenie, wartosci);
+}
+
 std::vector<int> TDmQORTowar::ParametryKategorii(int katId)
 {
     // The name as the connection keeps it: found without a lowered copy.
@@ -419,7 +439,7 @@ std::vector<int> TDmQORTowar::ParametryKategorii(int katId)
     // Read straight off the cursor, the id bound as a query's parameter binds it: where a transaction may see
     // other sessions' commits, every save reads them again, and a data set built for a few ids cost more
     // than the read.
-    static const QString sql = u"select ParId from KatParam where KatId = :KatId"_s;
+    const QString& sql = DmQORTowar_Sprawdzanie_detail::TekstParametrowKategorii;
     std::vector<int> idy;
     {
         const TMSqlParametryWgKolejnosci kat{{u"KatId"_s, qlonglong(katId)}};

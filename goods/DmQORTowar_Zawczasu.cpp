@@ -89,7 +89,8 @@ const QString& TDmQORTowar::TekstWyslanychNaKase()
 }
 
 void TDmQORTowar::CzytajZawczasu(const std::vector<QVariantList>& czesci, bool zNaKasach,
-                                 bool sprawdzenieNaZadanie, const std::function<void(size_t)>& wCzesci)
+                                 bool sprawdzenieNaZadanie, const std::vector<QVariantList>* sprawdzaneCzesci,
+                                 const std::function<void(size_t)>& wCzesci)
 {
     TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();
     if (std::all_of(czesci.cbegin(), czesci.cend(), [](const QVariantList& idy) { return idy.isEmpty(); }) ||
@@ -109,15 +110,22 @@ void TDmQORTowar::CzytajZawczasu(const std::vector<QVariantList>& czesci, bool z
             wCzesci(c);
         // Bound as the short names' search binds them.
         QVariantList krotkie;
-        for (const QVariant& id : idy)
-            krotkie.append(int(id.toLongLong()));
-        if (sprawdzenieNaZadanie)
-            wszystkie.append(krotkie);
-        else
-            PodajNazwySkrocone().CzytajZawczasuWlasne(krotkie, false);
+        QVariantList teraz;
+        const QVariantList* sprawdzane =
+            sprawdzaneCzesci && c < sprawdzaneCzesci->size() ? &(*sprawdzaneCzesci)[c] : nullptr;
+        for (const QVariant& id : idy) {
+            const QVariant krotki = int(id.toLongLong());
+            if (sprawdzenieNaZadanie || (sprawdzaneCzesci && !(sprawdzane && sprawdzane->contains(id))))
+                wszystkie.append(krotki);
+            else
+                teraz.append(krotki);
+        }
+        if (!teraz.isEmpty())
+            PodajNazwySkrocone().CzytajZawczasuWlasne(teraz, false);
         CzytajWierszeZawczasu(idy, zNaKasach);
     }
-    if (sprawdzenieNaZadanie)
+    // Put off after every part's read: a read now stands in place of what an earlier batch put off.
+    if (!wszystkie.isEmpty() || sprawdzenieNaZadanie)
         PodajNazwySkrocone().CzytajZawczasuWlasne(wszystkie, true);
 }
 

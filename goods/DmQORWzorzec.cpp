@@ -99,7 +99,7 @@ int TDmQORWzorzec::PodajStrate()
 
 void TDmQORWzorzec::UstawStrate(int strata)
 {
-    Query->FieldByName(u"Param1"_s).SetAsInteger(strata);
+    UstawLiczbeZBrakiem(Query->FieldByName(u"Param1"_s), strata);
 }
 
 bool TDmQORWzorzec::CzyGrupoweGenerowanie()
@@ -114,7 +114,7 @@ bool TDmQORWzorzec::CzyAutomatyczny()
 
 void TDmQORWzorzec::UstawAutomatyczny(bool automatyczny)
 {
-    Query->FieldByName(u"Automatyczny"_s).SetAsInteger(automatyczny ? 1 : 0);
+    UstawZnacznik(Query->FieldByName(u"Automatyczny"_s), automatyczny);
 }
 
 // --- positions ------------------------------------------------------------------------------------------

@@ -430,6 +430,23 @@ void TBuforSlownikow::WczytajParametry()
     ZapamietajZnakParametrow();
 }
 
+void TBuforSlownikow::CzytajParametryZawczasu(const QVariantList& idy)
+{
+    TMSqlPolaczenie& polaczenie = Wykazy->Baza->GetPolaczenie();
+    if (polaczenie.PoczatekOdczytuZawczasu() == 0)
+        return;
+    // The list's own text, which reads no value: its answer is kept as the list's next load would keep it.
+    if (ListaParametrow && ListaParametrow->Query->GetParamCount() == 0 &&
+        !ListaParametrow->Query->GetSQL().isEmpty())
+        polaczenie.OtworzPozniej(ListaParametrow->Query->GetSQL(), TMSqlParametryWgKolejnosci{},
+                                 [](TMSqlKursor& kursor) {
+                                     QVariantList wiersz;
+                                     while (kursor.Nastepny(wiersz)) {
+                                     }
+                                 });
+    TDmQORParametr::CzytajZawczasu(polaczenie, idy);
+}
+
 void TBuforSlownikow::ZapamietajZnakParametrow()
 {
     const TMSqlPolaczenie::TZnakZapisow znak = Wykazy->Baza->GetPolaczenie().PodajZnakZapisow();

@@ -176,6 +176,10 @@ struct TBuforSlownikow {
     void WczytajParametry();
     // The parameter list holds for the connection's writes so far (the look-up's own).
     void ZapamietajZnakParametrow();
+    // What a batch's records naming parameters read of them in a new transaction, read ahead: the list as
+    // WczytajParametry loads it, and the loads of the stored parameters `idy` (by the list last read: a
+    // parameter another program renamed meanwhile is loaded by its record).
+    void CzytajParametryZawczasu(const QVariantList& idy);
     void WczytajGrupyAkcyzowe();
     void WczytajMagazyny();
     void WczytajKodyWazone();

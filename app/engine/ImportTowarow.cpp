@@ -140,7 +140,7 @@ bool TImportTowarow::Przygotuj()
     // A goods record made may add the default assortment to a database without one: inside the batch, where
     // another goods import beside this one finds it rather than adding its own.
     FPartia.Zacznij();
-    FKategoriaWczytana = -1;
+    FKategorieWczytane.clear();
     FPoprawioneNaPoczatku = -1;
     FTowar = TDmQORWDBase::Utworz<TDmQORTowar>(nullptr, &P.Wykazy());
     FTowar2 = TDmQORWDBase::Utworz<TDmQORTowar>(nullptr, &P.Wykazy());
@@ -228,6 +228,7 @@ TImportTowarow::TKluczePartii TImportTowarow::UstalKluczePartii()
         if (const QString kategoria = pola[Kategoria].section(u':', 0, 0).trimmed();
             !kategoria.isEmpty() && !k.Kategorie.contains(kategoria))
             k.Kategorie.append(kategoria);
+        DodajNazwyParametrow(pola[Kategoria], k.Parametry);
         TKluczePartii::TRekord& r = k.Rekordy.emplace_back();
         if (const QString asortyment = pola[Asortyment].trimmed();
             !TQORBazaDanych::CzyPozaLimitem(asortyment, dlugoscAsortymentu))
@@ -243,6 +244,7 @@ TImportTowarow::TKluczePartii TImportTowarow::UstalKluczePartii()
             r.SkrotZPliku = UtworzSkrot(pola[Skrot]);
         DodajNIPyLinii(pola[Producent], pola[Dostawcy], k.Kontrahenci);
         const QString pole = pola[KodyDodatkowe].trimmed();
+        r.ZKodamiDodatkowymi = !pole.isEmpty();
         const QString lista = pole.mid(pole.indexOf(u';') + 1);
         const int ile = TQorAktual::PoliczElementyPola(lista);
         dodatkowe.clear();
@@ -379,6 +381,7 @@ void TImportTowarow::CzytajPartieZawczasu()
         if (!asortymenty.ZapamietanaNazwa(asId.toInt()))
             nieznaneAsortymenty.append(asId);
     TDmQORAsortyment::CzytajZawczasu(P.Baza().GetPolaczenie(), nieznaneAsortymenty);
+    CzytajKategorieZawczasu(klucze);
     P.CzytajTowaryZawczasu(kody);
     // The first exchange: the records ask for the codes' answers below.
     P.Baza().GetPolaczenie().WyslijOdczyty();
@@ -410,9 +413,11 @@ void TImportTowarow::CzytajPartieZawczasu()
     bool zapisaneZKodami = false;
     // The stored goods items in parts of the batch's records, each first named in its part.
     // One part where the engine runs the reads one after another: nothing would answer beside the records.
-    // Elsewhere the first few records are a part of their own, which alone goes with the batch's first
-    // reads: the first record's loads of the dictionaries it names (a unit, a category, the parameters,
-    // each once a batch) then wait for these alone, and the other parts go after it (PrzedRekordemCzesci).
+    // Elsewhere the first few records are a part of their own, whose answers the first record waits for, not
+    // the later parts': every part goes with the batch's first reads, the server reading the later parts
+    // while the records before them run. What the batch's records name of the dictionaries goes among the
+    // first reads too (a category with its parameters, the parameters with their values): a record's read of
+    // an entry not read ahead (a unit, once a run) would wait behind every part.
     const bool razem = P.Baza().GetPolaczenie().GetCzyOdczytyRazem();
     const int rekordow = int(klucze.Rekordy.size());
     const int pierwsza = razem ? std::min(PierwszaCzescPartii, rekordow) : 0;
@@ -421,6 +426,9 @@ void TImportTowarow::CzytajPartieZawczasu()
     const auto czescRekordu = [&](int rekord) { return rekord < pierwsza ? 0 : 1 + (rekord - pierwsza) / naCzesc; };
     std::vector<QVariantList> idyCzesci;
     std::vector<QVariantList> poKodachDodCzesci;
+    // Of each part's stored goods items, those whose records check their extra codes' short names.
+    std::vector<QVariantList> zKodamiCzesci;
+    QSet<int> znaneZKodami;
     for (const TKluczePartii::TRekord& r : klucze.Rekordy) {
         const int rekord = int(&r - klucze.Rekordy.data());
         while (size_t(czescRekordu(rekord)) >= FCzesciPartii.size()) {
@@ -428,6 +436,7 @@ void TImportTowarow::CzytajPartieZawczasu()
             FCzesciPartii.push_back({czesc == 0 ? 0 : pierwsza + (czesc - 1) * naCzesc, {}});
             idyCzesci.emplace_back();
             poKodachDodCzesci.emplace_back();
+            zKodamiCzesci.emplace_back();
         }
         int towId = -1;
         QString kodGlowny;
@@ -439,6 +448,10 @@ void TImportTowarow::CzytajPartieZawczasu()
             continue;
         }
         zapisaneZKodami = zapisaneZKodami || !r.KodyDodatkowe.isEmpty();
+        if (r.ZKodamiDodatkowymi && !znaneZKodami.contains(towId)) {
+            znaneZKodami.insert(towId);
+            zKodamiCzesci.back().append(towId);
+        }
         FCzesciPartii.back().Zapisane.emplace_back(towId, r);
         if (!znane.contains(towId)) {
             znane.insert(towId);
@@ -491,16 +504,19 @@ void TImportTowarow::CzytajPartieZawczasu()
     FAsortymentyPartii = asIdy;
     S.ListaKodowWazonych->CzytajZawczasuWlasne(zeZmianami ? QVariantList() : poKodachDod, false, true);
     CzytajKontrahentowZawczasu(kontrahenci);
+    // The short names other goods items hold: where the batch before changed none, a changed save's check is
+    // not looked for, and only the goods items whose records check their extra codes' short names read theirs
+    // with their parts, the others at a look-up that asks one of them.
     FTowar->CzytajZawczasu(zablokowane ? idyCzesci : std::vector<QVariantList>(), false,
-                           !zKodamiDodatkowymi && !zeZmianami, [&](size_t c) {
+                           !zKodamiDodatkowymi && !zeZmianami, zeZmianami ? nullptr : &zKodamiCzesci,
+                           [&](size_t c) {
                                if (!zeZmianami)
                                    return;
                                if (zKodamiDodatkowymi)
                                    S.ListaKodowWazonych->CzytajZawczasuWlasne(idyCzesci[c], true, false);
                                S.ListaKodowWazonych->CzytajZawczasuWlasne(poKodachDodCzesci[c], false, false);
                            });
-    // The batch's first reads and its first part; the rest at the batch's second record.
-    baza.GetPolaczenie().WyslijOdczytyGrupami(2);
+    baza.GetPolaczenie().WyslijOdczytyGrupami();
     if (!zablokowane)
         FCzesciPartii.clear();
 }
@@ -508,8 +524,6 @@ void TImportTowarow::CzytajPartieZawczasu()
 void TImportTowarow::PrzedRekordemCzesci()
 {
     const int rekord = FRekordPartii++;
-    if (rekord == 1)
-        P.Baza().GetPolaczenie().WyslijWstrzymane();
     if (FNastepnaCzesc < FCzesciPartii.size() && rekord >= FCzesciPartii[FNastepnaCzesc].Od)
         CzytajInneNizZapisaneZawczasu(FCzesciPartii[FNastepnaCzesc++].Zapisane);
 }

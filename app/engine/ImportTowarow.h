@@ -21,6 +21,7 @@
 
 class StanBuf;
 class TDmQORElement;
+class TDmQORKategoria;
 class TDmQORListaElementow;
 class TDmQORTowar;
 class TIndeksNazw;
@@ -89,13 +90,21 @@ private:
             QString SkrotZPliku;
             // The extra codes and the short name the file gives each.
             QList<std::pair<QString, QString>> KodyDodatkowe;
+            // The line gives field 028: its record checks the short names of its goods item's extra codes.
+            bool ZKodamiDodatkowymi = false;
         };
         std::vector<TRekord> Rekordy;
         QStringList Kontrahenci;
         QStringList Asortymenty;
-        // The categories the records name, each once.
+        // The categories the records name, each once, and the parameters they give them.
         QStringList Kategorie;
+        QStringList Parametry;
     };
+    // The names of the parameters a categories field (029) gives, each once into `nazwy`, as its reading
+    // cuts them off (OdczytajParametr): no look-up, no column's length.
+    static void DodajNazwyParametrow(const QString& pole, QStringList& nazwy);
+    // What the records' loads of the batch's categories and parameters read, with the batch's first reads.
+    void CzytajKategorieZawczasu(const TKluczePartii& klucze);
     // What the reads ahead ask for the batch's new goods items, from their records.
     struct TKluczeNowych {
         QVariantList KodyDodatkowe;
@@ -347,10 +356,20 @@ private:
     // The suppliers the records' links stamped in the open transaction: the batch's next records name the
     // same ones.
     TStempleKontrahentow FStempleDostawcow;
-    // The category the dictionaries' record was last loaded with by WczytajKategorieRekordu (-1: none known),
-    // and the connection's mark of its writes taken before that load.
-    int FKategoriaWczytana = -1;
+    // The categories WczytajKategorieRekordu loaded, each with the parameters it lists once a record asked
+    // (CzyKategoriaMaParametr), all under the connection's mark of its writes taken before the first of those
+    // loads: while the connection writes none of the tables a load reads, a record naming one of them needs
+    // no load of it, though the dictionaries' record holds another.
+    QHash<int, std::optional<QSet<int>>> FKategorieWczytane;
     std::pair<quint64, quint64> FZnakKategorii;
+    // The category the record's field 029 named (-1: none).
+    int FKategoriaRekordu = -1;
+    // The categories loaded, none once the connection wrote a table a load reads.
+    QHash<int, std::optional<QSet<int>>>& KategorieWczytane();
+    // The dictionaries' category record holding the record's category, loaded where it holds another.
+    TDmQORKategoria& KategoriaRekordu();
+    // Whether the record's category lists the parameter.
+    bool CzyKategoriaMaParametr(int parId);
     // The contractors the batch's lines name, as read ahead.
     QVariantList FKontrahenciPartii;
     // The assortments whose check the batch read ahead, and those it added since.

@@ -27,6 +27,8 @@ namespace ImportTowarow_Zlozone_detail
 const QString BladKodow = u"Błąd w polu kodów dodatkowych"_s;
 const QString BladParametrow = u"Błąd w polu parametrów"_s;
 const QString BladStanow = u"Błąd w polu stanów magazynowych"_s;
+// Where a parameter's number and values open in a categories field, after its name.
+const QRegularExpression OtwarcieParametru(u"\\((\\d*):"_s);
 
 std::optional<int> Liczba(const QString& tekst)
 {
@@ -190,34 +192,124 @@ int TImportTowarow::ZnajdzSubsysWgKodu(const QString& kod)
     return -1;
 }
 
+namespace ImportTowarow_Zlozone_detail
+{
+// What a category's load reads: its row, its resources, and its parameters' rows with theirs. The names as
+// the connection keeps them, asked of its watch without a lowered copy of each.
+const QStringList TabeleKategorii{u"kategoria"_s, u"katparam"_s, u"zasob"_s, u"parametr"_s};
+} // namespace ImportTowarow_Zlozone_detail
+
+QHash<int, std::optional<QSet<int>>>& TImportTowarow::KategorieWczytane()
+{
+    // A record loaded before is what loading it again would give where the transaction's reads hold (see
+    // CzyOdczytyTrwale: on a server, a batch's reads answered again by its buffer) and this connection wrote
+    // none of those tables since the first load (a category saved with a parameter added, a rollback to a
+    // record's savepoint and another transaction all count): a file naming a few categories in turn would
+    // load one at nearly every record otherwise.
+    if (!FKategorieWczytane.isEmpty() &&
+        (!S.CzyOdczytyTrwale() || !P.Baza().GetPolaczenie().BezZapisowOd(
+                                      {FZnakKategorii.first, FZnakKategorii.second}, TabeleKategorii, -1)))
+        FKategorieWczytane.clear();
+    return FKategorieWczytane;
+}
+
 void TImportTowarow::WczytajKategorieRekordu(int id)
 {
-    // What a load reads: the category's row, its resources, and its parameters' rows with theirs. The names
-    // as the connection keeps them, asked of its watch without a lowered copy of each.
-    static const QStringList tabele{u"kategoria"_s, u"katparam"_s, u"zasob"_s, u"parametr"_s};
     TMSqlPolaczenie& polaczenie = P.Baza().GetPolaczenie();
     TDmQORKategoria& kategoria = *S.Kategoria;
-    // The record loaded before is what loading it again would give where the transaction's reads hold (see
-    // CzyOdczytyTrwale: on a server, a batch's reads answered again by its buffer) and this connection wrote
-    // none of those tables since the load (a category saved with a parameter added, a rollback to a record's
-    // savepoint and another transaction all count): each record of a file naming one category would read it
-    // again otherwise. Where other sessions' commits may be read, every record loads it.
-    const bool wlasne = S.CzyOdczytyTrwale();
-    if (wlasne && FKategoriaWczytana == id && kategoria.PodajId() == id &&
-        polaczenie.BezZapisowOd({FZnakKategorii.first, FZnakKategorii.second}, tabele, -1))
+    FKategoriaRekordu = id;
+    QHash<int, std::optional<QSet<int>>>& wczytane = KategorieWczytane();
+    if (wczytane.contains(id))
         return;
-    FKategoriaWczytana = -1;
-    if (!wlasne) {
+    // Where other sessions' commits may be read, every record loads its category.
+    if (!S.CzyOdczytyTrwale()) {
         kategoria.Wczytaj(id);
         return;
     }
-    // Writes before a watch began count as touching any row: the watches begin before the load.
-    for (const QString& tabela : tabele)
-        polaczenie.ObserwujZapisy(tabela);
-    const TMSqlPolaczenie::TZnakZapisow znak = polaczenie.PodajZnakZapisow();
+    if (wczytane.isEmpty()) {
+        // Writes before a watch began count as touching any row: the watches begin before the load.
+        for (const QString& tabela : TabeleKategorii)
+            polaczenie.ObserwujZapisy(tabela);
+        const TMSqlPolaczenie::TZnakZapisow znak = polaczenie.PodajZnakZapisow();
+        FZnakKategorii = {znak.Transakcja, znak.Zapis};
+    }
     kategoria.Wczytaj(id);
-    FKategoriaWczytana = id;
-    FZnakKategorii = {znak.Transakcja, znak.Zapis};
+    wczytane.insert(id, std::nullopt);
+}
+
+TDmQORKategoria& TImportTowarow::KategoriaRekordu()
+{
+    TDmQORKategoria& kategoria = *S.Kategoria;
+    if (kategoria.PodajId() != FKategoriaRekordu)
+        kategoria.Wczytaj(FKategoriaRekordu);
+    return kategoria;
+}
+
+bool TImportTowarow::CzyKategoriaMaParametr(int parId)
+{
+    QHash<int, std::optional<QSet<int>>>& wczytane = KategorieWczytane();
+    const auto znana = wczytane.find(FKategoriaRekordu);
+    if (znana != wczytane.end() && znana->has_value())
+        return (*znana)->contains(parId);
+    TDmQORListaParametrow& lista = *KategoriaRekordu().PodajListeParametrow();
+    const bool jest = lista.ZnajdzElement(parId, -1);
+    // The list's ids, as ZnajdzElement tells them, for the records after this one.
+    if (znana != wczytane.end()) {
+        QSet<int> idy;
+        for (int i = 0; i < lista.PodajIlosc(); ++i) {
+            lista.UstawPozycje(i);
+            int klucz = -1;
+            int id = -1;
+            if (lista.PodajKlucz(klucz, id) && id >= 0 && klucz < 0)
+                idy.insert(id);
+        }
+        *znana = std::move(idy);
+    }
+    return jest;
+}
+
+void TImportTowarow::DodajNazwyParametrow(const QString& pole, QStringList& nazwy)
+{
+    const qsizetype dwukropek = pole.indexOf(u':');
+    if (dwukropek < 0)
+        return;
+    QStringView reszta = QStringView(pole).mid(dwukropek + 1).trimmed();
+    while (reszta.contains(u'(') && reszta.contains(u':')) {
+        const QRegularExpressionMatch m = OtwarcieParametru.match(reszta);
+        if (!m.hasMatch())
+            return;
+        const QString nazwa = reszta.left(m.capturedStart()).trimmed().toString();
+        if (!nazwa.isEmpty() && !nazwy.contains(nazwa))
+            nazwy.append(nazwa);
+        const qsizetype zamkniecie = reszta.indexOf(u')', m.capturedStart() + 1);
+        if (zamkniecie < 0)
+            return;
+        reszta = reszta.mid(zamkniecie + 1);
+        if (const qsizetype przecinek = reszta.indexOf(u','); przecinek >= 0)
+            reszta = reszta.mid(przecinek + 1);
+    }
+}
+
+void TImportTowarow::CzytajKategorieZawczasu(const TKluczePartii& klucze)
+{
+    if (!CzyBierzePole(29) || !S.ListaKategorii || !S.Kategoria)
+        return;
+    // By the ids the run's dictionaries give the names: a category or parameter another program renamed
+    // meanwhile is loaded by its record, whatever this read gives.
+    QVariantList kategorie;
+    for (const QString& nazwa : klucze.Kategorie)
+        if (const int id = S.Kategorie.Id(S.Kategorie.Wiersz(nazwa)); id > 0)
+            kategorie.append(id);
+    S.Kategoria->CzytajZawczasu(kategorie);
+    // What a changed goods item's save checks its parameters against.
+    FTowar->CzytajParametryKategoriiZawczasu(kategorie);
+    if (klucze.Parametry.isEmpty())
+        return;
+    QVariantList parametry;
+    for (const QString& nazwa : klucze.Parametry)
+        if (const int id = S.Parametry.Id(S.Parametry.Wiersz(nazwa)); id > 0)
+            parametry.append(id);
+    S.CzytajParametryZawczasu(parametry);
 }
 
 void TImportTowarow::WczytajKategoriePartii(const QStringList& nazwy, bool zParametrami)
@@ -283,7 +375,7 @@ TImportTowarow::TDalej TImportTowarow::PoleKategorii()
         if (P.FPrzerwanePrzezOperatora)
             throw;
         // What the lists and counters took in of the rows just undone goes with them.
-        FKategoriaWczytana = -1;
+        FKategorieWczytane.clear();
         S.WczytajKategorie();
         S.WczytajParametry();
         P.FLiczniki.DodaneKategorie = liczniki.DodaneKategorie;
@@ -316,7 +408,6 @@ struct TImportTowarow::TOdczytParametrow {
 
 bool TImportTowarow::OdczytajParametr(QString& reszta, TOdczytParametrow& odczyt)
 {
-    static const QRegularExpression Otwarcie(u"\\((\\d*):"_s);
     // Held to its column as a dictionary keeps it; a cut leaves a shorter text than the trimmed one.
     auto nazwa = [&](const QString& tekst, const QString& tabela, const QString& kolumna) {
         QString n = NazwaSlownika(tekst, tabela, kolumna, 29);
@@ -331,7 +422,7 @@ bool TImportTowarow::OdczytajParametr(QString& reszta, TOdczytParametrow& odczyt
     };
     if (reszta.isEmpty() || !reszta.contains(u'(') || !reszta.contains(u':'))
         return false;
-    const QRegularExpressionMatch m = Otwarcie.match(reszta);
+    const QRegularExpressionMatch m = OtwarcieParametru.match(reszta);
     if (!m.hasMatch())
         return koniec(TOdczytParametrow::Blad);
     TOdczytParametrow::TParametr parametr;
@@ -403,10 +494,10 @@ bool TImportTowarow::PrzypiszParametr(const TOdczytParametrow& odczyt, size_t i,
     // A parameter known without a look-up is one the category lists.
     if (znanyId > 0)
         return true;
-    TDmQORListaParametrow& parametryKategorii = *S.Kategoria->PodajListeParametrow();
-    if (!parametryKategorii.ZnajdzElement(parId, -1)) {
-        parametryKategorii.DodajWierszElementu(parId);
-        S.Kategoria->Zapisz();
+    if (!CzyKategoriaMaParametr(parId)) {
+        TDmQORKategoria& kategoria = KategoriaRekordu();
+        kategoria.PodajListeParametrow()->DodajWierszElementu(parId);
+        kategoria.Zapisz();
         FZmieniony = true;
     }
     return true;
@@ -422,7 +513,7 @@ bool TImportTowarow::BezZapisowParametrow(const QString& tekst, std::vector<int>
         return false;
     for (const TOdczytParametrow::TParametr& parametr : odczyt->Parametry) {
         const std::optional<int> parId = P.ParametrZapisany(parametr.Plik);
-        if (!parId || !S.Kategoria->PodajListeParametrow()->ZnajdzElement(*parId, -1))
+        if (!parId || !CzyKategoriaMaParametr(*parId))
             return false;
         idy.push_back(*parId);
     }

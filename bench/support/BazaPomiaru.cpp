@@ -11,21 +11,27 @@
 namespace
 {
 
+const QString Uzytkownik = QStringLiteral("POMIAR");
+const QString Haslo = QStringLiteral("Pomiar-Haslo-1");
+
 // Makes the schema and the benchmark user in the named database and logs the user in.
 std::unique_ptr<TQORBazaDanych> Zaloguj(const QString& nazwa)
 {
-    const QString uzytkownik = QStringLiteral("POMIAR");
-    const QString haslo = QStringLiteral("Pomiar-Haslo-1");
     TQORBazaDanych::UtworzBaze(nazwa);
-    TQORBazaDanych::DodajUzytkownika(nazwa, uzytkownik, haslo);
+    TQORBazaDanych::DodajUzytkownika(nazwa, Uzytkownik, Haslo);
+    return ZalogujPomiar(nazwa);
+}
+
+} // namespace
+
+std::unique_ptr<TQORBazaDanych> ZalogujPomiar(const QString& nazwa)
+{
     auto baza = std::make_unique<TQORBazaDanych>(26, QStringLiteral("1.0.0.0"));
-    const QString powod = baza->Zaloguj(nazwa, uzytkownik, haslo);
+    const QString powod = baza->Zaloguj(nazwa, Uzytkownik, Haslo);
     if (!powod.isEmpty())
         throw std::runtime_error(powod.toStdString());
     return baza;
 }
-
-} // namespace
 
 std::unique_ptr<TQORBazaDanych> BazaPomiaru(const QTemporaryDir& katalog, const QString& plik)
 {
@@ -41,6 +47,12 @@ TBazaPomiaruPostgres::TBazaPomiaruPostgres(const QTemporaryDir& katalog, const Q
     TQORPolaczeniePostgres(serwer).Wykonaj(QStringLiteral("CREATE DATABASE %1").arg(FNazwa));
     Ustawienia::Instalacji()->setValue(QStringLiteral("Bazy/") + FNazwa, Parametry());
     Baza = Zaloguj(FNazwa);
+}
+
+void TBazaPomiaruPostgres::PolaczOdNowa()
+{
+    Baza.reset();
+    Baza = ZalogujPomiar(FNazwa);
 }
 
 QString TBazaPomiaruPostgres::Parametry() const

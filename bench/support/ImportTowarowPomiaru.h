@@ -35,18 +35,18 @@ inline void ZapiszPlikPelny(const QString& nazwa, int liczba, bool zArtykulami =
         f.write((PolaPelne(i, zArtykulami, zNipami).join(u'\t') + QStringLiteral("\r\n")).toUtf8());
 }
 
-// The stored goods' records: every field of the realistic ones but the contractors' NIPs and the CN code (a
-// CN code given is saved and sent on to the shops even when it is the stored one, so every record would count
-// as changed), and every fourth goods item excise, with an excise item of its group. With
+// The stored goods' records: a shop's price list (PolaCennika, `bezPola` emptied in every record), but the CN
+// code (a CN code given is saved and sent on to the shops even when it is the stored one, so every record
+// would count as changed), and every fourth goods item excise, with an excise item of its group. With
 // `podwyzka` every third record's retail price is raised, as a supplier's price list changes a third of its
 // prices.
-inline void ZapiszPlikZapisanych(const QString& nazwa, int liczba, bool podwyzka = false)
+inline void ZapiszPlikZapisanych(const QString& nazwa, int liczba, bool podwyzka = false, int bezPola = -1)
 {
     QFile f(nazwa);
     if (!f.open(QIODevice::WriteOnly))
         return;
     for (int i = 0; i < liczba; ++i) {
-        QStringList pola = PolaPelne(i, false, false);
+        QStringList pola = PolaCennika(i, bezPola);
         if (podwyzka && i % 3 == 0)
             pola[19] = QStringLiteral("13,75");
         pola[54].clear();
@@ -186,6 +186,24 @@ struct TBazaImportu {
         Wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, Polaczenie);
         // Adding units is off, so that an unknown one rejects its record: the file's one is there.
         Polaczenie->ExecSQL(QStringLiteral("insert into JM (Nazwa, Precyzja) values ('szt.', 0)"));
+    }
+
+    // The connection closed and a new one logged in, with its own configuration module, as a program started
+    // for one import meets the database: on the server a new process whose caches hold nothing of it yet.
+    // What a run measures after it is a process's first import, not a second over a connection warmed by
+    // the first.
+    void PolaczOdNowa()
+    {
+        Wykazy.reset();
+        if (Serwer) {
+            Serwer->PolaczOdNowa();
+            Polaczenie = Serwer->Baza.get();
+        } else {
+            Plik.reset();
+            Plik = ZalogujPomiar(Katalog.filePath(QStringLiteral("import.sqlite")));
+            Polaczenie = Plik.get();
+        }
+        Wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, Polaczenie);
     }
 
     // What the realistic records name: two warehouses, the producer and the suppliers (`kontrahenci` of

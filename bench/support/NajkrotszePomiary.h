@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <initializer_list>
@@ -105,13 +106,49 @@ inline bool StosunekStosunkow(TNajkrotszePomiary& s, const TStosunekStosunkow& w
     return r <= w.Limit;
 }
 
+// What one field of a file costs a run on the server and on the embedded engine: each engine's run of the
+// file less its run of the same file with the field emptied (PelnyPostgres less BezPolaPostgres, Pelny less
+// BezPola), with the statements and waits a record the field adds; the server's cost over the embedded
+// engine's, and its bound.
+struct TKosztPola {
+    const char* Opis;
+    const char* PelnyPostgres;
+    const char* BezPolaPostgres;
+    const char* Pelny;
+    const char* BezPola;
+    double Limit;
+};
+
+// One line of the closing report for a field's cost; false when its bound is missed. A field that costs the
+// embedded engine nothing measurable is held to the bound against a millisecond a thousand records.
+inline bool KosztPola(TNajkrotszePomiary& s, const TKosztPola& k, int rekordy)
+{
+    const double serwer = s.Czasy[k.PelnyPostgres] - s.Czasy[k.BezPolaPostgres];
+    const double silnik = s.Czasy[k.Pelny] - s.Czasy[k.BezPola];
+    const double podstawa = std::max(silnik, rekordy / 1000.0);
+    const double r = serwer / podstawa;
+    const auto naRekord = [&](const char* pelny, const char* bez) {
+        const auto& a = s.NaRekord[pelny];
+        const auto& b = s.NaRekord[bez];
+        return std::pair<double, double>{a.first - b.first, a.second - b.second};
+    };
+    const auto [polSerwera, oczSerwera] = naRekord(k.PelnyPostgres, k.BezPolaPostgres);
+    const auto [polSilnika, oczSilnika] = naRekord(k.Pelny, k.BezPola);
+    std::printf("%-58s %9.1f ms / %9.1f ms = %7.2f (najwyżej %.2f) %s\n", k.Opis, serwer, silnik, r, k.Limit,
+                r <= k.Limit ? "OK" : "PRZEKROCZONY");
+    std::printf("%-58s polecenia %+.3f / %+.3f, oczekiwania %+.3f / %+.3f na rekord\n", "", polSerwera,
+                polSilnika, oczSerwera, oczSilnika);
+    return r <= k.Limit;
+}
+
 // Runs the benchmarks asked for with the report keeping each one's shortest run, then prints every ratio
 // and every ratio of ratios whose benchmarks ran, and each run's statements and waits a record, the waits of
 // a server's runs (named "...Postgres") against `oczekiwaniaNaSerwer` where it is given. Gives the program's
 // exit status: 1 when a bound was missed.
 inline int UruchomZeStosunkami(int& argc, char** argv, std::initializer_list<TStosunek> stosunki,
                                std::initializer_list<TStosunekStosunkow> wzrosty = {},
-                               double oczekiwaniaNaSerwer = 0)
+                               double oczekiwaniaNaSerwer = 0, std::initializer_list<TKosztPola> pola = {},
+                               int rekordy = 0)
 {
     benchmark::Initialize(&argc, argv);
     TNajkrotszePomiary raport;
@@ -125,6 +162,15 @@ inline int UruchomZeStosunkami(int& argc, char** argv, std::initializer_list<TSt
         if (raport.Czasy.count(w.Nasz) && raport.Czasy.count(w.Wzor) && raport.Czasy.count(w.NaszMalo) &&
             raport.Czasy.count(w.WzorMalo))
             dotrzymane = StosunekStosunkow(raport, w) && dotrzymane;
+    bool naglowekPol = false;
+    for (const TKosztPola& k : pola)
+        if (raport.Czasy.count(k.PelnyPostgres) && raport.Czasy.count(k.BezPolaPostgres) &&
+            raport.Czasy.count(k.Pelny) && raport.Czasy.count(k.BezPola)) {
+            if (!naglowekPol)
+                std::printf("\nkoszt pola (przebieg bez niego odjęty), PostgreSQL / SQLite:\n");
+            naglowekPol = true;
+            dotrzymane = KosztPola(raport, k, rekordy) && dotrzymane;
+        }
     if (!raport.NaRekord.empty()) {
         std::printf("\n%-58s %12s %12s\n", "na rekord (najkrótszy przebieg):", "polecenia", "oczekiwania");
         for (const auto& [nazwa, liczby] : raport.NaRekord) {

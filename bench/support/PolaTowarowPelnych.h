@@ -116,4 +116,68 @@ inline QStringList PolaPelne(int i, bool zArtykulami, bool zNipami)
     }
 }
 
+// The categories of a shop's price list, each with parameters of its own and their values, as field 029 names
+// them: the category, then each parameter with the number of its value and its list of values (or a range).
+inline constexpr int LiczbaKategoriiCennika = 7;
+inline QString KategoriaCennika(int i)
+{
+    const int kategoria = i % LiczbaKategoriiCennika;
+    const int n = i / LiczbaKategoriiCennika;
+    switch (kategoria) {
+    case 0:
+        return QStringLiteral("Zupy:Smak(%1:pomidorowa|ogórkowa|żurek),Gramatura(%2:100..1000)")
+            .arg(n % 3 + 1)
+            .arg(100 + n % 10 * 50);
+    case 1:
+        return QStringLiteral("Napoje:Pojemność(%1:330 ml|500 ml|1 l|1.5 l),Gazowany(%2:tak|nie)")
+            .arg(n % 4 + 1)
+            .arg(n % 2 + 1);
+    case 2:
+        return QStringLiteral("Słodycze:Nadzienie(%1:brak|owocowe|kremowe|orzechowe),Masa netto(%2:20..2000)")
+            .arg(n % 4 + 1)
+            .arg(50 + n % 20 * 25);
+    case 3:
+        return QStringLiteral("Przyprawy:Ostrość(%1:łagodna|średnia|ostra)").arg(n % 3 + 1);
+    case 4:
+        return QStringLiteral("Makarony:Kształt(%1:świderki|muszelki|spaghetti|penne|kolanka),"
+                              "Czas gotowania(%2:3..20),Pszenica(%3:zwykła|durum)")
+            .arg(n % 5 + 1)
+            .arg(5 + n % 8)
+            .arg(n % 2 + 1);
+    case 5:
+        return QStringLiteral("Nabiał:Tłuszcz(%1:0.5 %|2 %|3.2 %|12 %),Opakowanie(%2:karton|butelka|kubek)")
+            .arg(n % 4 + 1)
+            .arg(n % 3 + 1);
+    default:
+        return QStringLiteral("Pieczywo:Mąka(%1:pszenna|żytnia|mieszana|razowa),Krojone(%2:tak|nie)")
+            .arg(n % 4 + 1)
+            .arg(n % 2 + 1);
+    }
+}
+
+// The records of a shop's price list, as its files fill them: every field of the realistic ones but the
+// contractors' NIPs, with the mix such a list has of the fields that hold lists of their own: a third of the
+// records name one of seven categories, each with parameters of its own and their values (field 029); a third
+// (others) give one extra code with its own short name (field 028), which is their order code (036) too; a
+// seventh have notes over two lines (field 010); the others leave those fields empty. `bezPola` empties one
+// field more in every record (10, 28 or 29, -1 none), for what that field costs a run.
+inline QStringList PolaCennika(int i, int bezPola = -1)
+{
+    QStringList pola = PolaPelne(i, false, false);
+    pola[10] = i % 7 == 3
+                   ? QStringLiteral("Towar sezonowy, partia %1##EOL##Przechowywać w suchym miejscu").arg(i)
+                   : QString();
+    pola[28] = i % 3 == 1
+                   ? QStringLiteral("1;(59%1||KA %2|0|6|1)")
+                         .arg(QStringLiteral("%1").arg(i, 10, 10, QChar(u'0')) + u'1', QString::number(i))
+                   : QString();
+    pola[29] = i % 3 == 0 ? KategoriaCennika(i / 3) : QString();
+    if (bezPola >= 0)
+        pola[bezPola].clear();
+    // The order code is the extra code, where there is one.
+    if (pola[28].isEmpty())
+        pola[36].clear();
+    return pola;
+}
+
 } // namespace ImportTowarowPomiaru

@@ -80,7 +80,7 @@ void ZapiszDefinicje(TDmQORKontrahent* k, int kod, const TDefinicja& d, bool eks
             QString::fromUtf8(eksport ? "Eksport" : "Import") +
             QStringLiteral(" FTP - wprowadzone dane przekraczają dopuszczalną długość zapisu.\r\n"
                            "Nie można zapisać."));
-    k->UstawOpis(kod, linia);
+    k->UstawOpisZlozony(kod, linia, TDefinicja(QString()).Linia());
 }
 
 } // namespace FmQORFormularzKontrahenta_Ftp_detail

@@ -68,19 +68,22 @@ void TFmQORFormularzKontrahenta::RejestrujDaneLog()
                 s.Usun->setEnabled(s.Pole->isEnabled() && s.Pole->currentIndex() >= 0);
             },
             [=, this] {
-                if (!CzyLogistykaEdytowalna())
-                    return;
+                // With nothing chosen a stored name the dictionary no longer holds stays stored: only "Del"
+                // beside the box deletes it.
                 const int i = s.Pole->currentIndex();
-                k->UstawOpis(s.Kod, i < 0 ? QString() : s.Wpisy->value(i));
+                if (!CzyLogistykaEdytowalna() || i < 0)
+                    return;
+                k->UstawOpis(s.Kod, s.Wpisy->value(i));
             });
     }
     for (const auto& [cb, kod] : {std::pair<QComboBox*, int>{CbZaPobraniem, 65}, {CbTypDokFinansowego, 77}}) {
         Rejestruj(
             cb,
             [=, this] {
+                // A box given its items chooses the first of them; with nothing stored it chooses none, so
+                // that taking it in stores nothing.
                 const int n = LiczbaZOpisu(k->PodajOpis(kod), -1);
-                if (n >= 0 && n < cb->count())
-                    cb->setCurrentIndex(n);
+                cb->setCurrentIndex(n >= 0 && n < cb->count() ? n : -1);
                 cb->setEnabled(CzyLogistykaEdytowalna());
             },
             [=, this] {

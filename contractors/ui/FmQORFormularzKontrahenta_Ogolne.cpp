@@ -47,7 +47,8 @@ void TFmQORFormularzKontrahenta::RejestrujNaglowek()
             EdNazwa->setEnabled(CzyMoznaModyfikowac() && CzyMoznaEdytowacPole(0));
         },
         [=, this] {
-            if (!CzyMoznaEdytowacPole(0))
+            // A stored contractor's name left as it showed is no change: his empty transfer lines stay empty.
+            if (!CzyMoznaEdytowacPole(0) || (!k->CzyNowy() && EdNazwa->text() == k->PodajNazwa()))
                 return;
             // The transfer lines follow the name until the user types lines of his own; empty lines are
             // filled from the name, also from one the window was handed.
@@ -76,7 +77,9 @@ void TFmQORFormularzKontrahenta::RejestrujNaglowek()
                 linia->setEnabled(CzyMoznaModyfikowac() && CzyMoznaEdytowacPole(1));
             },
             [=, this] {
-                if (!CzyMoznaEdytowacPole(1))
+                // A stored contractor's line left as it showed is no change, an empty one neither.
+                const QString pokazana = pierwsza ? k->PodajNaPrzelewie1() : k->PodajNaPrzelewie2();
+                if (!CzyMoznaEdytowacPole(1) || (!k->CzyNowy() && linia->text() == pokazana))
                     return;
                 pierwsza ? k->UstawNaPrzelewie1(linia->text()) : k->UstawNaPrzelewie2(linia->text());
                 if (!k->PodajNaPrzelewie1().trimmed().isEmpty() ||
@@ -548,9 +551,7 @@ void TFmQORFormularzKontrahenta::PokazStatus(int ktory)
 void TFmQORFormularzKontrahenta::PokazDateSprawdzenia(QDateEdit* data, int kod)
 {
     data->setEnabled(false);
-    const TDateTime d = OdczytajDate8(Kontrahent->PodajOpis(kod));
-    if (!d.IsNull())
-        data->setDate(d.ToQDate());
+    data->setDate(OdczytajDate8(Kontrahent->PodajOpis(kod)).ToQDate());
 }
 
 // --- buttons of the general page and the header ---

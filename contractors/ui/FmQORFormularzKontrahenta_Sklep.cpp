@@ -173,8 +173,10 @@ void TFmQORFormularzKontrahenta::RejestrujSklep()
             DtpDataUrodzeniaPodmiotu->setVisible(widoczny);
             LblDataUrodzeniaPodmiotu->setVisible(widoczny);
             DtpDataUrodzeniaPodmiotu->setEnabled(CzyMoznaModyfikowac() && CbSklep->isChecked() && widoczny);
+            // A new owner's birth date starts where the picker does; a stored one with none shows the zero
+            // date, which the picker hands back as none.
             const TDateTime data = OdczytajDate8(k->PodajOpis(147));
-            if (!data.IsNull())
+            if (!data.IsNull() || !k->CzyNowy())
                 DtpDataUrodzeniaPodmiotu->setDate(data.ToQDate());
         },
         [=, this] {

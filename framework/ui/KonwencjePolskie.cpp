@@ -10,6 +10,7 @@
 #include <clocale>
 
 const QString TKonwencjePolskie::FormatDaty = QStringLiteral("yyyy-MM-dd");
+const QDate TKonwencjePolskie::DzienZero(1899, 12, 30);
 
 bool TKonwencjePolskie::Ustaw(QCoreApplication& aplikacja)
 {
@@ -33,9 +34,19 @@ bool TKonwencjePolskie::Ustaw(QCoreApplication& aplikacja)
 
 bool TKonwencjePolskie::eventFilter(QObject* obiekt, QEvent* zdarzenie)
 {
-    if (zdarzenie->type() == QEvent::Polish)
-        if (auto* data = qobject_cast<QDateEdit*>(obiekt);
-            data != nullptr && data->displayFormat() == data->locale().dateFormat(QLocale::ShortFormat))
-            data->setDisplayFormat(FormatDaty);
+    if (zdarzenie->type() != QEvent::Polish)
+        return false;
+    auto* data = qobject_cast<QDateEdit*>(obiekt);
+    if (data == nullptr)
+        return false;
+    if (data->displayFormat() == data->locale().dateFormat(QLocale::ShortFormat))
+        data->setDisplayFormat(FormatDaty);
+    // The records' day zero stands for no date: an edit holding it shows nothing, not a day of 1899.
+    // Qt's own least date of an edit, which no window of the program sets.
+    static const QDate NajmniejszaQt(1752, 9, 14);
+    if (data->minimumDate() == NajmniejszaQt && data->specialValueText().isEmpty()) {
+        data->setMinimumDate(DzienZero);
+        data->setSpecialValueText(QStringLiteral(" "));
+    }
     return false;
 }

@@ -613,8 +613,8 @@ void TFmQORFormularzTowaru::ZarejestrujPokazy()
         const bool mozna = pole(30) && towar();
         Wlacz(K("CbNowosc"), mozna);
         auto* od = K<QDateEdit>("DtpNowoscOd");
-        if (int(t.PodajNowoscOd().Value()) >= 1)
-            od->setDate(t.PodajNowoscOd().ToQDate());
+        // No novelty holds the zero date, which the picker hands back as none.
+        od->setDate(t.PodajNowoscOd().ToQDate());
         Wlacz(od, mozna && nowosc);
         UstawEdytor(K("MEdNowoscPrzez"), mozna && nowosc);
         PokazDniNowosci();

@@ -464,23 +464,10 @@ void TMSqlPolaczenie::WyslijOdczyty()
     WyslijOdczytyWSilniku(false);
 }
 
-void TMSqlPolaczenie::WyslijOdczytyGrupami(int grup)
+void TMSqlPolaczenie::WyslijOdczytyGrupami()
 {
     std::lock_guard<std::recursive_mutex> blokada(FBlokada);
-    WyslijOdczytyWSilniku(true, grup);
-}
-
-void TMSqlPolaczenie::WyslijWstrzymane()
-{
-    std::lock_guard<std::recursive_mutex> blokada(FBlokada);
-    if (FOdczytyWstrzymane.empty())
-        return;
-    // Ahead of any kept since: they were kept before.
-    std::vector<TOdczytPozniej> odczyty = std::exchange(FOdczytyWstrzymane, {});
-    odczyty.insert(odczyty.end(), std::make_move_iterator(FOdczytyPozniej.begin()),
-                   std::make_move_iterator(FOdczytyPozniej.end()));
-    FOdczytyPozniej = std::move(odczyty);
-    WyslijOdczytyWSilniku(true, std::numeric_limits<int>::max());
+    WyslijOdczytyWSilniku(true);
 }
 
 void TMSqlPolaczenie::GranicaOdczytow()
@@ -508,7 +495,7 @@ bool TMSqlPolaczenie::CzytajGrupeOdlozonych()
         PorzucOdlozone();
         throw;
     }
-    if (FCzytaniaOdlozone.empty() && FOdczytyWstrzymane.empty() && FBuforOdczytow)
+    if (FCzytaniaOdlozone.empty() && FBuforOdczytow)
         FBuforOdczytow->ZapomnijUsuniecia();
     return true;
 }
@@ -516,12 +503,11 @@ bool TMSqlPolaczenie::CzytajGrupeOdlozonych()
 void TMSqlPolaczenie::PorzucOdlozone()
 {
     FCzytaniaOdlozone.clear();
-    FOdczytyWstrzymane.clear();
     if (FBuforOdczytow)
         FBuforOdczytow->ZapomnijUsuniecia();
 }
 
-void TMSqlPolaczenie::WyslijOdczytyWSilniku(bool grupami, int grup)
+void TMSqlPolaczenie::WyslijOdczytyWSilniku(bool grupami)
 {
     if (FOdczytyPozniej.empty())
         return;
@@ -530,17 +516,8 @@ void TMSqlPolaczenie::WyslijOdczytyWSilniku(bool grupami, int grup)
     // Taken out first: whatever the readers run meanwhile finds none waiting.
     std::vector<TOdczytPozniej> odczyty = std::exchange(FOdczytyPozniej, {});
     FGrupaOdczytow = 0;
-    // The groups held back wait for WyslijWstrzymane, where their answers are for the buffer alone.
+    // The groups after the first are for the buffer alone.
     grupami = grupami && GetCzyOdczytyRazem() && FBuforOdczytow && CzyWTransakcjiPodBlokada();
-    if (grupami) {
-        const auto wstrzymane = std::stable_partition(odczyty.begin(), odczyty.end(),
-                                                      [grup](const TOdczytPozniej& o) { return o.Grupa < grup; });
-        FOdczytyWstrzymane.insert(FOdczytyWstrzymane.end(), std::make_move_iterator(wstrzymane),
-                                  std::make_move_iterator(odczyty.end()));
-        odczyty.erase(wstrzymane, odczyty.end());
-        if (odczyty.empty())
-            return;
-    }
     if (!GetCzyOdczytyRazem()) {
         // One after another, each read to its end before the next opens, as Otworz gives them.
         for (const TOdczytPozniej& odczyt : odczyty)
@@ -1024,7 +1001,6 @@ void TMSqlPolaczenie::WylaczBuforOdczytow()
     std::lock_guard<std::recursive_mutex> blokada(FBlokada);
     if (FWlaczeniaBufora > 0 && --FWlaczeniaBufora == 0) {
         FCzytaniaOdlozone.clear();
-        FOdczytyWstrzymane.clear();
         FBuforOdczytow.reset();
     }
 }
@@ -1102,8 +1078,7 @@ void TMSqlPolaczenie::PoPoleceniu(const TCzesc& czesc, const TMSqlWartosci& wart
         // The answers of the reads sent before a write may still come after it (the buffer judges them by
         // what it noted of the writes since); the transaction's end or a rollback to a savepoint drops them,
         // as the buffer's answers go then too.
-        if ((czesc.Wycofuje || czesc.Sterowanie != TCzesc::Zwykle) &&
-            (!FCzytaniaOdlozone.empty() || !FOdczytyWstrzymane.empty()))
+        if ((czesc.Wycofuje || czesc.Sterowanie != TCzesc::Zwykle) && !FCzytaniaOdlozone.empty())
             PorzucOdlozone();
         ++FWersjaDanych;
         if (FOglaszaTransakcje)

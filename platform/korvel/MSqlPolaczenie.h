@@ -271,10 +271,7 @@ public:
     // (TMSqlBuforOdczytow::NotujUsuniecia). A later group is for answers only the read buffer keeps
     // (TMSqlOdczytZawczasu's): the transaction's end or a rollback to a savepoint drops it. Where reads are
     // not kept, or the engine sends them one after another, every group is read at once.
-    // Only the first `grup` groups go now, the others held back (not sent with any other statement) until
-    // WyslijWstrzymane, or dropped as those not taken are.
-    void WyslijOdczytyGrupami(int grup = std::numeric_limits<int>::max());
-    void WyslijWstrzymane();
+    void WyslijOdczytyGrupami();
     // The reads kept from here on are the next group's.
     void GranicaOdczytow();
     // The id the last insert of the calling thread generated; -1 when it has
@@ -659,8 +656,7 @@ private:
     // The first group's answers of those still to be taken; false where none is.
     bool CzytajGrupeOdlozonych();
     void PorzucOdlozone();
-    void WyslijOdczytyWSilniku(bool grupami, int grup = std::numeric_limits<int>::max());
-    std::vector<TOdczytPozniej> FOdczytyWstrzymane;
+    void WyslijOdczytyWSilniku(bool grupami);
     void CzytajOdlozone()
     {
         while (CzytajGrupeOdlozonych()) {

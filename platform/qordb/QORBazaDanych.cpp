@@ -176,9 +176,22 @@ int TQORBazaDanych::PodajDlugoscKolumny(const QString& tabela, const QString& ko
         const QString podany(znaki.constData(), znaki.size());
         const QString klucz = podany.toLower();
         auto znana = FDlugosciKolumn.find(klucz);
-        if (znana == FDlugosciKolumn.end())
-            znana = FDlugosciKolumn.emplace(klucz, TQORSchemat::DlugoscKolumny(GetPolaczenie(), tabela, kolumna))
-                        .first;
+        if (znana == FDlugosciKolumn.end()) {
+            // Every column of the table at once: a run asks for many of one table, each a read of the
+            // catalogue, which a server's new session plans and runs slowly. The table's name alone marks it
+            // read: a column it lacks is 0.
+            // A server's schema is read whole at the first: the tables it holds are read then.
+            if (FDlugosciKolumn.empty())
+                for (const auto& [nazwa, n] : TQORSchemat::DlugosciKolumnSchematu(GetPolaczenie())) {
+                    FDlugosciKolumn.emplace(nazwa.left(nazwa.indexOf(u'.') + 1), 0);
+                    FDlugosciKolumn.emplace(nazwa, n);
+                }
+            const QString przedrostek = tabela.toLower() + u'.';
+            if (FDlugosciKolumn.emplace(przedrostek, 0).second)
+                for (const auto& [nazwa, n] : TQORSchemat::DlugosciKolumn(GetPolaczenie(), tabela))
+                    FDlugosciKolumn.emplace(przedrostek + nazwa, n);
+            znana = FDlugosciKolumn.emplace(klucz, 0).first;
+        }
         FDlugosciKolumn.emplace(podany, znana->second);
         dlugosc = znana->second;
     }

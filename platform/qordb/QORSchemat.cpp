@@ -156,28 +156,57 @@ bool TQORSchemat::CzyPostgres(TMSqlPolaczenie& polaczenie)
     return QORSchemat_detail::JestPostgres(polaczenie);
 }
 
-int TQORSchemat::DlugoscKolumny(TMSqlPolaczenie& polaczenie, const QString& tabela, const QString& kolumna)
+std::map<QString, int> TQORSchemat::DlugosciKolumn(TMSqlPolaczenie& polaczenie, const QString& tabela)
 {
     TKMQuery q;
     q.SetPolaczenie(&polaczenie);
     const bool postgres = QORSchemat_detail::JestPostgres(polaczenie);
     // PostgreSQL keeps the length itself; SQLite only the declared type, which the scripts write as
     // VARCHAR(n).
-    q.SetSQL(postgres ? QStringLiteral("select character_maximum_length as Dlugosc from information_schema.columns "
-                                       "where table_schema = current_schema() and table_name = :Tabela "
-                                       "and column_name = :Kolumna")
-                      : QStringLiteral("select type as Typ from pragma_table_info(:Tabela) where lower(name) = :Kolumna"));
+    q.SetSQL(postgres ? QStringLiteral("select column_name as Nazwa, character_maximum_length as Dlugosc "
+                                       "from information_schema.columns "
+                                       "where table_schema = current_schema() and table_name = :Tabela")
+                      : QStringLiteral("select name as Nazwa, type as Typ from pragma_table_info(:Tabela)"));
     q.ParamByName(QStringLiteral("Tabela")).SetAsString(tabela.toLower());
-    q.ParamByName(QStringLiteral("Kolumna")).SetAsString(kolumna.toLower());
     q.Open();
-    if (q.GetEof())
-        return 0;
-    if (postgres)
-        return q.FieldByName(QStringLiteral("Dlugosc")).GetAsInteger();
     static const QRegularExpression dlugosc(QStringLiteral(R"(^\s*(?:N?VARCHAR|CHAR)\s*\(\s*(\d+)\s*\))"),
                                             QRegularExpression::CaseInsensitiveOption);
-    const auto m = dlugosc.match(q.FieldByName(QStringLiteral("Typ")).GetAsString());
-    return m.hasMatch() ? m.captured(1).toInt() : 0;
+    std::map<QString, int> wynik;
+    for (q.First(); !q.GetEof(); q.Next()) {
+        int n = 0;
+        if (postgres) {
+            n = q.FieldByName(QStringLiteral("Dlugosc")).GetAsInteger();
+        } else {
+            const auto m = dlugosc.match(q.FieldByName(QStringLiteral("Typ")).GetAsString());
+            n = m.hasMatch() ? m.captured(1).toInt() : 0;
+        }
+        wynik.emplace(q.FieldByName(QStringLiteral("Nazwa")).GetAsString().toLower(), n);
+    }
+    return wynik;
+}
+
+std::map<QString, int> TQORSchemat::DlugosciKolumnSchematu(TMSqlPolaczenie& polaczenie)
+{
+    std::map<QString, int> wynik;
+    if (!QORSchemat_detail::JestPostgres(polaczenie))
+        return wynik;
+    // The catalogue itself, not its standard view, which takes some times as long to plan and run: the
+    // declared length of a VARCHAR(n) or CHAR(n) column is its type's modifier less four.
+    TKMQuery q;
+    q.SetPolaczenie(&polaczenie);
+    q.SetSQL(QStringLiteral("select c.relname as Tabela, a.attname as Nazwa, "
+                            "case when a.atttypid in (1042, 1043) and a.atttypmod > 4 then a.atttypmod - 4 "
+                            "else 0 end as Dlugosc "
+                            "from pg_attribute a join pg_class c on c.oid = a.attrelid "
+                            "join pg_namespace n on n.oid = c.relnamespace "
+                            "where n.nspname = current_schema() and c.relkind in ('r', 'p', 'v', 'm', 'f') "
+                            "and a.attnum > 0 and not a.attisdropped"));
+    q.Open();
+    for (q.First(); !q.GetEof(); q.Next())
+        wynik.emplace(q.FieldByName(QStringLiteral("Tabela")).GetAsString().toLower() + u'.' +
+                          q.FieldByName(QStringLiteral("Nazwa")).GetAsString().toLower(),
+                      q.FieldByName(QStringLiteral("Dlugosc")).GetAsInteger());
+    return wynik;
 }
 
 bool TQORSchemat::CzyPusta(TMSqlPolaczenie& polaczenie)

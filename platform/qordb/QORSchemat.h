@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include <QString>
 #include <limits>
 
@@ -26,9 +28,12 @@ public:
     static bool CzyJestTabela(TMSqlPolaczenie& polaczenie, const QString& nazwa);
     // Whether the connection is a PostgreSQL server's: statements that lock rows differ.
     static bool CzyPostgres(TMSqlPolaczenie& polaczenie);
-    // The characters a text column (VARCHAR(n)) of the table holds, as the schema declares it; 0 for a
-    // column without a length or one the table lacks. Only reads the catalogue.
-    static int DlugoscKolumny(TMSqlPolaczenie& polaczenie, const QString& tabela, const QString& kolumna);
+    // The characters each text column (VARCHAR(n)) of the table holds, as the schema declares it, by its
+    // name in lower case; 0 for a column without a length. Only reads the catalogue, once for all of them.
+    static std::map<QString, int> DlugosciKolumn(TMSqlPolaczenie& polaczenie, const QString& tabela);
+    // On PostgreSQL those of every table of the schema in one read of the catalogue, by "table.column" in
+    // lower case: a server's new session reads its catalogue slowly, the first time most. Empty elsewhere.
+    static std::map<QString, int> DlugosciKolumnSchematu(TMSqlPolaczenie& polaczenie);
     // The number of the newest script the program knows.
     static int NajnowszaWersja();
     // The number of the newest script the database has had; 0 for a new one.

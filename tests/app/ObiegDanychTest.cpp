@@ -11,6 +11,7 @@
 #include "platform/korvel/MFields.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/app/SilnikBazy.h"
+#include "tests/support/WierszeZapytania.h"
 #include "tests/support/SeparatorDziesietny.h"
 
 #include <QDate>
@@ -300,41 +301,7 @@ protected:
     }
 
     // Every row of every table, by table: the rows' values in column order, sorted.
-    std::map<QString, QStringList> Wiersze(TQORBazaDanych& baza)
-    {
-        auto zapytanie = [&](const QString& sql) {
-            auto q = std::make_unique<TKMQuery>();
-            baza.PowiazQuery(*q);
-            q->SetSQL(sql);
-            q->Open();
-            return q;
-        };
-        QStringList tabele;
-        {
-            auto q = zapytanie(GetParam() == TSilnikBazy::SQLite
-                                   ? u"select name from sqlite_master where type = 'table' and name not like 'sqlite%'"_s
-                                   : u"select table_name from information_schema.tables where table_schema = "
-                                     "current_schema() and table_type = 'BASE TABLE'"_s);
-            for (q->First(); !q->GetEof(); q->Next())
-                tabele << q->GetFields().GetField(0)->GetAsString();
-        }
-        std::map<QString, QStringList> wynik;
-        for (const QString& tabela : tabele) {
-            auto q = zapytanie(u"select * from "_s + tabela);
-            QStringList wiersze;
-            for (q->First(); !q->GetEof(); q->Next()) {
-                QStringList wartosci;
-                for (int i = 0; i < q->GetFields().GetCount(); ++i) {
-                    TMField& pole = *q->GetFields().GetField(i);
-                    wartosci << Wartosc(pole);
-                }
-                wiersze << wartosci.join(u'|');
-            }
-            wiersze.sort();
-            wynik[tabela.toLower()] = wiersze;
-        }
-        return wynik;
-    }
+    static std::map<QString, QStringList> Wiersze(TQORBazaDanych& baza) { return WierszeBazy(baza, Wartosc); }
     // Today's moments are those the runs stamp; the file's dates lie elsewhere. A password is enciphered
     // afresh, with a new nonce, each time it is stored.
     static QString Wartosc(TMField& pole)

@@ -109,21 +109,6 @@ const char* const TabeleImportu[] = {"Towar",     "KodDod",        "Notatki",   
                                      "KatParam",  "Parametr",      "ParWartosc", "Zmiana", "Kontrahent",
                                      "Artykul",   "GrupaAkcyzowa", "KodWazony"};
 
-// Every table of the database.
-QStringList Tabele(TQORBazaDanych& baza)
-{
-    const bool sqlite = !TQORSchemat::CzyPostgres(baza.GetPolaczenie());
-    auto kursor = baza.GetPolaczenie().Otworz(
-        sqlite ? u"select name from sqlite_master where type = 'table' and name not like 'sqlite%'"_s
-               : u"select table_name from information_schema.tables where table_schema = current_schema() "
-                 "and table_type = 'BASE TABLE'"_s);
-    QStringList tabele;
-    for (QVariantList w; kursor->Nastepny(w);)
-        tabele << w.value(0).toString();
-    tabele.sort();
-    return tabele;
-}
-
 class PartieImportuTowarow : public ImportTowarow
 {
 protected:
@@ -502,7 +487,7 @@ TEST_P(PartieImportuTowarow,
         TPartiaZapisow::BuforOdczytowNaSQLite = false;
         const TPrzebieg pojedynczo = Przebieg(druga.Baza(), *wykazy, w, 0);
         SprawdzTeSame(partiami, Baza(), pojedynczo, druga.Baza(), ktory);
-        for (QString tabela : Tabele(Baza())) {
+        for (QString tabela : TabeleBazy(Baza())) {
             // The configuration's stamps of changed dictionaries are times of the run, written as text.
             if (tabela.compare(u"Konfig"_s, Qt::CaseInsensitive) == 0)
                 tabela += u" where ParGrupa <> 'ZmianyKonfiguracji'"_s;
@@ -1013,6 +998,85 @@ TEST_P(PartieImportuTowarow, StoredGoodsOfEveryFieldAskNothingOfTheirOwnRowsByRe
     SprawdzZmianyPojedynczo(nowe, zmiany, rekordy, noweSkroty, &skroty);
 }
 
+// A shop's price list read again (ImportTowarowPomiaru::PolaCennika: seven categories with parameters of
+// their own in a third of the records, one extra code with its short name in a third, notes in a seventh):
+// each record finds its category with its parameters, the parameters' values, its extra code's holders and
+// its notes among the batch's reads, so that none reads them by one value on the server, and the embedded
+// engine loads each category and parameter once a batch, not at every record naming it after another. A later
+// file gives two goods items of one category a parameter the category lacks: the first record adds it to the
+// category, the second finds it there; another goods item a short name a third holds; and two more goods
+// items higher prices. Stored the same as committed record by record.
+TEST_P(PartieImportuTowarow, StoredGoodsOfAShopsPriceListFindTheirCategoriesAndParametersInTheBatchsReads)
+{
+    constexpr int rekordy = 28;
+    const auto plik = [&](const QString& nazwa, bool nowyParametr) {
+        QStringList linie;
+        for (int i = 0; i < rekordy; ++i) {
+            QStringList pola = ImportTowarowPomiaru::PolaCennika(i);
+            // No CN code: one given is saved however equal to the stored one.
+            pola[54].clear();
+            // Records 3 and 24 name the category "Napoje"; the second chooses the value that is no goods
+            // item's by default.
+            if (nowyParametr && (i == 3 || i == 24))
+                pola[29] += u",Kolor(%1:zielony|czerwony)"_s.arg(i == 3 ? 1 : 2);
+            // A record giving no extra code takes another goods item's short name: its save's check finds
+            // the holder, which the batch read for none but the records giving extra codes.
+            if (nowyParametr && i == 2)
+                pola[2] = u"ŻUR 5"_s;
+            // Two goods items of other categories with their prices raised.
+            if (nowyParametr && (i == 0 || i == 6))
+                pola[19] = u"13,75"_s;
+            linie << pola.join(u'\t');
+        }
+        ZapiszBajty(katalog.filePath(nazwa), (linie.join(u"\r\n"_s) + u"\r\n"_s).toUtf8());
+        return TWejscie{TQorAktual::PlikWlasny, katalog.filePath(nazwa), {}, {}, {}};
+    };
+    opcje.BiezacyPlType = TKodowanieTekstu::StronaUtf8;
+    const TWejscie nowe = plik(u"nowe.txt"_s, false);
+    const TWejscie zmiany = plik(u"zmiany.txt"_s, true);
+    ASSERT_EQ(Przebieg(Baza(), Wykazy(), nowe, TPartiaZapisow::DomyslnieRekordyWPartii).Liczniki.DodaneTowary,
+              rekordy);
+    ASSERT_EQ(Liczba(u"select count(*) from Kategoria"_s), ImportTowarowPomiaru::LiczbaKategoriiCennika);
+    const TPrzebieg tenSam = Przebieg(Baza(), Wykazy(), nowe, TPartiaZapisow::DomyslnieRekordyWPartii);
+    EXPECT_EQ(tenSam.Liczniki.PoprawioneTowary, 0) << tenSam.Pominiete.join(u'\n').toStdString();
+    const bool serwer = GetParam() == TSilnikBazy::PostgreSQL;
+    // Of the seven categories and their fourteen parameters, by one value: none on the server, each once on
+    // the embedded engine (ten records name a category, three of them one named before), a category's row
+    // once more as the run first learns its name.
+    const std::pair<QString, int> wczytania[] = {{u"select * from Kategoria where KatId = "_s, 2 * 7},
+                                                 {u"select Typ, Sciezka from Zasob where Tabela = "_s, 2 * 7},
+                                                 {u"and   KP.KatId = "_s, 7},
+                                                 {u"from KatParam where KatId = "_s, 7},
+                                                 {u"from Parametr where ParId = "_s, 14},
+                                                 {u"from ParWartosc where ParId = "_s, 2 * 11}};
+    for (const auto& [tekst, razy] : wczytania) {
+        SCOPED_TRACE(tekst.toStdString());
+        EXPECT_EQ(tenSam.Oczekiwania(tekst, true), serwer ? 0 : razy);
+    }
+    // What a stored goods item's record reads of its extra code and notes, by its id alone, the server has
+    // answered with the batch.
+    if (serwer)
+        for (const QString& tekst :
+             {u"from KodDod where TowId = "_s, u"Wyszukiwanie wolnej nazwy skroconej"_s,
+              u"from Notatki where TowId = "_s}) {
+            SCOPED_TRACE(tekst.toStdString());
+            EXPECT_EQ(tenSam.Oczekiwania(tekst, true), 0);
+        }
+    const TPrzebieg partiami = Przebieg(Baza(), Wykazy(), zmiany, TPartiaZapisow::DomyslnieRekordyWPartii);
+    ASSERT_EQ(partiami.Liczniki.PoprawioneTowary, 5) << partiami.Pominiete.join(u'\n').toStdString();
+    EXPECT_EQ(partiami.Liczniki.DodaneParametry, 1);
+    // The changed goods items' saves check their parameters against their categories' among the batch's
+    // reads, but for the one whose category a record of the batch wrote.
+    if (serwer)
+        EXPECT_EQ(partiami.Oczekiwania(u"select ParId from KatParam where KatId = "_s, true), 1);
+    EXPECT_EQ(
+        Liczba(u"select count(*) from KatParam KP, Kategoria K, Parametr P where KP.KatId = K.KatId and "
+               "KP.ParId = P.ParId and K.Nazwa = 'Napoje' and P.Nazwa = 'Kolor'"_s),
+        1);
+    EXPECT_EQ(Liczba(u"select count(*) from Towar where Skrot like 'ŻUR 5%'"_s), 2);
+    SprawdzZmianyPojedynczo(nowe, zmiany, rekordy, partiami);
+}
+
 // A price list read again into goods whose assortments hang under others (a fresh run, remembering no
 // assortment's name): each record finds its stored goods item's assortment in the batch's reads ahead instead
 // of reading it, parent link and all, and the run stores what one committed record by record does.
@@ -1141,13 +1205,14 @@ TEST_P(PartieImportuTowarow, DictionaryEntriesABatchAddsServeItsLaterRecordsWith
     // The run reads each list once, before its first record, and not again for what it adds, nor for the
     // goods item that takes the unit list's first row, one the run added. On the server what the run wrote
     // before its first record is committed apart, so the batch's first name missing from each list reads it
-    // again in the batch's own transaction. Of the articles the batch reads in one read those bearing its
-    // names and those stored above the highest id the run knows, on both engines.
+    // again in the batch's own transaction; the parameters' list, which the batch's records name, goes with
+    // the batch's first reads there, in no wait of its own. Of the articles the batch reads in one read those
+    // bearing its names and those stored above the highest id the run knows, on both engines.
     const int naSerwerze = GetParam() == TSilnikBazy::PostgreSQL ? 1 : 0;
     const std::pair<QString, int> listy[] = {{u"from Artykul A\r\nleft join Towar T"_s, 1},
                                              {u"from Artykul where ArtId > "_s, 1},
                                              {u"from Kategoria\r\nwhere KatId = KatId"_s, 1 + naSerwerze},
-                                             {u"P.WartMax\r\nfrom Parametr P\r\n"_s, 1 + naSerwerze},
+                                             {u"P.WartMax\r\nfrom Parametr P\r\n"_s, 1},
                                              {u"IleDodJMWAkcJM\r\n"_s, 1 + naSerwerze},
                                              {u"Precyzja\r\nfrom JM\r\norder by JMId"_s, 1 + naSerwerze}};
     for (const auto& [lista, razy] : listy)

@@ -14,6 +14,7 @@
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/app/ImportTowarowTestowy.h"
 #include "tests/app/SilnikBazy.h"
+#include "tests/support/WierszeZapytania.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -278,36 +279,7 @@ protected:
     }
 
     // Every row of every table, exactly as stored, change stamps included.
-    std::map<QString, QStringList> Wiersze()
-    {
-        TMSqlPolaczenie& polaczenie = Baza().GetPolaczenie();
-        QStringList tabele;
-        {
-            auto k = polaczenie.Otworz(
-                GetParam() == TSilnikBazy::SQLite
-                    ? u"select name from sqlite_master where type = 'table' and name not like 'sqlite%'"_s
-                    : u"select table_name from information_schema.tables where table_schema = "
-                      "current_schema() and table_type = 'BASE TABLE'"_s);
-            QVariantList w;
-            while (k->Nastepny(w))
-                tabele << w.value(0).toString();
-        }
-        std::map<QString, QStringList> wynik;
-        for (const QString& tabela : tabele) {
-            auto k = polaczenie.Otworz(u"select * from "_s + tabela);
-            QStringList wiersze;
-            QVariantList w;
-            while (k->Nastepny(w)) {
-                QStringList wartosci;
-                for (const QVariant& v : w)
-                    wartosci << (v.isNull() ? u"null"_s : v.toString());
-                wiersze << wartosci.join(u'|');
-            }
-            wiersze.sort();
-            wynik[tabela.toLower()] = wiersze;
-        }
-        return wynik;
-    }
+    std::map<QString, QStringList> Wiersze() { return WierszeBazy(Baza()); }
 
     // The file read twice: the second run adds and updates nothing but `poprawione` records and writes
     // nothing unless it updates. The first run's counters.

@@ -201,18 +201,29 @@ TEST_P(FormularzKontrahentaTest, EmptyTransferLinesAreFilledFromTheName)
     EXPECT_EQ(z->PodajNaPrzelewie1(), z->PodajNaPrzelewie1ZNazwy());
     EXPECT_EQ(z->PodajNaPrzelewie2(), z->PodajNaPrzelewie2ZNazwy());
 
-    // A stored contractor whose lines were left empty takes both from its name as soon as the name or a line
-    // is left, and both edits show them at once.
-    for (QLineEdit* TFmQORFormularzKontrahenta::*pole :
-         {&TFmQORFormularzKontrahenta::EdNazwa, &TFmQORFormularzKontrahenta::EdNaPrzelewie1,
-          &TFmQORFormularzKontrahenta::EdNaPrzelewie2}) {
+    // A stored contractor's empty lines stay empty when the name is only left, and take both from his name
+    // once the name is changed or his one line is cleared; both edits show them at once.
+    {
         z->UstawNaPrzelewie1(QString());
         z->UstawNaPrzelewie2(QString());
         z->Zapisz();
         z->Wczytaj(id);
         auto okno = Okno(*z);
+        emit okno->EdNazwa->editingFinished();
+        EXPECT_TRUE(z->PodajNaPrzelewie1().isEmpty() && z->PodajNaPrzelewie2().isEmpty());
+    }
+    for (QLineEdit* TFmQORFormularzKontrahenta::*pole :
+         {&TFmQORFormularzKontrahenta::EdNazwa, &TFmQORFormularzKontrahenta::EdNaPrzelewie1,
+          &TFmQORFormularzKontrahenta::EdNaPrzelewie2}) {
+        const bool nazwa = pole == &TFmQORFormularzKontrahenta::EdNazwa;
+        z->UstawNaPrzelewie1(pole == &TFmQORFormularzKontrahenta::EdNaPrzelewie1 ? u"Kowalski"_s : QString());
+        z->UstawNaPrzelewie2(pole == &TFmQORFormularzKontrahenta::EdNaPrzelewie2 ? u"Kowalski"_s : QString());
+        z->Zapisz();
+        z->Wczytaj(id);
+        auto okno = Okno(*z);
         QLineEdit* opuszczone = (*okno).*pole;
         SCOPED_TRACE(opuszczone->objectName().toStdString());
+        opuszczone->setText(nazwa ? z->PodajNazwa() + u" Sp. j."_s : QString());
         emit opuszczone->editingFinished();
         EXPECT_EQ(z->PodajNaPrzelewie1(), z->PodajNaPrzelewie1ZNazwy());
         EXPECT_EQ(z->PodajNaPrzelewie2(), z->PodajNaPrzelewie2ZNazwy());
@@ -484,13 +495,13 @@ TEST_P(FormularzKontrahentaTest, LogisticsAndProductionTakeInWhatTheyShow)
     k->UstawOpis(113, u"12;1"_s);
     auto okno = Okno(*k);
     TFmQORFormularzKontrahenta& o = *okno;
-    // A courier the dictionary no longer holds is shown with nothing selected, and taking the box in deletes
-    // it.
+    // A courier the dictionary no longer holds is shown with nothing selected, and taking the box in keeps
+    // it stored: nobody chose to drop it.
     EXPECT_EQ(o.CbKurier->currentIndex(), -1);
     EXPECT_EQ(o.CbKurier->findText(u"Kurier dawny"_s), -1);
     EXPECT_FALSE(o.SbUsunKuriera->isEnabled());
     o.AkceptujWszystkieKontrolki();
-    EXPECT_TRUE(k->PodajOpis(64).isEmpty());
+    EXPECT_EQ(k->PodajOpis(64), u"Kurier dawny"_s);
 
     Wpisz(o.EdEMailKontaktowy, u"bez-malpy"_s);
     EXPECT_EQ(pytania.Teksty, QStringList{u"Uwaga|Niepoprawny adres Email"_s});

@@ -793,7 +793,8 @@ TEST_P(OdczytZawczasu, ReadsAheadKeptForLaterGoInOneExchange)
 
 // Reads sent in groups: the first group's answers are taken at once, a later one's when a look-up finds no
 // answer kept, with no exchange of its own; a write before that takes them first and makes them stale as it
-// makes any answer kept, and a rollback to a savepoint drops them: the look-ups then give what the engine
+// makes any answer kept, a write queued behind a record's savepoint leaves them to the buffer's judgement
+// when they come after it, and a rollback to a savepoint drops them: the look-ups then give what the engine
 // holds.
 TEST_P(OdczytZawczasu, ReadsSentInGroupsAnswerAsTheRunComesToThemAndGoStaleWithWrites)
 {
@@ -829,25 +830,27 @@ TEST_P(OdczytZawczasu, ReadsSentInGroupsAnswerAsTheRunComesToThemAndGoStaleWithW
     EXPECT_EQ(Szukaj(WgTekstu, u"Tekst"_s, u"q"_s), QStringList());
     EXPECT_EQ(Szukaj(WgTekstu, u"Tekst"_s, u"q3"_s), QStringList{u"4:Q\"\\'"_s});
 
-    // Held back, a group goes with WyslijWstrzymane; an answer it brings after writes to other rows is given
-    // from memory, one of a row written since is not.
+    // Writes queued behind a record's savepoint leave the later groups' answers, taken after them, to the
+    // buffer's judgement: an answer of another row is given from memory, one of the row written since its
+    // read is not.
+    Polaczenie().WlaczZapisyPartii();
+    Baza().ExecSQL(u"savepoint Rekord"_s);
     Polaczenie().ZacznijOdczytyRazem();
     OdczytWgKodu.Przeczytaj(Polaczenie(), {u"C"_s});
     Polaczenie().GranicaOdczytow();
     OdczytWgKodu.Przeczytaj(Polaczenie(), {u"Q\"\\'"_s, u"B"_s});
-    Polaczenie().WyslijOdczytyGrupami(1);
+    Polaczenie().WyslijOdczytyGrupami();
     Polaczenie().PorzucOdczytyRazem();
-    Baza().ExecSQL(u"update Proba set Tekst = :Tekst where ProbaId = :ProbaId"_s,
-                   {{u"Tekst"_s, u"b4"_s}, {u"ProbaId"_s, 2}});
-    Polaczenie().WyslijWstrzymane();
-    Baza().ExecSQL(u"update Proba set Tekst = :Tekst where ProbaId = :ProbaId"_s,
-                   {{u"Tekst"_s, u"b5"_s}, {u"ProbaId"_s, 2}});
+    Polaczenie().WykonajWPartii(u"update Proba set Tekst = :Tekst where ProbaId = :ProbaId"_s,
+                                TMSqlParametryWgKolejnosci{{u"Tekst"_s, u"b5"_s}, {u"ProbaId"_s, 2}});
     EXPECT_EQ(Polecenia([&] {
                   EXPECT_EQ(Szukaj(WgKodu, u"Kod"_s, u"Q\"\\'"_s), QStringList{u"4:q3"_s});
                   EXPECT_EQ(Szukaj(WgKodu, u"Kod"_s, u"C"_s), QStringList());
               }),
               0);
     EXPECT_EQ(Szukaj(WgKodu, u"Kod"_s, u"B"_s), QStringList{u"2:b5"_s});
+    Baza().ExecSQL(u"release savepoint Rekord"_s);
+    Polaczenie().WylaczZapisyPartii();
 
     Baza().ExecSQL(u"savepoint Grupy"_s);
     Baza().ExecSQL(u"update Proba set Tekst = :Tekst where ProbaId = :ProbaId"_s,

@@ -38,9 +38,12 @@ TEST_P(Schemat, NowaBazaMaNajnowszaWersje)
 }
 
 // Text columns give their declared length on both engines, whatever the letter case of the names; a column
-// without one, or one the table lacks, gives 0. The imports cut every text to this.
+// without one, or one the table lacks, gives 0. The imports cut every text to this, the columns of a table
+// read from the catalogue at once.
 TEST_P(Schemat, TextColumnsGiveTheLengthTheSchemaDeclares)
 {
+    const auto polecenia = [&] { return Baza().GetPolaczenie().GetLicznikiSilnika().Polecenia; };
+    const qint64 przed = polecenia();
     const struct {
         const char* tabela;
         const char* kolumna;
@@ -54,6 +57,9 @@ TEST_P(Schemat, TextColumnsGiveTheLengthTheSchemaDeclares)
         EXPECT_EQ(Baza().PodajDlugoscKolumny(QString::fromUtf8(p.tabela), QString::fromUtf8(p.kolumna)), p.dlugosc)
             << p.tabela << "." << p.kolumna;
     }
+    // One read of each of the five tables named, whatever the columns asked of it; on the server one of the
+    // whole schema, and one of the table it lacks.
+    EXPECT_EQ(polecenia() - przed, GetParam() == TSilnikBazy::PostgreSQL ? 2 : 5);
     // A text over characters that change between two calls asks for what it says now.
     char16_t kolumna[] = u"Nazwa";
     const auto nad = [&] { return QString::fromRawData(reinterpret_cast<const QChar*>(kolumna), 5); };
@@ -62,7 +68,7 @@ TEST_P(Schemat, TextColumnsGiveTheLengthTheSchemaDeclares)
     EXPECT_EQ(Baza().PodajDlugoscKolumny(QStringLiteral("Towar"), nad()), 20);
     // Read inside a transaction it spoils nothing there.
     Baza().StartTransakcji();
-    EXPECT_EQ(TQORSchemat::DlugoscKolumny(Baza().GetPolaczenie(), QStringLiteral("Parametr"), QStringLiteral("Nazwa")), 60);
+    EXPECT_EQ(TQORSchemat::DlugosciKolumn(Baza().GetPolaczenie(), QStringLiteral("Parametr"))[QStringLiteral("nazwa")], 60);
     Baza().ExecSQL(QStringLiteral("insert into JM (Nazwa) values ('x')"));
     Baza().KoniecTransakcji();
 }
