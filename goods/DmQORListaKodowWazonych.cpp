@@ -568,7 +568,7 @@ const QString& TDmQORListaKodowWazonych::TekstTowaruZKodem()
         "IleWZgrzewce as Ilosc\r\n"
         "from Towar\r\n"
         "where Kod = :Kod\r\n"
-        "order by case when TowId = :Pomin then 1 else 0 end\r\n"
+        "order by case when TowId = :Pomin then 1 else 0 end, TowId\r\n"
         "limit 1) as G\r\n"
         "union all\r\n"
         "select * from (select 2 as Rodzaj, T.TowId, T.AsId, T.TypTowaru, T.Indeks1, T.Nazwa, T.Aktywny,\r\n"
@@ -576,7 +576,7 @@ const QString& TDmQORListaKodowWazonych::TekstTowaruZKodem()
         "from Towar T, KodDod KD\r\n"
         "where KD.Kod = :Kod\r\n"
         "and   KD.TowId = T.TowId\r\n"
-        "order by case when T.TowId = :Pomin then 1 else 0 end\r\n"
+        "order by case when T.TowId = :Pomin then 1 else 0 end, T.TowId\r\n"
         "limit 1) as D"_s;
     return sql;
 }

@@ -406,10 +406,11 @@ const QString& TDmQORNazwySkrocone::TekstSzukania(bool bezSpacji, bool zPominiec
                 u"/* Wyszukiwanie wolnej nazwy skroconej */\r\n"
                 "select * from (select TowId, Nazwa, Aktywny, 0 as ZKoduDod from Towar\r\nwhere "_s +
                 bezSpacji(u"Skrot"_s) + u" = :Skrot"_s + pomin(u"TowId"_s) +
-                u"\r\nlimit 1) as G\r\nunion all\r\n"
+                u"\r\norder by TowId limit 1) as G\r\nunion all\r\n"
                 "select * from (select T.TowId, T.Nazwa, T.Aktywny, 1 as ZKoduDod from Towar T, KodDod KD\r\n"
                 "where T.TowId = KD.TowId and "_s +
-                bezSpacji(u"KD.Skrot"_s) + u" = :Skrot"_s + pomin(u"T.TowId"_s) + u"\r\nlimit 1) as D"_s;
+                bezSpacji(u"KD.Skrot"_s) + u" = :Skrot"_s + pomin(u"T.TowId"_s) +
+                u"\r\norder by T.TowId limit 1) as D"_s;
         }
         return wynik;
     }();

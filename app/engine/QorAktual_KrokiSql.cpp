@@ -188,11 +188,14 @@ void TQorAktual::UstawStanyMinMaxNowego(int towId, int magId, Currency minimum, 
 const QString& TQorAktual::TekstTowaruPoKodzie()
 {
     // One look-up per record: a main code first, else the goods item whose extra code it is. At most a row
-    // from each table, ranked here: an "order by" over the union sorts in temporary trees.
+    // from each table, ranked here: an "order by" over the union sorts in temporary trees. Of a code several
+    // goods items hold, each half takes the lowest id, as the batch's read does: a server hands equal rows
+    // back in the order its last updates left them, and the record would write another goods item each run.
     static const QString sql =
-        u"select * from (select TowId, Kod, 1 as Gdzie from Towar where Kod = :Kod limit 1) as G "
+        u"select * from (select TowId, Kod, 1 as Gdzie from Towar where Kod = :Kod "
+        u"order by TowId limit 1) as G "
         u"union all select * from (select T.TowId, T.Kod, 2 as Gdzie from KodDod D "
-        u"join Towar T on T.TowId = D.TowId where D.Kod = :Kod limit 1) as K"_s;
+        u"join Towar T on T.TowId = D.TowId where D.Kod = :Kod order by T.TowId limit 1) as K"_s;
     return sql;
 }
 

@@ -305,7 +305,8 @@ bool TQorAktual::CzyJestAdresBezNIP(const QString& adres)
 namespace QorAktual_Pomocnicze_detail
 {
 
-const QString TowarPoNazwie = u"select TowId, Nazwa from Towar where Nazwa = :Nazwa"_s;
+// Of a name several goods items hold, the lowest id first, on either engine and in a batch's read as well.
+const QString TowarPoNazwie = u"select TowId, Nazwa from Towar where Nazwa = :Nazwa order by TowId"_s;
 
 // A run's buffer keeps an answer until a write names this name or a goods item found.
 void UstawKluczTowaruPoNazwie(TMSqlPolaczenie& polaczenie)
@@ -338,7 +339,10 @@ void TQorAktual::CzytajNazwyZawczasu(const QStringList& nazwy)
     using namespace QorAktual_Pomocnicze_detail;
     // Every row of each name, as the look-up gives them: its exact comparison picks among them.
     static const TMSqlOdczytZawczasu odczyt{
-        TowarPoNazwie, u"Nazwa"_s, {}, u"select TowId, Nazwa, Nazwa as Wartosc from Towar where Nazwa in (:Lista)"_s};
+        TowarPoNazwie,
+        u"Nazwa"_s,
+        {},
+        u"select TowId, Nazwa, Nazwa as Wartosc from Towar where Nazwa in (:Lista) order by TowId"_s};
     QVariantList wartosci;
     QSet<QString> znane;
     for (const QString& nazwa : nazwy) {
@@ -387,7 +391,7 @@ bool TQorAktual::CzyNazwyDodanychWolne(const QStringList& nazwy)
 int TQorAktual::ZnajdzKontoPoKodzieKarty(const QString& kod)
 {
     TKMQuery& q = Zapytanie();
-    q.SetSQL(u"select KontoId from KartaLoj where KodKarty = :Kod"_s);
+    q.SetSQL(u"select KontoId from KartaLoj where KodKarty = :Kod order by KontoId"_s);
     q.ParamByName(u"Kod"_s).SetAsString(kod);
     q.Open();
     const int wynik = q.GetEof() ? -1 : q.FieldByName(u"KontoId"_s).GetAsInteger();

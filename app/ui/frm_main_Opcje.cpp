@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -556,7 +557,16 @@ void Tfrm_main::ZastosujOpcje(TMConfig& opcje, const QString& od, const QString&
 void Tfrm_main::OdswiezLicznikMagazynow(const TMacSetOfIntegers& zbior, QLineEdit* licznik)
 {
     const int magazyny = ListaMagazynow ? ListaMagazynow->PodajIlosc() : 0;
-    licznik->setText(u"%1 z %2"_s.arg(zbior.GetCount()).arg(magazyny));
+    // A set that a settings file chose names warehouses a fresh database does not hold: "1 z 0" would read
+    // as a choice made.
+    const QString tekst = ListaMagazynow && magazyny == 0 ? u"brak magazynów"_s
+                                                          : u"%1 z %2"_s.arg(zbior.GetCount()).arg(magazyny);
+    licznik->setText(tekst);
+    licznik->setCursorPosition(0);
+    // The whole text in sight, in whatever font the window got: the column widens rather than cut it.
+    const int ramka = licznik->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, licznik);
+    licznik->setMinimumWidth(
+        std::max(licznik->minimumWidth(), licznik->fontMetrics().horizontalAdvance(tekst) + 2 * ramka + 8));
 }
 
 void Tfrm_main::OgraniczDlugosciKodow()

@@ -176,6 +176,13 @@ TMTextGrid* TFQorImpXls::SiatkaFormatow(QWidget* rodzic, TMHeader*& naglowek, co
             PokazBlad(blad);
         }
     };
+    // A double click on a format does what Enter on it does: a clerk takes one for the other. Told by the
+    // grid itself: the choice its first click made has refilled the grid, which forgets the row pressed.
+    siatka->OnCellClick = [this](int, int r, QPoint, Qt::MouseButton przycisk, Qt::KeyboardModifiers,
+                                 bool podwojny) {
+        if (podwojny && przycisk == Qt::LeftButton && r >= 0)
+            StatBar->ButtonByName(QStringLiteral("Enter")).DoClick();
+    };
     uklad->addWidget(siatka);
     return siatka;
 }

@@ -42,7 +42,7 @@ TFmQORFormularzGrupy::TFmQORFormularzGrupy(QWidget* owner, TDmQORGrupa* grupa, b
     RbKat = Kontrolka<QRadioButton>("RbKat", 56, 24, 480, 20);
     RbKat->setText(Tekst(u"RbKatCaption"_s, u"Pokaż towary należące do tych kategorii:"_s));
     RbKat->setChecked(true);
-    auto duzy = [this](const char* nazwa, const QString& tekst, const QString& podpowiedz, int lewa,
+    auto duzy = [this](const char* nazwa, const QString& tekst, const QString& podpowiedz,
                        void (TFmQORFormularzGrupy::*obsluga)()) {
         auto* b = new QToolButton(PodajObszar());
         b->setObjectName(QString::fromLatin1(nazwa));
@@ -50,7 +50,7 @@ TFmQORFormularzGrupy::TFmQORFormularzGrupy(QWidget* owner, TDmQORGrupa* grupa, b
         b->setToolTip(podpowiedz);
         b->setAutoRaise(true);
         b->setFocusPolicy(Qt::NoFocus);
-        b->setGeometry(lewa, 2, 40, 40);
+        b->resize(b->sizeHint().expandedTo(QSize(40, 40)));
         b->setVisible(TrybFiltru);
         connect(b, &QToolButton::clicked, this, [this, obsluga] {
             try {
@@ -61,16 +61,21 @@ TFmQORFormularzGrupy::TFmQORFormularzGrupy(QWidget* owner, TDmQORGrupa* grupa, b
         });
         return b;
     };
-    QLabel* lblZapis = Etykieta("LblZapis", Tekst(u"LblZapisCaption"_s, u"Zapisz:"_s), 466, 14);
-    SbZapis = duzy("SbZapis", u"F5"_s, Tekst(u"SbZapisHint"_s, u"Zapisz ustawienia filtra do bazy"_s), 500,
+    QLabel* lblZapis = Etykieta("LblZapis", Tekst(u"LblZapisCaption"_s, u"Zapisz:"_s), 0, 0);
+    SbZapis = duzy("SbZapis", u"F5"_s, Tekst(u"SbZapisHint"_s, u"Zapisz ustawienia filtra do bazy"_s),
                    &TFmQORFormularzGrupy::SbZapisClick);
-    QLabel* lblOdczyt = Etykieta("LblOdczyt", Tekst(u"LblOdczyCaption"_s, u"Odczytaj:"_s), 546, 0);
-    lblOdczyt->move(548, 14);
+    QLabel* lblOdczyt = Etykieta("LblOdczyt", Tekst(u"LblOdczyCaption"_s, u"Odczytaj:"_s), 0, 0);
     SbOdczyt = duzy("SbOdczyt", u"F6"_s,
-                    Tekst(u"SbOdczytHint"_s, u"Odczytaj zapamiętane wcześniej ustawienia filtra"_s), 590,
+                    Tekst(u"SbOdczytHint"_s, u"Odczytaj zapamiętane wcześniej ustawienia filtra"_s),
                     &TFmQORFormularzGrupy::SbOdczytClick);
-    lblZapis->move(SbZapis->x() - lblZapis->width() - 2, 14);
-    lblOdczyt->move(SbOdczyt->x() - lblOdczyt->width() - 2, 14);
+    // The two buttons end the first row at the right edge of the fields below it, each after its caption,
+    // as wide as the font the window got makes them.
+    const int prawa = EdNazwa->geometry().right() + 1;
+    SbOdczyt->move(prawa - SbOdczyt->width(), 2);
+    lblOdczyt->move(SbOdczyt->x() - lblOdczyt->width() - 2,
+                    2 + (SbOdczyt->height() - lblOdczyt->height()) / 2);
+    SbZapis->move(lblOdczyt->x() - 8 - SbZapis->width(), 2);
+    lblZapis->move(SbZapis->x() - lblZapis->width() - 2, 2 + (SbZapis->height() - lblZapis->height()) / 2);
     lblZapis->setVisible(TrybFiltru);
     lblOdczyt->setVisible(TrybFiltru);
     RbNieKat->resize(lblZapis->x() - 60, RbNieKat->height());

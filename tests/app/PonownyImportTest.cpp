@@ -294,6 +294,27 @@ protected:
         EXPECT_EQ(drugi.PoprawioneTowary + drugi.PoprawieniKontrahenci, poprawione) << dziennik;
         if (poprawione > 0)
             return pierwszy;
+        BezZmian(przed);
+        return pierwszy;
+    }
+
+    // The goods rows `warunek` picks, and their extra codes, move behind the others in a server's heap and
+    // indexes: an update of the indexed columns, there and back. The stored values stay as they were.
+    void PrzesunWiersze(const QString& warunek, const QVariantMap& parametry = {})
+    {
+        static const char* const przesuniecia[] = {
+            "update Towar set Kod = Kod || '#', Nazwa = Nazwa || '#' where ",
+            "update Towar set Kod = substr(Kod, 1, length(Kod) - 1), "
+            "Nazwa = substr(Nazwa, 1, length(Nazwa) - 1) where ",
+            "update KodDod set Kod = Kod || '#' where ",
+            "update KodDod set Kod = substr(Kod, 1, length(Kod) - 1) where "};
+        for (const char* sql : przesuniecia)
+            Baza().ExecSQL(QString::fromLatin1(sql) + warunek, parametry);
+    }
+
+    // Every row as `przed` holds it, stamps included.
+    void BezZmian(const std::map<QString, QStringList>& przed)
+    {
         const std::map<QString, QStringList> po = Wiersze();
         for (const auto& [tabela, wiersze] : przed) {
             QStringList tylkoPrzed, tylkoPo;
@@ -308,7 +329,6 @@ protected:
                 << tabela.toStdString() << "\n< " << tylkoPrzed.join(u"\n< "_s).toStdString() << "\n> "
                 << tylkoPo.join(u"\n> "_s).toStdString();
         }
-        return pierwszy;
     }
 };
 
@@ -444,8 +464,11 @@ TEST_P(PonownyImport, TheSampleGoodsFileReadAgainInBatchesChangesNothingEveryTim
     p.Wsadowo = true;
     TPartiaZapisow::RekordyWPartii = 7;
     EXPECT_GT(DwaRazy(p).DodaneTowary, 100);
-    for (int i = 0; i < 2; ++i)
+    // Between the runs every other goods item's rows move, as other programs' updates move them.
+    for (int i = 0; i < 2; ++i) {
+        PrzesunWiersze(u"TowId % 2 = "_s + QString::number(i));
         DwaRazy(p);
+    }
     TPartiaZapisow::RekordyWPartii = TPartiaZapisow::DomyslnieRekordyWPartii;
 }
 
@@ -473,6 +496,71 @@ TEST_P(PonownyImport, TheDbaseSampleGoodsFileReadAgainChangesNothing)
               u"019CENA_DET"_s, u"024VAT"_s, u"030STAN"_s, u"078AKTYWNY"_s};
     p.OpisyVat = {u"2323%"_s, u"088%"_s, u"055%"_s, u"-1zw"_s};
     EXPECT_GT(DwaRazy(p).DodaneTowary, 100);
+}
+
+// A code or a name two stored goods items hold finds the lowest id, as SQLite gives it, on every run and in
+// either reading: after an update of that goods item PostgreSQL hands its row back last, and a look-up that
+// took the first row wrote the other goods item with this one's data.
+TEST_P(PonownyImport, ACodeOrNameTwoGoodsHoldFindsTheSameGoodsItemEveryRun)
+{
+    const QString kodA = u"5901000000005"_s, kodB = u"5901000000012"_s, nowy = u"5901000000029"_s;
+    const QString kodDod = u"5909000000582"_s;
+    const auto towar = [](const QString& kod, const QString& nazwa, const QString& cena) {
+        return Linia({{0, kod}, {1, nazwa}, {19, cena}, {24, u"2300"_s}, {27, u"szt"_s}, {78, u"1"_s}});
+    };
+    const struct {
+        const char* opis;
+        QString klucz, wartosc;
+        const char* wspolne;
+        QString kod;
+    } przypadki[] = {
+        {"a main code", u"ParSzukajTezPoKodachDod"_s, u"0"_s, "update Towar set Kod = :A where TowId = :B",
+         kodA},
+        {"an extra code", u"ParSzukajTezPoKodachDod"_s, u"1"_s,
+         "insert into KodDod (TowId, Kod) select TowId, :D from Towar where TowId in (:A2, :B)", kodDod},
+        {"a name", u"ParTowarZTaSamaNazwa"_s, u"3"_s, "update Towar set Nazwa = 'Woda A' where TowId = :B",
+         nowy},
+    };
+    for (const bool wsadowo : {false, true})
+        for (const auto& p : przypadki) {
+            SCOPED_TRACE(std::string(p.opis) + (wsadowo ? ", batched" : ", record by record"));
+            Baza().ExecSQL(u"delete from KodDod"_s);
+            Baza().ExecSQL(u"delete from ZnacznikZmianyTowaru"_s);
+            Baza().ExecSQL(u"delete from Towar"_s);
+            opcje.UstawOpcje(u"ParSzukajTezPoKodachDod"_s, u"0"_s);
+            opcje.UstawOpcje(u"ParTowarZTaSamaNazwa"_s, u"1"_s);
+            opcje.UstawOpcje(p.klucz, p.wartosc);
+            ASSERT_EQ(Importuj(Zapisz(TQorAktual::RekordTowaru,
+                                      {towar(kodA, u"Woda A"_s, u"1"_s), towar(kodB, u"Woda B"_s, u"2"_s)}))
+                          .DodaneTowary,
+                      2)
+                << obsluga.Linie().join(u'\n').toStdString();
+            const auto id = [this](const QString& kod) {
+                return Otworz(u"select TowId from Towar where Kod = :K"_s, {{u"K"_s, kod}})
+                    ->FieldByName(u"TowId"_s)
+                    .GetAsInteger();
+            };
+            const int a = id(kodA), b = id(kodB);
+            ASSERT_LT(a, b);
+            Baza().ExecSQL(QString::fromLatin1(p.wspolne),
+                           {{u"A"_s, kodA}, {u"A2"_s, a}, {u"B"_s, b}, {u"D"_s, kodDod}});
+            TPlik plik = Zapisz(TQorAktual::RekordTowaru, {towar(p.kod, u"Woda A"_s, u"1"_s)});
+            plik.Wsadowo = wsadowo;
+            for (int run = 0; run < 3; ++run) {
+                PrzesunWiersze(u"TowId = :A"_s, {{u"A"_s, a}});
+                const std::map<QString, QStringList> przed = Wiersze();
+                const TQorAktual::TLiczniki l = Importuj(plik);
+                if (p.kod == nowy && run == 0) {
+                    // The new code is the lowest id's extra code, and stays so: read again it is refused.
+                    EXPECT_EQ(l.PoprawioneTowary, 1) << obsluga.Linie().join(u'\n').toStdString();
+                    auto q = Otworz(u"select TowId from KodDod where Kod = :K"_s, {{u"K"_s, nowy}});
+                    EXPECT_EQ(q->FieldByName(u"TowId"_s).GetAsInteger(), a);
+                    continue;
+                }
+                EXPECT_EQ(l.DodaneTowary + l.PoprawioneTowary, 0) << run;
+                BezZmian(przed);
+            }
+        }
 }
 
 TRELVO_NA_OBU_SILNIKACH(PonownyImport);

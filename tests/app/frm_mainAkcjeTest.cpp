@@ -826,6 +826,37 @@ TEST_P(AkcjeOknaGlownegoNaSilniku, AFreshDatabasesPriceListKeepsItsVatRatesOrSay
     EXPECT_EQ(Uruchom().OpisyStawekVAT, (QStringList{u"2323%"_s, u"088%"_s, u"055%"_s, u"-1zw"_s}));
 }
 
+// A fresh database holds no warehouse: the stock choices a settings file made say so, not "1 z 0"; once the
+// database holds one, they count again.
+TEST_P(AkcjeOknaGlownegoNaSilniku, TheStockChoicesOfAFreshDatabaseSayThatItHoldsNoWarehouse)
+{
+    Tfrm_main& o = Uruchom();
+    for (const char* plik : {"towary_srednik.cfg", "TOWARY_I.cfg"}) {
+        Odpowiedz = QStringLiteral(TRELVO_ZRODLA "/samples/") + QString::fromLatin1(plik);
+        o.ImportZPlikuTrelvoClick();
+        EXPECT_GT(o.ImportStanow.GetCount(), 0) << plik;
+        QApplication::processEvents();
+        for (QLineEdit* licznik : {o.EdWybMag2StanMag, o.EdWybMag2StanMin, o.EdWybMag2StanMax}) {
+            EXPECT_EQ(licznik->text().toStdString(), "brak magazynów")
+                << plik << " " << licznik->objectName().toStdString();
+            // Whole, from its start.
+            EXPECT_GT(licznik->contentsRect().width(),
+                      licznik->fontMetrics().horizontalAdvance(licznik->text()))
+                << licznik->objectName().toStdString();
+        }
+    }
+    FDb->Baza().ExecSQL(u"insert into Magazyn (Nazwa) values (:N)"_s, {{u"N"_s, u"Magazyn nr 1"_s}});
+    {
+        TOdpowiedzi tak({TxTools::idYes});
+        EXPECT_TRUE(o.close());
+    }
+    Tfrm_main& ponownie = Uruchom();
+    Odpowiedz = QStringLiteral(TRELVO_ZRODLA "/samples/TOWARY_I.cfg");
+    ponownie.ImportZPlikuTrelvoClick();
+    EXPECT_EQ(ponownie.EdWybMag2StanMag->text().toStdString(), "2 z 1");
+    EXPECT_EQ(ponownie.EdWybMag2StanMin->text().toStdString(), "0 z 1");
+}
+
 TRELVO_NA_OBU_SILNIKACH(AkcjeOknaGlownegoNaSilniku);
 
 TEST_F(AkcjeOknaGlownego, BatchStructureRefusalGoesToTheLogOnlyAndEndsWithTheRunsCode)

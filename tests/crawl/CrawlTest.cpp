@@ -283,7 +283,9 @@ TEST_P(Crawl, EveryWindowReachedShowsPolishTextsFitsAndAnswersEveryCommand)
     const QSet<QString> zMenu = pelzacz.ZMenuProgramu();
     for (const QString& klasa : pelzacz.KlasyOkien())
         pelzacz.Zapisz((zMenu.contains(klasa) ? u"menu: "_s : u"bez menu: "_s) + klasa);
-    if (caly)
+    // Only the walk of every start, each window wherever it opens first, finds every road from the menus: a
+    // walk of some starts, or of a few levels from each, finds only some and judges no place.
+    if (caly && czesc.isEmpty())
         for (const auto& [klucz, miejsce] : wyjatki.ZMenu) {
             QString okno = klucz.section(u'|', 0, 0);
             if (const auto t = pelzacz.Tytuly().find(okno); t != pelzacz.Tytuly().end())

@@ -1,5 +1,6 @@
 #include "tests/crawl/Pelzacz.h"
 
+#include "platform/korvel/ui/MAdvFilterPanel.h"
 #include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
@@ -562,6 +563,9 @@ QString TPelzacz::WybierzZMenu(QMenu& menu, const QString& droga)
     // The entry already in force (ticked, or the value its window shows) changes nothing when chosen
     // again: it is chosen, not judged.
     bool wMocy = wybrana->isCheckable() && wybrana->isChecked();
+    // A filter button's menu offers its values, the one in force among them, which the button shows.
+    if (auto* filtr = qobject_cast<TMFilterButton*>(menu.parentWidget()))
+        wMocy = wMocy || filtr->GetText().trimmed().compare(tekst.trimmed(), Qt::CaseInsensitive) == 0;
     if (QWidget* okno = menu.parentWidget() != nullptr ? menu.parentWidget()->window() : nullptr)
         for (QWidget* w : okno->findChildren<QWidget*>()) {
             if (!w->isVisible())

@@ -13,6 +13,7 @@
 #include "tests/support/BazaTest.h"
 #include "tests/support/JezykTestowy.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
@@ -497,6 +498,60 @@ TEST_P(OknoImportuTest, RefusedValidationOnSaveHasEachKindsCaption)
         ASSERT_EQ(Komunikaty.size(), 1);
         EXPECT_TRUE(Komunikaty[0].startsWith(p.Tytul + u": "_s)) << Komunikaty[0].toStdString();
         EXPECT_TRUE(Wpis(1).isEmpty());
+    }
+}
+
+// The format lists on either engine: a double click on a format does what Enter on it does, as a clerk takes
+// one for the other.
+class ListyFormatow : public OknoImportuTest
+{
+};
+
+TRELVO_NA_OBU_SILNIKACH(ListyFormatow);
+
+TEST_P(ListyFormatow, ADoubleClickOnAFormatActsAsEnterOnItInEveryKindsList)
+{
+    struct TRodzaj {
+        int Rodzaj;
+        QString Typ;
+        const char* Siatka;
+    };
+    const TRodzaj rodzaje[] = {
+        {0, u"Towar"_s, "GrFormatList"}, {1, u"Kontr"_s, "GrFormatKontr"}, {2, u"WykTow"_s, "GrFormatWykTow"}};
+    TFormatyImportu formaty(Baza());
+    ASSERT_TRUE(formaty.WczytajFormaty());
+    for (const TRodzaj& r : rodzaje)
+        for (const QString& nazwa : {u"A"_s, u"B"_s}) {
+            FormatImportu f = TFormatyImportu::NowyFormat();
+            f.Nazwa = r.Typ + nazwa;
+            f.Typ = r.Typ;
+            f.NrFormatu = int(formaty.Formaty.size()) + 1;
+            formaty.Formaty.append(f);
+        }
+    formaty.ZapiszFormaty();
+    for (const TRodzaj& r : rodzaje) {
+        SCOPED_TRACE(r.Siatka);
+        // Where the focus goes from the second format, and which format is then current, by Enter and by a
+        // double click, each in a window of its own.
+        auto wynik = [&](bool dwuklik) {
+            TFQorImpXls& okno = Otworz(r.Rodzaj);
+            QApplication::setActiveWindow(&okno);
+            auto* siatka = K<TMTextGrid>(r.Siatka);
+            siatka->setFocus();
+            const QModelIndex wiersz = siatka->model()->index(1, 0);
+            if (dwuklik) {
+                const QPoint punkt = siatka->visualRect(wiersz).center();
+                QTest::mouseClick(siatka->viewport(), Qt::LeftButton, {}, punkt);
+                QTest::mouseDClick(siatka->viewport(), Qt::LeftButton, {}, punkt);
+            } else {
+                siatka->setCurrentIndex(wiersz);
+                QTest::keyClick(siatka, Qt::Key_Return);
+            }
+            QWidget* fokus = QApplication::focusWidget();
+            return std::pair{fokus != nullptr ? fokus->objectName().toStdString() : std::string(),
+                             okno.PodajNrBiezacegoFormatu()};
+        };
+        EXPECT_EQ(wynik(true), wynik(false));
     }
 }
 

@@ -8,7 +8,9 @@
 #include "platform/korvel/ui/MDataGrid.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/goods/FormularzeSlownikowTest.h"
+#include "tests/support/RozmiarOkna.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -384,6 +386,30 @@ TEST_P(FormularzGrupyTest, NamesAndDescriptionsStopAtWhatTheGroupsColumnsHold)
     EXPECT_TRUE(ZapiszFiltrTowarow(*filtr));
     EXPECT_TRUE(odpowiedzi.Pytania.empty());
     EXPECT_EQ(Grupa(filtr->PodajId())->PodajNazwe(), (u"Drugi "_s + nazwa).left(60).trimmed());
+}
+
+// Both modes as their callers open them, in whatever font the machine draws "Arial" in: the filter mode's
+// save and read buttons stand at the right of its first row, beside their captions, inside the window.
+TEST_P(FormularzGrupyTest, EveryDialogShowsItsTextsWholeInBothModes)
+{
+    Kategoria(u"Alfa"_s, {Parametr(u"Kolor"_s, false, {u"biały"_s, u"czarny"_s})});
+    // The save and read row shows in the filter mode alone, where the name row gives it its place.
+    const auto wiersz = [](bool filtr) {
+        return [filtr](QDialog& okno) {
+            const QRect obok = okno.findChild<QWidget*>(filtr ? u"RbNieKat"_s : u"EdNazwa"_s)->geometry();
+            for (const char* nazwa : {"LblZapis", "SbZapis", "LblOdczyt", "SbOdczyt"}) {
+                auto* w = okno.findChild<QWidget*>(QLatin1String(nazwa));
+                ASSERT_NE(w, nullptr) << nazwa;
+                EXPECT_EQ(w->isVisibleTo(&okno), filtr) << nazwa;
+                if (filtr)
+                    EXPECT_GT(w->x(), obok.right()) << nazwa;
+            }
+        };
+    };
+    auto filtr = Grupa();
+    SprawdzOknoModalne("FmQORFormularzGrupy_filtr", [&] { filtr->EdytujJakoFiltr(); }, wiersz(true));
+    auto grupa = Grupa();
+    SprawdzOknoModalne("FmQORFormularzGrupy", [&] { grupa->Edytuj(); }, wiersz(false));
 }
 
 } // namespace
