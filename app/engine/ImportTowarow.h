@@ -403,10 +403,15 @@ private:
     // its own (ZapisTowaru).
     TPartiaZapisow FPartia;
     // The tables the batches' look-ups read, with those the goods' rows go to (and the loss norms, which a
-    // record's save deletes before it writes them).
+    // record's save deletes before it writes them). Every table a batch reads a goods item's rows from by its
+    // id is among them: one a run before filled and the server has not analysed yet (a price list's excise
+    // items) is otherwise read whole for each batch's list of ids.
     TAnalizaPoPartiach FAnaliza{{QStringLiteral("Towar"), QStringLiteral("KodDod"), QStringLiteral("Notatki"),
                                  QStringLiteral("Istw"), QStringLiteral("Magazyn"),
                                  QStringLiteral("Dostawca"), QStringLiteral("TowWartosc"),
-                                 QStringLiteral("Kontrahent"), QStringLiteral("TowStraty")}};
+                                 QStringLiteral("Kontrahent"), QStringLiteral("TowStraty"),
+                                 QStringLiteral("TowStratyDlaSklepu"), QStringLiteral("TowAkcyza"),
+                                 QStringLiteral("Subsys"), QStringLiteral("Powiazanie"),
+                                 QStringLiteral("KasTow")}};
     bool FCentrala = false;
 };

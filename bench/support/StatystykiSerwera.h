@@ -39,8 +39,8 @@ inline void Pokaz(TMSqlPolaczenie& polaczenie, int rekordy)
                 suma.value(1).toDouble());
     const auto kursor = polaczenie.Otworz(
         QStringLiteral("select calls, cast(total_exec_time as double precision), cast(total_plan_time as double "
-                       "precision), rows, left(regexp_replace(query, '\\s+', ' ', 'g'), 110)") +
-        bazy + QStringLiteral(" order by total_exec_time desc limit 12"));
+                       "precision), rows, left(regexp_replace(query, '\\s+', ' ', 'g'), 150)") +
+        bazy + QStringLiteral(" order by total_exec_time + total_plan_time desc limit 40"));
     std::printf("%10s %10s %10s %10s  %s\n", "calls", "exec ms", "plan ms", "rows", "statement");
     for (QVariantList w; kursor->Nastepny(w);)
         std::printf("%10lld %10.1f %10.1f %10lld  %s\n", w.value(0).toLongLong(), w.value(1).toDouble(),
