@@ -19,6 +19,7 @@
 #include "platform/korvel/MException.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
+#include "platform/korvel/ui/WidocznoscZakladki.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORPolaFiltrowane.h"
 #include "platform/qordb/QORUprawnienia.h"
@@ -559,7 +560,7 @@ void TFmQORFormularzKontrahenta::PgFtpChange()
 void TFmQORFormularzKontrahenta::PokazZakladki()
 {
     const auto widoczna = [this](QWidget* strona, bool tak) {
-        PgCtrl->setTabVisible(PgCtrl->indexOf(strona), tak);
+        UstawWidocznoscZakladki(*PgCtrl, PgCtrl->indexOf(strona), tak);
     };
     const bool odbiorca = Kontrahent->CzyOdbiorca();
     widoczna(TsDostawca, Kontrahent->CzyDostawca());

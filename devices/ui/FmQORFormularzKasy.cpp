@@ -23,6 +23,7 @@
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/ui/MTextGrid.h"
+#include "platform/korvel/ui/WidocznoscZakladki.h"
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 
@@ -524,13 +525,13 @@ void TFmQORFormularzKasy::UstawWidocznoscZakladek(bool wszystkie)
     const bool rodzina = TDmQORKasa::CzySterownikKasix(typ) || TDmQORKasa::CzySterownikMPos(typ);
     const bool formy = (rodzaj == 1 || rodzaj == 3) && rodzina;
     if (wszystkie) {
-        PgCtrl->setTabVisible(PgCtrl->indexOf(TsAsortymenty), rodzaj != 5);
-        PgCtrl->setTabVisible(PgCtrl->indexOf(TsInne),
+        UstawWidocznoscZakladki(*PgCtrl, PgCtrl->indexOf(TsAsortymenty), rodzaj != 5);
+        UstawWidocznoscZakladki(*PgCtrl, PgCtrl->indexOf(TsInne),
                               bool(Wykazy->OnStatusKomunikacji) && rodzaj >= 1 && rodzaj <= 6 && rodzaj != 3);
     }
-    PgCtrl->setTabVisible(PgCtrl->indexOf(TsStawki), rodzaj == 3 && !rodzina);
-    PgCtrl->setTabVisible(PgCtrl->indexOf(TSFormPlatnKasix), formy);
-    PgCtrl->setTabVisible(PgCtrl->indexOf(TsParametry), !formy);
+    UstawWidocznoscZakladki(*PgCtrl, PgCtrl->indexOf(TsStawki), rodzaj == 3 && !rodzina);
+    UstawWidocznoscZakladki(*PgCtrl, PgCtrl->indexOf(TSFormPlatnKasix), formy);
+    UstawWidocznoscZakladki(*PgCtrl, PgCtrl->indexOf(TsParametry), !formy);
 }
 
 bool TFmQORFormularzKasy::CzyZakladkaWidoczna(QWidget* strona) const

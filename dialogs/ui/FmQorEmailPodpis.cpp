@@ -4,6 +4,7 @@
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
+#include "platform/korvel/ui/WidocznoscZakladki.h"
 #include "platform/korvel/xTools.h"
 
 #include <QCheckBox>
@@ -245,7 +246,7 @@ void TFmQorEmailPodpis::UstawEdycje(bool edycja)
     MTresc->setEnabled(edycja);
     EdTytul->setFocusPolicy(edycja ? Qt::StrongFocus : Qt::NoFocus);
     MTresc->setFocusPolicy(edycja ? Qt::StrongFocus : Qt::NoFocus);
-    PgCtrl->setTabVisible(PgCtrl->indexOf(TsNowy), !edycja && !TrybWyboru);
+    UstawWidocznoscZakladki(*PgCtrl, PgCtrl->indexOf(TsNowy), !edycja && !TrybWyboru);
     ModyfikujPrzyciski(StatBar);
 }
 

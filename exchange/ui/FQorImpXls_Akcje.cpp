@@ -7,6 +7,7 @@
 #include "framework/ui/LiczbaZPola.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MLgTools.h"
+#include "platform/korvel/ui/WidocznoscZakladki.h"
 #include "platform/korvel/xTools.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
@@ -93,7 +94,7 @@ void TFQorImpXls::Przygotuj(int rodzajImportu, TImportXls::TObslugaWyniku obslug
         AktualizacjaKontrolek = true;
         PCImport->setCurrentIndex(rodzajImportu);
         for (int i = 0; i < PCImport->count(); ++i)
-            PCImport->setTabVisible(i, i == rodzajImportu);
+            UstawWidocznoscZakladki(*PCImport, i, i == rodzajImportu);
         PCImport->tabBar()->hide();
         AktualizacjaKontrolek = aktualizacja;
     }

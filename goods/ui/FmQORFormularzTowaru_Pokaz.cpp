@@ -28,6 +28,7 @@
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MField.h"
+#include "platform/korvel/ui/WidocznoscZakladki.h"
 #include "platform/korvel/xfTools.h"
 #include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/ui/MTextGrid.h"
@@ -824,7 +825,7 @@ void TFmQORFormularzTowaru::PokazUkladZakladek()
 {
     TDmQORTowar& t = PodajTowar();
     const int typ = t.PodajTypTowaru();
-    auto widoczna = [this](const char* nazwa, bool v) { PgCtrl->setTabVisible(PgCtrl->indexOf(K(nazwa)), v); };
+    auto widoczna = [this](const char* nazwa, bool v) { UstawWidocznoscZakladki(*PgCtrl, PgCtrl->indexOf(K(nazwa)), v); };
     const bool logistyka = CzyDaneLogistyczne && (typ == 0 || typ == 1);
     const bool parametry = t.PodajKatId() >= 0;
     const bool koszty = Parametr(t, 49) != 0;

@@ -9,6 +9,7 @@
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/ui/MTextGrid.h"
+#include "platform/korvel/ui/WidocznoscZakladki.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "pricing/DaneTowarowHZC.h"
 #include "pricing/DmQORHarmWpis.h"
@@ -178,7 +179,7 @@ void TFmQORFormularzHarmWpisu::DostosujWszystkieKontrolki()
     if (DaneTowarow)
         DaneTowarow->Wyczysc();
     TFmQORFormularzElementu::DostosujWszystkieKontrolki();
-    PgCtrl->setTabVisible(PgCtrl->indexOf(TSHarmonogram), CzyCykliczny());
+    UstawWidocznoscZakladki(*PgCtrl, PgCtrl->indexOf(TSHarmonogram), CzyCykliczny());
 }
 
 void TFmQORFormularzHarmWpisu::ZapiszUstawieniaFormularza(const QString& klucz)

@@ -8,6 +8,7 @@
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/ui/MTextGrid.h"
+#include "platform/korvel/ui/WidocznoscZakladki.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORUprawnienia.h"
 #include "pricing/DmQORHarmWpis.h"
@@ -492,7 +493,7 @@ void TFmQORFormularzHarmWpisu::DostosujKontrolke(QWidget* kontrolka)
             GrHarm->SetRowCount(PodajWpisSprzedazy().PodajIloscCykli());
             GrHarm->Repaint();
         }
-        PgCtrl->setTabVisible(PgCtrl->indexOf(TSHarmonogram), CzyCykliczny());
+        UstawWidocznoscZakladki(*PgCtrl, PgCtrl->indexOf(TSHarmonogram), CzyCykliczny());
     } else {
         for (const bool poczatek : {true, false})
             for (const bool sprzedaz : {false, true})

@@ -1248,3 +1248,58 @@ TEST_P(FormularzUzytkownikaTest, WszystkieIZadneWSiatceKas)
 }
 
 } // namespace
+
+// A shop user's till fields after "Obsługa na kasach" is clicked, either way: what is typed into them, with the
+// "Kasy" page asked for by name, reaches the saved record, or the fields take no typing; none takes it and
+// drops it on save.
+TEST_P(FormularzUzytkownikaTest, PolaKasPoKliknieciuObslugiNaKasachZapisujaWpisAlboGoNieBiora)
+{
+    const int sklep = Sklep(u"Sklep Centrum"_s);
+    for (const bool kasjer : {false, true}) {
+        SCOPED_TRACE(kasjer ? "a cashier unticked" : "a clerk ticked");
+        auto u = NowyNaSklep(kasjer ? u"KASJER"_s : u"SPRZEDAWCA"_s, sklep);
+        u->UstawNazwisko(u"Nowak"_s);
+        if (kasjer)
+            u->Uprawnienia << Uprawnienie::ObslugaNaKasach;
+        auto okno = Okno(*u);
+        QTest::mouseClick(okno->CbKasy, Qt::LeftButton, {}, QPoint(4, okno->CbKasy->height() / 2));
+        QApplication::processEvents();
+        ASSERT_NE(okno->CbKasy->isChecked(), kasjer);
+        EXPECT_EQ(Zakladka(*okno, okno->TsKasy), !kasjer);
+        okno->PgCtrl->setCurrentWidget(okno->TsKasy);
+        QApplication::processEvents();
+        struct TPole {
+            QLineEdit* Pole;
+            const char* Kolumna;
+            QString Tekst;
+            QString Wpisane;
+        };
+        std::vector<TPole> pola{{okno->EdKodKasjera, "KodKasjera", u"K-123"_s, {}},
+                                {okno->EdIdentPrepaid, "IdentPrepaid", u"anna.kasa"_s, {}}};
+        for (TPole& p : pola) {
+            // A clerk clicks into a field he sees, and the keys go where the focus is.
+            if (!p.Pole->isVisible())
+                continue;
+            QTest::mouseClick(p.Pole, Qt::LeftButton);
+            QApplication::processEvents();
+            if (QWidget* fokus = QApplication::focusWidget()) {
+                QTest::keyClicks(fokus, p.Tekst);
+                p.Wpisane = p.Pole->text();
+                QTest::keyClick(fokus, Qt::Key_Tab);
+            }
+        }
+        Komunikaty.clear();
+        ASSERT_TRUE(Przycisk(*okno, "OK")->DoClick());
+        ASSERT_EQ(okno->PodajWynikModalny(), 1) << Komunikaty.join(u'\n').toStdString();
+        for (const TPole& p : pola) {
+            const QString zapisane = Tekst(u"select %1 from UzNaSklep where UzNSId = %2"_s
+                                               .arg(QString::fromLatin1(p.Kolumna))
+                                               .arg(u->PodajId()));
+            EXPECT_TRUE(zapisane == p.Tekst || p.Wpisane != p.Tekst)
+                << p.Kolumna << ": the field took \"" << p.Wpisane.toStdString() << "\", the record holds \""
+                << zapisane.toStdString() << "\"";
+            if (!kasjer)
+                EXPECT_EQ(zapisane.toStdString(), p.Tekst.toStdString()) << p.Kolumna;
+        }
+    }
+}

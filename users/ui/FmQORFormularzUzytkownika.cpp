@@ -11,6 +11,7 @@
 #include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/ui/MTextGrid.h"
+#include "platform/korvel/ui/WidocznoscZakladki.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORFunkcjeUprawnien.h"
 #include "users/DmQORListaRol.h"
@@ -228,7 +229,7 @@ TFmQORFormularzUzytkownika::TFmQORFormularzUzytkownika(QWidget* owner, TDmQORUzy
         OgraniczDoKolumny(pole, tabela, kolumna);
     SpiszUprawnieniaFormularza(Wykazy, KodyUprawnien);
     if (u.CzyUzytkownikSklepu())
-        PgCtrl->setTabVisible(PgCtrl->indexOf(TSSklepy), false);
+        UstawWidocznoscZakladki(*PgCtrl, PgCtrl->indexOf(TSSklepy), false);
     connect(PgCtrl, &QTabWidget::currentChanged, this, [this] { PgCtrlChange(); });
     // The grids are long: the window may be made larger, never smaller than its design nor its contents.
     UstawRamkeZmienna();

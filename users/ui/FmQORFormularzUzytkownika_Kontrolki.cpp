@@ -6,6 +6,7 @@
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/ui/MTextGrid.h"
+#include "platform/korvel/ui/WidocznoscZakladki.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORFunkcjeUprawnien.h"
 #include "users/DmQORUzNaSklep.h"
@@ -242,7 +243,7 @@ void TFmQORFormularzUzytkownika::PokazZakladki()
     const bool logowanie =
         u.Uprawnienia.Contains(Uprawnienie::LogowanieDoProgramow) && !u.BezLogowaniaDoProgramow;
     const auto pokaz = [this](QWidget* strona, bool widoczna) {
-        PgCtrl->setTabVisible(PgCtrl->indexOf(strona), widoczna);
+        UstawWidocznoscZakladki(*PgCtrl, PgCtrl->indexOf(strona), widoczna);
     };
     pokaz(TsKasy, !CbKasy->isHidden() && u.Uprawnienia.Contains(Uprawnienie::ObslugaNaKasach));
     pokaz(TsQorvana, logowanie);
