@@ -240,15 +240,17 @@ int DodajArtykul(TDmQORWDWykazy* wykazy, const QString& nazwa, int glownyTowId)
     // Run at once even inside a batch that goes without waiting: an older program numbers its articles itself
     // (the highest id it sees plus one), and an id taken ahead from the sequence would be one it may store
     // before the batch's write reaches the server, refusing the whole batch. Here the id is the one the
-    // sequence gives this insert, and one such a program stored meanwhile is passed over.
+    // sequence gives this insert, and one such a program stored meanwhile is passed over. Neither statement
+    // needs what the batch has queued (the table has no key but its id, and no row of it waits in the queue),
+    // so the queue stays whole for the batch's merged writes.
     for (int proba = 1;; ++proba) {
         // The last try lets the database's own refusal reach the caller.
         const bool ostatnia = proba == artykul::ProbyWstawienia || !TQORSchemat::CzyPostgres(polaczenie);
-        if (polaczenie.Wykonaj(ostatnia ? artykul::WstawienieArtykulu : artykul::WstawienieArtykuluOdRazu,
-                               wartosci) > 0)
+        if (polaczenie.WykonajPrzedKolejka(ostatnia ? artykul::WstawienieArtykulu : artykul::WstawienieArtykuluOdRazu,
+                                           wartosci) > 0)
             return int(polaczenie.GetOstatnieId());
         // Ids given by another program (as the highest it saw plus one) stand where the sequence goes next.
-        polaczenie.Wykonaj(artykul::PrzesuniecieSekwencji);
+        polaczenie.WykonajPrzedKolejka(artykul::PrzesuniecieSekwencji, {});
     }
 }
 

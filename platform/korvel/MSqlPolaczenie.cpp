@@ -9,6 +9,7 @@
 #include "platform/korvel/MSqlWierszeSilnika.h"
 
 #include <QDateTime>
+#include <QScopeGuard>
 #include <algorithm>
 #include <limits>
 #include <QThread>
@@ -1443,6 +1444,14 @@ qint64 TMSqlPolaczenie::WstawBezOczekiwania(const QString& sql, const QVariantMa
         return WstawWKolejce(sql, MSqlPolaczenie_detail::TMapaParametrow(parametry));
     Wykonaj(sql, parametry);
     return GetOstatnieId();
+}
+
+qint64 TMSqlPolaczenie::WykonajPrzedKolejka(const QString& sql, const QVariantMap& parametry)
+{
+    std::lock_guard<std::recursive_mutex> blokada(FBlokada);
+    const bool bylo = std::exchange(FPrzedKolejka, FBezOczekiwan && ZapisWPartii());
+    const auto przywroc = qScopeGuard([this, bylo] { FPrzedKolejka = bylo; });
+    return Wykonaj(sql, parametry);
 }
 
 void TMSqlPolaczenie::ZacznijPartieBezOczekiwan()

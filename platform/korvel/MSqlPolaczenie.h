@@ -250,6 +250,12 @@ public:
     // Whether WstawBezOczekiwania queues now rather than running the insert at once: what the caller wrote
     // is then not yet on the server.
     bool CzyWstawBezOczekiwaniaWKolejce() const { return FBezOczekiwan && ZapisWPartii(); }
+    // A statement whose answer the caller needs at once and which depends on no write still queued (names no
+    // row they write, meets no key they hold): while a batch goes without waiting, an engine that can
+    // (PostgreSQL) sends it alone, ahead of the queued writes, which stay queued to go together as they would
+    // have. The server then runs it outside the savepoints still queued: a rollback to one of those refuses the
+    // batch (CzyPartiaOdrzucona), as the statement stands there. Elsewhere as Wykonaj.
+    qint64 WykonajPrzedKolejka(const QString& sql, const QVariantMap& parametry);
     void ZacznijPartieBezOczekiwan();
     void ZakonczPartieBezOczekiwan(bool odNowa);
     bool CzyPartiaOdrzucona() const { return FPartiaOdrzucona; }
@@ -474,6 +480,8 @@ protected:
     virtual void PoczatekPartiiBezOczekiwanWSilniku() {}
     virtual void KoniecPartiiBezOczekiwanWSilniku(bool /*odNowa*/) {}
     bool CzyBezOczekiwan() const { return FBezOczekiwan; }
+    // The statement runs for WykonajPrzedKolejka.
+    bool CzyPrzedKolejka() const { return FPrzedKolejka; }
     // An engine reports a failure met while a batch goes without waiting.
     void OdrzucPartie()
     {
@@ -626,6 +634,7 @@ private:
     int FWlaczeniaZapisowPartii = 0;
     bool FBezOczekiwan = false;
     bool FPartiaOdrzucona = false;
+    bool FPrzedKolejka = false;
     // A run's records are written and the caller holds a savepoint open, or the batch fails as a whole: a
     // write may fail later.
     bool ZapisWPartii() const { return FWlaczeniaZapisowPartii > 0 && (!FPunkty.isEmpty() || FBezOczekiwan); }

@@ -1196,15 +1196,19 @@ PGresult* TQORPolaczeniePostgres::Uruchom(TMSqlPolecenie& polecenie, const TMSql
         return Odlozony(polecenie);
     DokonczWTle();
     const bool zatwierdzenie = slowo == slZatwierdzenie;
+    // Alone, with the queue left to go together later (see WykonajPrzedKolejka).
+    const bool przedKolejka = bezOczekiwan && !sterujaca && CzyPrzedKolejka();
     // The queued writes go in the exchange of a statement that runs behind its own savepoint, each group
     // behind one of its own, so that a failed write stops the exchange there as a separate one would have;
     // and in the exchange of the release of a record's savepoint, which a failed write stops with the
     // record's failure as the write alone would have. Before any other statement they are sent first.
     const bool zwolnienieRekordu = slowo == slRelease && FPunktyRekordow > 0;
-    const bool zKolejka = !FKolejka.empty() && PQtransactionStatus(FPolaczenie) == PQTRANS_INTRANS &&
+    const bool zKolejka = !przedKolejka && !FKolejka.empty() && PQtransactionStatus(FPolaczenie) == PQTRANS_INTRANS &&
                           (!sterujaca || zwolnienieRekordu || (bezOczekiwan && zatwierdzenie)) && !FCalosciowa;
-    if (!zKolejka)
+    if (!zKolejka && !przedKolejka)
         WyslijKolejkeWSilniku();
+    if (przedKolejka)
+        OdrzucPrzyCofnieciuPunktuZKolejki();
     if (PQtransactionStatus(FPolaczenie) == PQTRANS_IDLE) {
         FPunktyRekordow = 0;
         FBladRekordu.clear();
@@ -1328,6 +1332,33 @@ const std::shared_ptr<TMSqlPolecenie>& TQORPolaczeniePostgres::Sterujace(const T
         FSterujace.clear();
     p.WKolejce = punkt;
     return *FSterujace.insert(polecenie.Tekst, std::move(punkt));
+}
+
+bool TQORPolaczeniePostgres::PunktOtwartyWKolejce() const
+{
+    using namespace QORPolaczeniePostgres_detail;
+    // From the queue's end, where a record's savepoints stand: the callers nest theirs, so a release closes
+    // the last savepoint of its name before it.
+    QStringList zwolnione;
+    for (auto w = FKolejka.crbegin(); w != FKolejka.crend(); ++w) {
+        const TSlowo slowo = SlowoPolecenia(*w->Polecenie);
+        if (slowo == slRelease)
+            zwolnione.append(PunktWKolejce(*w->Polecenie));
+        else if (slowo == slSavepoint && !zwolnione.removeOne(PunktWKolejce(*w->Polecenie)))
+            return true;
+    }
+    return false;
+}
+
+void TQORPolaczeniePostgres::OdrzucPrzyCofnieciuPunktuZKolejki()
+{
+    if (!PunktOtwartyWKolejce())
+        return;
+    // Left standing by a rollback to a savepoint the server gets after it: the batch is written again record
+    // by record instead, where the statement runs behind its savepoints.
+    if (!FOdrzucenieZaPunktem)
+        FOdrzucenieZaPunktem = std::make_shared<const std::function<void()>>([this] { OdrzucPartie(); });
+    PrzyWycofaniu(FOdrzucenieZaPunktem);
 }
 
 void TQORPolaczeniePostgres::KolejkujSterujace(const TMSqlPolecenie& polecenie)

@@ -167,6 +167,10 @@ private:
     pg_result* BezWysylania(const TMSqlPolecenie& polecenie);
     // A savepoint or its release of a batch that goes without waiting, queued.
     pg_result* Odlozony(const TMSqlPolecenie& polecenie);
+    // Whether a savepoint the queue holds is still open: the server does not have it yet.
+    bool PunktOtwartyWKolejce() const;
+    // A statement sent ahead of the queue (WykonajPrzedKolejka) inside a savepoint still queued.
+    void OdrzucPrzyCofnieciuPunktuZKolejki();
     // A savepoint or its release put in the queue as it is written.
     void KolejkujSterujace(const TMSqlPolecenie& polecenie);
     // A savepoint's, release's or rollback's statement as the queue holds it, made once a text (see
@@ -219,6 +223,8 @@ private:
     // rollback that drops it leaves the name, so that the rollback to it and its release send nothing.
     QString FOdlozonyPunkt;
     QString FNiewyslanyPunkt;
+    // Refuses the batch: kept for PrzyWycofaniu, which holds what it is given only while its caller does.
+    TCofniecie FOdrzucenieZaPunktem;
     // Ids taken ahead, by table (lower case); a portion grows up to a limit as the run inserts more rows.
     struct TPulaId {
         QList<qint64> Wolne;

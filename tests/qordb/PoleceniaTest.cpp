@@ -1474,6 +1474,84 @@ TEST_P(Polecenia, IdyZapisaneWlasnymiNumeramiNieWracajaDoPartii)
               u"w trakcie 1"_s);
 }
 
+// A batch that goes without waiting, each record adding a row whose id it needs at once ahead of its queued
+// writes: every such insert is an exchange of its own and gets the sequence's id, and the records' queued
+// writes still go together, as one statement at the commit. A rollback to a savepoint the server got only
+// after such an insert (queued when it went) refuses the batch, as the row stands there; one to a savepoint
+// the server had before it undoes the row.
+TEST_P(Polecenia, WstawieniePrzedKolejkaZostawiaJaCala)
+{
+    const bool serwer = GetParam() != TSilnikBazy::SQLite;
+    UtworzNowy();
+    const auto nowy = [&](const QString& tekst) {
+        EXPECT_EQ(Polaczenie().WykonajPrzedKolejka(u"insert into Nowy (Tekst) values (:Tekst)"_s,
+                                                   {{u"Tekst"_s, tekst}}),
+                  1);
+        return Polaczenie().GetOstatnieId();
+    };
+    const auto punkt = [&](const QString& slowa) { Baza().ExecSQL(slowa + u" savepoint ZapisSlownika"_s); };
+    const auto liczniki = [&] { return Polaczenie().GetLicznikiSilnika(); };
+    WstawWKolejce(100);
+    Polaczenie().WlaczZapisyPartii();
+    // Twice: the first batch's merged insert asks the server for its parameters' types.
+    for (const int od : {1, 5}) {
+        Baza().StartTransakcji();
+        Polaczenie().ZacznijPartieBezOczekiwan();
+        const TMSqlPolaczenie::TLicznikiSilnika przed = liczniki();
+        QList<qint64> ids;
+        for (int i = od; i < od + 4; ++i) {
+            Baza().ExecSQL(u"savepoint Rekord"_s);
+            WstawWKolejce(i);
+            punkt(QString());
+            ids << nowy(u"n%1"_s.arg(i));
+            punkt(u"release"_s);
+            Baza().ExecSQL(u"release savepoint Rekord"_s);
+        }
+        const TMSqlPolaczenie::TLicznikiSilnika poWstawieniach = liczniki();
+        Baza().KoniecTransakcji();
+        Polaczenie().ZakonczPartieBezOczekiwan(false);
+        if (serwer) {
+            EXPECT_EQ(poWstawieniach.Oczekiwania - przed.Oczekiwania, 4);
+            EXPECT_EQ(poWstawieniach.Polecenia - przed.Polecenia, 4);
+            // The four queued inserts as one statement, and the commit.
+            if (od > 1)
+                EXPECT_EQ(liczniki().Polecenia - poWstawieniach.Polecenia, 2);
+        }
+        EXPECT_EQ(ids, (QList<qint64>{ids[0], ids[0] + 1, ids[0] + 2, ids[0] + 3}));
+    }
+    EXPECT_EQ(Ile(), 9);
+    EXPECT_EQ(Otworz(u"select count(*) as Ile from Nowy"_s)->FieldByName("Ile").GetAsInteger(), 8);
+
+    // Rolled back to a savepoint still queued as the row went, and to one the server had (a read sent it).
+    for (const bool wyslany : {false, true}) {
+        SCOPED_TRACE(wyslany);
+        Baza().StartTransakcji();
+        Polaczenie().ZacznijPartieBezOczekiwan();
+        WstawWKolejce(10);
+        punkt(QString());
+        if (wyslany)
+            Ile();
+        nowy(u"cofniety"_s);
+        punkt(u"rollback to"_s);
+        punkt(u"release"_s);
+        EXPECT_EQ(Polaczenie().CzyPartiaOdrzucona(), serwer && !wyslany);
+        if (Polaczenie().CzyPartiaOdrzucona()) {
+            Baza().WycofTransakcji();
+            Polaczenie().ZakonczPartieBezOczekiwan(true);
+            continue;
+        }
+        Baza().KoniecTransakcji();
+        Polaczenie().ZakonczPartieBezOczekiwan(false);
+        EXPECT_EQ(Otworz(u"select count(*) as Ile from Nowy where Tekst = 'cofniety'"_s)
+                      ->FieldByName("Ile")
+                      .GetAsInteger(),
+                  0);
+        EXPECT_EQ(Tekst(10), u"q"_s);
+        Baza().ExecSQL(u"delete from Proba where ProbaId = 10"_s);
+    }
+    Polaczenie().WylaczZapisyPartii();
+}
+
 // A queued write of a batch that goes without waiting fails in the exchange that carries a later record's
 // savepoint, which the server then never ran: the record meets the write's failure, and its rollback to that
 // savepoint and its release give no failure of their own in its place.
