@@ -354,24 +354,25 @@ void TImportTowarow::PoleDrukarek()
     if (!FNowy)
         t.PodajNumeryDrukarek(stare);
     const QString tekst = P.PobierzPoleTekstowe(FLinia);
-    const QString blad = u"Błąd w polu numerów drukarek: %1"_s.arg(TxTools::Cytat(tekst, {}, {}));
+    // Worded only for a fault: every record of a shop's file fills the field.
+    const auto blad = [&tekst] { return u"Błąd w polu numerów drukarek: %1"_s.arg(TxTools::Cytat(tekst, {}, {})); };
     if (!tekst.startsWith(u'(') || !tekst.endsWith(u')')) {
-        Notuj(blad);
+        Notuj(blad());
         return;
     }
     TMacSetOfIntegers nowe(10);
-    QString reszta = tekst.mid(1, tekst.size() - 2);
+    QStringView reszta = QStringView(tekst).sliced(1, tekst.size() - 2);
     while (!reszta.isEmpty()) {
-        QString pozycja;
+        QStringView pozycja;
         if (!Odetnij(reszta, u'|', pozycja)) {
             pozycja = reszta;
-            reszta.clear();
+            reszta = {};
         }
         bool ok = false;
         const int nr = pozycja.trimmed().toInt(&ok);
         // A kitchen printer is numbered 1 to 10: another number is as wrong as a text.
         if (!ok || nr < 1 || nr > 10) {
-            Notuj(blad);
+            Notuj(blad());
             continue;
         }
         nowe.Add(nr);
