@@ -40,16 +40,18 @@ constexpr int DlugoscAtrybutowGastro = 10 * DlugoscWierszaNotatek;
 // Dates of fields 68 and 71: "dd.mm.yyyy" when a full stop is anywhere in
 // the text, else "yyyymmdd"; characters after the date do not count, and
 // `reszta` says whether there are any but blanks.
-std::optional<TDateTime> Data(const QString& tekst, bool& reszta)
+std::optional<TDateTime> Data(const QString& pole, bool& reszta)
 {
-    reszta = !tekst.mid(tekst.contains(u'.') ? 10 : 8).trimmed().isEmpty();
-    auto liczba = [&tekst](int od, int ile) {
-        const QString czesc = tekst.mid(od, ile);
+    // Read in place: every record of a shop's file gives its novelty date.
+    const QStringView tekst(pole);
+    const bool zKropka = tekst.contains(u'.');
+    reszta = !tekst.mid(zKropka ? 10 : 8).trimmed().isEmpty();
+    auto liczba = [tekst](int od, int ile) {
+        const QStringView czesc = tekst.mid(od, ile);
         bool ok = false;
         const int n = czesc.toInt(&ok);
         return ok && czesc.size() == ile ? n : -1;
     };
-    const bool zKropka = tekst.contains(u'.');
     const int rok = zKropka ? liczba(6, 4) : liczba(0, 4);
     const int miesiac = zKropka ? liczba(3, 2) : liczba(4, 2);
     const int dzien = zKropka ? liczba(0, 2) : liczba(6, 2);
