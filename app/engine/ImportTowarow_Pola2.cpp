@@ -357,7 +357,9 @@ void TImportTowarow::PoleDrukarek()
         t.PodajNumeryDrukarek(stare);
     const QString tekst = P.PobierzPoleTekstowe(FLinia);
     // Worded only for a fault: every record of a shop's file fills the field.
-    const auto blad = [&tekst] { return u"Błąd w polu numerów drukarek: %1"_s.arg(TxTools::Cytat(tekst, {}, {})); };
+    const auto blad = [&tekst] {
+        return u"Błąd w polu numerów drukarek: %1"_s.arg(TxTools::Cytat(tekst, {}, {}));
+    };
     if (!tekst.startsWith(u'(') || !tekst.endsWith(u')')) {
         Notuj(blad());
         return;

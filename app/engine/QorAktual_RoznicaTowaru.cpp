@@ -51,7 +51,7 @@ bool TQorAktual::CzyTowarSieRozni(TDmQORTowar& nowy, TDmQORTowar& stary)
         dokladnie(&TDmQORTowar::PodajZdjecie) || dokladnie(&TDmQORTowar::PodajKodNaZamowieniach) ||
         dokladnie(&TDmQORTowar::PodajRabatNaKasach))
         return true;
-    // The printers' numbers are read off their list and the first printer: the same two read the same numbers.
+    // The printers' numbers are read off their list and the first printer: the same two give the same ones.
     if (t.Pole(TDmQORTowar::kNrDrukarek).GetAsString() != s.Pole(TDmQORTowar::kNrDrukarek).GetAsString() ||
         t.PodajNrDrukarki() != s.PodajNrDrukarki()) {
         TMacSetOfIntegers a(100);
