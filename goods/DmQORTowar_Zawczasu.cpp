@@ -109,19 +109,21 @@ void TDmQORTowar::CzytajZawczasu(const std::vector<QVariantList>& czesci, bool z
         if (wCzesci)
             wCzesci(c);
         // Bound as the short names' search binds them.
-        QVariantList krotkie;
         QVariantList teraz;
         const QVariantList* sprawdzane =
             sprawdzaneCzesci && c < sprawdzaneCzesci->size() ? &(*sprawdzaneCzesci)[c] : nullptr;
+        // A record giving extra codes checks their short names whether or not it changes its goods item, and
+        // only a changed one's check asks its own short name: with the parts, the extra codes' names of those
+        // the part's records check; the rest waits with the others' for a look-up it would answer.
         for (const QVariant& id : idy) {
             const QVariant krotki = int(id.toLongLong());
-            if (sprawdzenieNaZadanie || (sprawdzaneCzesci && !(sprawdzane && sprawdzane->contains(id))))
+            if (sprawdzenieNaZadanie || sprawdzaneCzesci)
                 wszystkie.append(krotki);
-            else
+            if (!sprawdzenieNaZadanie && (!sprawdzaneCzesci || (sprawdzane && sprawdzane->contains(id))))
                 teraz.append(krotki);
         }
         if (!teraz.isEmpty())
-            PodajNazwySkrocone().CzytajZawczasuWlasne(teraz, false);
+            PodajNazwySkrocone().CzytajZawczasuWlasne(teraz, false, sprawdzaneCzesci != nullptr);
         CzytajWierszeZawczasu(idy, zNaKasach);
     }
     // Put off after every part's read: a read now stands in place of what an earlier batch put off.
