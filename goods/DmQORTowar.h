@@ -199,8 +199,8 @@ public:
     // it (ZnanyStanKas) or the connection wrote the goods item's till rows since. With `sprawdzenieNaZadanie`
     // the short names other goods items hold, which only the check before a save asks, are read at its first
     // such look-up (TOdczytNaZadanie); without it, with `sprawdzaneCzesci`, only the extra codes' names of
-    // each part's ids that `sprawdzaneCzesci` holds at the part's place are read with it, everything else at
-    // the first look-up that needs it. The ids come in parts, in the order of the records naming them: each
+    // the ids it holds at the parts' places are read ahead, the first part's with it and the others' with the
+    // second, everything else at the first look-up that needs it. The ids come in parts, in the order of the records naming them: each
     // part's reads a group of their own (TMSqlPolaczenie::GranicaOdczytow), which its first record waits
     // for, not the parts after it; `wCzesci` adds the caller's reads of each part (by its place) to its
     // group.

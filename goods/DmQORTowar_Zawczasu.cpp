@@ -101,6 +101,12 @@ void TDmQORTowar::CzytajZawczasu(const std::vector<QVariantList>& czesci, bool z
         return;
     }
     QVariantList wszystkie;
+    // The parts whose records' extra codes' names are read so far: the batch's first records' with their own
+    // part, all the others' with the second part, so that the server reads them while the client works on the
+    // first records, and in one statement where one a part cost the server more in its planning than in the
+    // names it read.
+    size_t kodyDo = 0;
+    bool pierwszeKody = true;
     for (size_t c = 0; c < czesci.size(); ++c) {
         const QVariantList& idy = czesci[c];
         if (idy.isEmpty())
@@ -110,17 +116,21 @@ void TDmQORTowar::CzytajZawczasu(const std::vector<QVariantList>& czesci, bool z
             wCzesci(c);
         // Bound as the short names' search binds them.
         QVariantList teraz;
-        const QVariantList* sprawdzane =
-            sprawdzaneCzesci && c < sprawdzaneCzesci->size() ? &(*sprawdzaneCzesci)[c] : nullptr;
+        if (sprawdzenieNaZadanie || sprawdzaneCzesci)
+            for (const QVariant& id : idy)
+                wszystkie.append(int(id.toLongLong()));
         // A record giving extra codes checks their short names whether or not it changes its goods item, and
-        // only a changed one's check asks its own short name: with the parts, the extra codes' names of those
-        // the part's records check; the rest waits with the others' for a look-up it would answer.
-        for (const QVariant& id : idy) {
-            const QVariant krotki = int(id.toLongLong());
-            if (sprawdzenieNaZadanie || sprawdzaneCzesci)
-                wszystkie.append(krotki);
-            if (!sprawdzenieNaZadanie && (!sprawdzaneCzesci || (sprawdzane && sprawdzane->contains(id))))
-                teraz.append(krotki);
+        // only a changed one's check asks its own short name: the extra codes' names of the goods items whose
+        // records check them are read ahead; the rest waits with the others' for a look-up it would answer.
+        if (!sprawdzenieNaZadanie && !sprawdzaneCzesci) {
+            for (const QVariant& id : idy)
+                teraz.append(int(id.toLongLong()));
+        } else if (!sprawdzenieNaZadanie && kodyDo <= c) {
+            kodyDo = pierwszeKody ? c + 1 : sprawdzaneCzesci->size();
+            pierwszeKody = false;
+            for (size_t d = c; d < kodyDo && d < sprawdzaneCzesci->size(); ++d)
+                for (const QVariant& id : (*sprawdzaneCzesci)[d])
+                    teraz.append(int(id.toLongLong()));
         }
         if (!teraz.isEmpty())
             PodajNazwySkrocone().CzytajZawczasuWlasne(teraz, false, sprawdzaneCzesci != nullptr);
