@@ -452,7 +452,7 @@ const QString& TDmQORNazwySkrocone::TekstSzukania(bool bezSpacji, bool zPominiec
                 "select * from (select T.TowId, T.Nazwa, T.Aktywny, 1 as ZKoduDod from Towar T, KodDod KD\r\n"
                 "where T.TowId = KD.TowId and "_s +
                 bezSpacji(u"KD.Skrot"_s) + u" = :Skrot"_s + pomin(u"T.TowId"_s) +
-                u"\r\norder by T.TowId limit 1) as D"_s;
+                u"\r\norder by KD.TowId limit 1) as D"_s;
         }
         return wynik;
     }();

@@ -195,7 +195,7 @@ const QString& TQorAktual::TekstTowaruPoKodzie()
         u"select * from (select TowId, Kod, 1 as Gdzie from Towar where Kod = :Kod "
         u"order by TowId limit 1) as G "
         u"union all select * from (select T.TowId, T.Kod, 2 as Gdzie from KodDod D "
-        u"join Towar T on T.TowId = D.TowId where D.Kod = :Kod order by T.TowId limit 1) as K"_s;
+        u"join Towar T on T.TowId = D.TowId where D.Kod = :Kod order by D.TowId limit 1) as K"_s;
     return sql;
 }
 
