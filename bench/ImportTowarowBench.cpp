@@ -42,7 +42,9 @@
 // run (the program runs one import a process; a second over the same connection finds the server's caches
 // warm). The same file again also runs with field 010, 028 or 029 emptied in every record
 // (BM_ZapisaneBez010 and the others, both engines), and the closing report gives each field's cost on each
-// engine (the same file's time less that run's) with the statements and waits a record it adds. The program
+// engine (the same file's time less that run's) with the statements and waits a record it adds;
+// BM_ZapisaneBezWybranego runs the same file again with the field TRELVO_POMIN_POLE names not taken into the
+// stored goods (the program's own switch of a field, PolaPlikuTow), for scripts/instrukcje-pol. The program
 // exits with 1 when a ratio of the closing report misses its bound. TRELVO_ZOSTAW_PLIKI keeps the files the
 // runs read, in the folder it prints.
 
@@ -177,6 +179,15 @@ void ZapiszPlik(const QString& nazwa, const QString& cena, bool zBlednymi, int l
         }
         f.write((pola.join(u'\t') + QStringLiteral("\r\n")).toUtf8());
     }
+}
+
+// The field of the goods file BM_ZapisaneBezWybranego does not take into the stored goods (TRELVO_POMIN_POLE,
+// its code in the field catalogue); -1 where none is named.
+int PominietePole()
+{
+    bool ok = false;
+    const int pole = qEnvironmentVariableIntValue("TRELVO_POMIN_POLE", &ok);
+    return ok && pole >= 0 && pole < LiczbaPol ? pole : -1;
 }
 
 struct Pliki {
@@ -838,10 +849,15 @@ template <TFormaZapisanych Forma, bool Postgres> void BM_SamSilnikZapisanych(ben
 // The stored goods' file again with one field emptied in every record (ZapisaneBez010 and the others), into
 // the database its own first run filled, as the same file again is run: the same file's time less this one's
 // is what the field costs a run (the closing report's field costs). No engine alone.
-template <TPlik Plik, bool Postgres> void BM_ZapisaneBezPola(benchmark::State& stan)
+template <TPlik Plik, bool Postgres, bool Wybrane = false> void BM_ZapisaneBezPola(benchmark::State& stan)
 {
     if (Postgres && BezSerwera(stan))
         return;
+    const int Pominiete = Wybrane ? PominietePole() : -1;
+    if (Wybrane && Pominiete < 0) {
+        stan.SkipWithError("TRELVO_POMIN_POLE names no field of the goods file");
+        return;
+    }
     for (auto _ : stan) {
         P();
         auto baza = std::make_unique<Baza>(Postgres);
@@ -850,6 +866,7 @@ template <TPlik Plik, bool Postgres> void BM_ZapisaneBezPola(benchmark::State& s
         baza->RekordyPliku = LiczbaTowarow;
         baza->PolaczOdNowa();
         ::sync();
+        baza->PolePominiete = Pominiete;
         QElapsedTimer zegar;
         zegar.start();
         const TQorAktual::TLiczniki l = baza->Importuj(Plik);
@@ -948,6 +965,11 @@ BENCHMARK(BM_ZapisaneBezPola<ZapisaneBez029, false>)
     ->UseManualTime();
 BENCHMARK(BM_ZapisaneBezPola<ZapisaneBez029, true>)
     ->Name("BM_ZapisaneBez029Postgres")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseManualTime();
+BENCHMARK(BM_ZapisaneBezPola<Zapisane, false, true>)
+    ->Name("BM_ZapisaneBezWybranego")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->UseManualTime();

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -120,6 +121,47 @@ QString BezSpacji(bool bezSpacji, const QString& kolumna)
 template <class F> std::array<TMSqlOdczytZawczasu, 2> Warianty(F odczyt)
 {
     return {odczyt(false), odczyt(true)};
+}
+
+// The search with a goods item left out, read ahead by the pair of the short name and the goods item: every
+// goods item of the list names its pair, and one for each short name of its extra codes (`tylkoKodow`: those
+// alone), with no row where no other goods item or extra code holds the name; at most a row from each table,
+// the lowest id among those of the short name. The search without the goods item left out cannot answer for
+// a name the goods item holds itself.
+TMSqlOdczytZawczasu OdczytWlasnych(const QString& szukanie, bool bezSpacji, bool tylkoKodow)
+{
+    const auto kolumna = [bezSpacji](const QString& k) { return BezSpacji(bezSpacji, k); };
+    const QString kodow = u" TowId, "_s + kolumna(u"Skrot"_s) +
+                          u" as Skrot from KodDod where TowId in (:Lista) and Skrot <> ''"_s;
+    // The names sought, each with its goods item once, and of each table the lowest id of another goods item
+    // holding the name, by a probe of its index (an extra code's goods item left out before its row is looked
+    // at), worked out once (materialized) for the two halves that give a row each: the goods' own short
+    // name's, with nulls where none holds it, and an extra code's where one does. The goods item found is
+    // read by its id alone, where a join let the planner read the whole goods table for a batch's part. The
+    // statement begins with "select" all the same (the connection takes one beginning otherwise for a write).
+    const auto polowa = [](const QString& id, const QString& zKoduDod) {
+        return u"select X."_s + id + u" as TowId, (select Nazwa from Towar where TowId = X."_s + id +
+               u") as Nazwa,\r\n(select Aktywny from Towar where TowId = X."_s + id + u") as Aktywny, "_s +
+               zKoduDod + u" as ZKoduDod, X.Skrot, X.TowId as Wartosc\r\nfrom X"_s;
+    };
+    return TMSqlOdczytZawczasu{
+        szukanie,
+        u"TowId"_s,
+        {},
+        u"select TowId, Nazwa, Aktywny, ZKoduDod, Skrot, Wartosc from (\r\nwith S as ("_s +
+            (tylkoKodow ? u"select distinct"_s + kodow
+                        : u"select TowId, "_s + kolumna(u"Skrot"_s) +
+                              u" as Skrot from Towar where TowId in (:Lista)\r\nunion\r\nselect"_s + kodow) +
+            u"),\r\nX as materialized (select S.TowId, S.Skrot,\r\n"
+            "(select min(T.TowId) from Towar T where "_s +
+            kolumna(u"T.Skrot"_s) +
+            u" = S.Skrot and T.TowId <> S.TowId) as WTowarze,\r\n"
+            "(select min(T.TowId) from Towar T, KodDod KD where T.TowId = KD.TowId and "_s +
+            kolumna(u"KD.Skrot"_s) + u" = S.Skrot and KD.TowId <> S.TowId) as WKodach\r\nfrom S)\r\n"_s +
+            polowa(u"WTowarze"_s, u"case when X.WTowarze is null then null else 0 end"_s) +
+            u"\r\nunion all\r\n"_s + polowa(u"WKodach"_s, u"1"_s) +
+            u" where X.WKodach is not null) as W\r\n"
+            "order by Wartosc, Skrot, ZKoduDod"_s};
 }
 
 } // namespace DmQORNazwySkrocone_detail
@@ -501,55 +543,27 @@ void TDmQORNazwySkrocone::CzytajWolneZawczasu(const std::vector<TSeriaSkrotow>& 
     }
 }
 
-void TDmQORNazwySkrocone::CzytajZawczasuWlasne(const QVariantList& idy, bool naZadanie)
+void TDmQORNazwySkrocone::CzytajZawczasuWlasne(const QVariantList& idy, bool naZadanie, bool tylkoKodow)
 {
     if (naZadanie) {
         FWlasneNaZadanie.Odloz(0, idy, [this](const QVariantList& odlozone) {
             CzytajZawczasuWlasne(odlozone);
             PodajBazeDanych()->GetPolaczenie().WyslijOdczyty();
         });
+        FKodyPrzeczytane = std::exchange(FKodyCzesci, {});
         return;
     }
     // Read now, it stands in place of a read an earlier batch put off: that one's ids are not these.
     FWlasneNaZadanie.Odloz(0, {}, {});
-    // By the pair of the short name and the goods item left out: every goods item of the list names its
-    // pair, and one for each short name of its extra codes, with no row where no other goods item or extra
-    // code holds the name; at most a row from each table, the lowest id among those of the short name. The
-    // search without the goods item left out cannot answer for a name the goods item holds itself.
-    static const auto odczyty = Warianty([](bool wariant) {
-        const auto kolumna = [wariant](const QString& k) { return BezSpacji(wariant, k); };
-        // The names sought, each with its goods item, and of each table the lowest id of another goods item
-        // holding the name, by a probe of its index (an extra code's goods item left out before its row is
-        // looked at), worked out once (materialized) for the two halves that give a row each: the goods' own
-        // short name's, with nulls where none holds it, and an extra code's where one does. The goods item
-        // found is read by its id alone. The statement begins with "select" all the same (the connection
-        // takes one beginning otherwise for a write).
-        const auto polowa = [](const QString& id, const QString& zKoduDod) {
-            return u"select X."_s + id + u" as TowId, (select Nazwa from Towar where TowId = X."_s + id +
-                   u") as Nazwa,\r\n(select Aktywny from Towar where TowId = X."_s + id + u") as Aktywny, "_s +
-                   zKoduDod + u" as ZKoduDod, X.Skrot, X.TowId as Wartosc\r\nfrom X"_s;
-        };
-        return TMSqlOdczytZawczasu{
-            TekstSzukania(wariant, true),
-            u"TowId"_s,
-            {},
-            u"select TowId, Nazwa, Aktywny, ZKoduDod, Skrot, Wartosc from (\r\n"
-            "with S as (select TowId, "_s +
-                kolumna(u"Skrot"_s) + u" as Skrot from Towar where TowId in (:Lista)\r\nunion\r\nselect TowId, "_s +
-                kolumna(u"Skrot"_s) +
-                u" from KodDod where TowId in (:Lista) and Skrot <> ''),\r\n"
-                "X as materialized (select S.TowId, S.Skrot,\r\n"
-                "(select min(T.TowId) from Towar T where "_s +
-                kolumna(u"T.Skrot"_s) +
-                u" = S.Skrot and T.TowId <> S.TowId) as WTowarze,\r\n"
-                "(select min(T.TowId) from Towar T, KodDod KD where T.TowId = KD.TowId and "_s +
-                kolumna(u"KD.Skrot"_s) + u" = S.Skrot and KD.TowId <> S.TowId) as WKodach\r\nfrom S)\r\n"_s +
-                polowa(u"WTowarze"_s, u"case when X.WTowarze is null then null else 0 end"_s) +
-                u"\r\nunion all\r\n"_s + polowa(u"WKodach"_s, u"1"_s) +
-                u" where X.WKodach is not null) as W\r\n"
-                "order by Wartosc, Skrot, ZKoduDod"_s};
-    });
-    const TMSqlOdczytZawczasu& odczyt = odczyty[SpacjeUsunacPrzyPorownaniu ? 1 : 0];
+    if (tylkoKodow)
+        for (const QVariant& id : idy)
+            FKodyCzesci.insert(id.toInt());
+    else
+        FKodyCzesci.clear();
+    static const std::array<std::array<TMSqlOdczytZawczasu, 2>, 2> odczyty{
+        Warianty([](bool wariant) { return OdczytWlasnych(TekstSzukania(wariant, true), wariant, false); }),
+        Warianty([](bool wariant) { return OdczytWlasnych(TekstSzukania(wariant, true), wariant, true); })};
+    const TMSqlOdczytZawczasu& odczyt = odczyty[tylkoKodow ? 1 : 0][SpacjeUsunacPrzyPorownaniu ? 1 : 0];
     TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();
     polaczenie.UstawKluczOdczytu(odczyt.Sql, u"Skrot"_s, u"TowId"_s, TabeleSzukania);
     odczyt.PrzeczytajPary(polaczenie, idy, u"Skrot"_s, QMetaType::fromType<QString>());
@@ -740,7 +754,9 @@ int TDmQORNazwySkrocone::SzukajSkrotu(const QString& skrot, QString* komunikat, 
         return -1;
     }
     const QString& sql = TekstSzukania(SpacjeUsunacPrzyPorownaniu, pominTowId >= 0);
-    if (pominTowId >= 0)
+    // The extra codes' names of a goods item whose record gives extra codes were read with its part: their
+    // checks wait for nothing put off.
+    if (pominTowId >= 0 && !(kodDodatkowy && FKodyPrzeczytane.contains(pominTowId)))
         FWlasneNaZadanie.Przed(pominTowId);
 
     int aktywny = 0;

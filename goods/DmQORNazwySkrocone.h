@@ -3,6 +3,7 @@
 #include "framework/DmQORWDBase.h"
 #include "goods/OdczytNaZadanie.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -84,8 +85,11 @@ public:
     void CzytajWolneZawczasu(const std::vector<TSeriaSkrotow>& serie);
     // The same search for the stored goods items' own short names and their extra codes', each with its goods
     // item left out (ids as int), as the check before saving a stored goods item asks it. With `naZadanie`
-    // the read waits for the first such search of one of the goods items (TOdczytNaZadanie).
-    void CzytajZawczasuWlasne(const QVariantList& idy, bool naZadanie = false);
+    // the read waits for the first such search of one of the goods items (TOdczytNaZadanie), but for the
+    // searches of the extra codes' names of those read with `tylkoKodow` since the last read put off: only
+    // those names are read then, which a record giving extra codes checks whether or not it changes its
+    // goods item.
+    void CzytajZawczasuWlasne(const QVariantList& idy, bool naZadanie = false, bool tylkoKodow = false);
     // A goods item the open transaction has just added under the short name, free until then (its save's
     // check found no other holding it): the search's answer for the name is that goods item's row, kept as
     // the read buffer's answer (TMSqlPolaczenie::ZachowajOdczytZnany), so that a later record of the batch
@@ -185,6 +189,10 @@ private:
     };
     std::vector<TOstatnieSzukanie> FOstatnie;
     TOdczytNaZadanie FWlasneNaZadanie;
+    // The goods items whose extra codes' names were read ahead by themselves (CzytajZawczasuWlasne with
+    // `tylkoKodow`): those of the batch's parts until its read put off, then those that read holds back.
+    QSet<int> FKodyCzesci;
+    QSet<int> FKodyPrzeczytane;
     // The mark of the data the answers above were read at.
     TZnakDanych FZnakOstatnich;
     // The connection told the read rules of the search's texts, and which of the four texts it was told.

@@ -574,10 +574,13 @@ TDateTime TDmQORTowar::PodajNowoscOd() const
 
 void TDmQORTowar::UstawNowoscOd(TDateTime v)
 {
+    TMField& pole = Pole(kNowoscOd);
     if (v.Value() < 0.1)
-        Pole(kNowoscOd).SetNull();
-    else
-        Pole(kNowoscOd).SetAsDateTime(v.Date());
+        pole.SetNull();
+    // The day the cell holds is set as no change, but the cell's date-time would be made first: an import
+    // sets it for every goods item it reads again.
+    else if (pole.GetIsNull() || pole.GetAsDateTime() != v.Date())
+        pole.SetAsDateTime(v.Date());
 }
 
 // --- margin, wholesale discount, night mark-up ---
@@ -699,13 +702,14 @@ bool TDmQORTowar::PrzeliczNaKgLubLitr(Currency& v) const
 bool TDmQORTowar::PodajNumeryDrukarek(TMacSetOfIntegers& numery) const
 {
     numery.Clear();
-    const QString tekst = Tekst(kNrDrukarek).trimmed();
-    if (tekst.isEmpty()) {
+    const QString tekst = Tekst(kNrDrukarek);
+    if (QStringView(tekst).trimmed().isEmpty()) {
         const int nr = PodajNrDrukarki();
         if (nr >= 1 && nr <= 10)
             numery.Add(nr);
     } else {
-        for (const QString& czesc : tekst.split(u',')) {
+        // Read in place: an import compares the printers of every goods item it reads again.
+        for (const QStringView czesc : QStringView(tekst).trimmed().tokenize(u',')) {
             bool ok = false;
             const int nr = czesc.trimmed().toInt(&ok);
             if (ok && nr >= 1 && nr <= 10)

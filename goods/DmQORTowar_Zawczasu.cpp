@@ -101,6 +101,12 @@ void TDmQORTowar::CzytajZawczasu(const std::vector<QVariantList>& czesci, bool z
         return;
     }
     QVariantList wszystkie;
+    // The parts whose records' extra codes' names are read so far: the batch's first records' with their own
+    // part, all the others' with the second part, so that the server reads them while the client works on the
+    // first records, and in one statement where one a part cost the server more in its planning than in the
+    // names it read.
+    size_t kodyDo = 0;
+    bool pierwszeKody = true;
     for (size_t c = 0; c < czesci.size(); ++c) {
         const QVariantList& idy = czesci[c];
         if (idy.isEmpty())
@@ -109,19 +115,25 @@ void TDmQORTowar::CzytajZawczasu(const std::vector<QVariantList>& czesci, bool z
         if (wCzesci)
             wCzesci(c);
         // Bound as the short names' search binds them.
-        QVariantList krotkie;
         QVariantList teraz;
-        const QVariantList* sprawdzane =
-            sprawdzaneCzesci && c < sprawdzaneCzesci->size() ? &(*sprawdzaneCzesci)[c] : nullptr;
-        for (const QVariant& id : idy) {
-            const QVariant krotki = int(id.toLongLong());
-            if (sprawdzenieNaZadanie || (sprawdzaneCzesci && !(sprawdzane && sprawdzane->contains(id))))
-                wszystkie.append(krotki);
-            else
-                teraz.append(krotki);
+        if (sprawdzenieNaZadanie || sprawdzaneCzesci)
+            for (const QVariant& id : idy)
+                wszystkie.append(int(id.toLongLong()));
+        // A record giving extra codes checks their short names whether or not it changes its goods item, and
+        // only a changed one's check asks its own short name: the extra codes' names of the goods items whose
+        // records check them are read ahead; the rest waits with the others' for a look-up it would answer.
+        if (!sprawdzenieNaZadanie && !sprawdzaneCzesci) {
+            for (const QVariant& id : idy)
+                teraz.append(int(id.toLongLong()));
+        } else if (!sprawdzenieNaZadanie && kodyDo <= c) {
+            kodyDo = pierwszeKody ? c + 1 : sprawdzaneCzesci->size();
+            pierwszeKody = false;
+            for (size_t d = c; d < kodyDo && d < sprawdzaneCzesci->size(); ++d)
+                for (const QVariant& id : (*sprawdzaneCzesci)[d])
+                    teraz.append(int(id.toLongLong()));
         }
         if (!teraz.isEmpty())
-            PodajNazwySkrocone().CzytajZawczasuWlasne(teraz, false);
+            PodajNazwySkrocone().CzytajZawczasuWlasne(teraz, false, sprawdzaneCzesci != nullptr);
         CzytajWierszeZawczasu(idy, zNaKasach);
     }
     // Put off after every part's read: a read now stands in place of what an earlier batch put off.

@@ -505,8 +505,8 @@ void TImportTowarow::CzytajPartieZawczasu()
     S.ListaKodowWazonych->CzytajZawczasuWlasne(zeZmianami ? QVariantList() : poKodachDod, false, true);
     CzytajKontrahentowZawczasu(kontrahenci);
     // The short names other goods items hold: where the batch before changed none, a changed save's check is
-    // not looked for, and only the goods items whose records check their extra codes' short names read theirs
-    // with their parts, the others at a look-up that asks one of them.
+    // not looked for, and only the goods items whose records check their extra codes' short names read those
+    // names with their parts, the rest at a look-up that asks one of them.
     FTowar->CzytajZawczasu(zablokowane ? idyCzesci : std::vector<QVariantList>(), false,
                            !zKodamiDodatkowymi && !zeZmianami, zeZmianami ? nullptr : &zKodamiCzesci,
                            [&](size_t c) {

@@ -40,16 +40,18 @@ constexpr int DlugoscAtrybutowGastro = 10 * DlugoscWierszaNotatek;
 // Dates of fields 68 and 71: "dd.mm.yyyy" when a full stop is anywhere in
 // the text, else "yyyymmdd"; characters after the date do not count, and
 // `reszta` says whether there are any but blanks.
-std::optional<TDateTime> Data(const QString& tekst, bool& reszta)
+std::optional<TDateTime> Data(const QString& pole, bool& reszta)
 {
-    reszta = !tekst.mid(tekst.contains(u'.') ? 10 : 8).trimmed().isEmpty();
-    auto liczba = [&tekst](int od, int ile) {
-        const QString czesc = tekst.mid(od, ile);
+    // Read in place: every record of a shop's file gives its novelty date.
+    const QStringView tekst(pole);
+    const bool zKropka = tekst.contains(u'.');
+    reszta = !tekst.mid(zKropka ? 10 : 8).trimmed().isEmpty();
+    auto liczba = [tekst](int od, int ile) {
+        const QStringView czesc = tekst.mid(od, ile);
         bool ok = false;
         const int n = czesc.toInt(&ok);
         return ok && czesc.size() == ile ? n : -1;
     };
-    const bool zKropka = tekst.contains(u'.');
     const int rok = zKropka ? liczba(6, 4) : liczba(0, 4);
     const int miesiac = zKropka ? liczba(3, 2) : liczba(4, 2);
     const int dzien = zKropka ? liczba(0, 2) : liczba(6, 2);
@@ -354,24 +356,27 @@ void TImportTowarow::PoleDrukarek()
     if (!FNowy)
         t.PodajNumeryDrukarek(stare);
     const QString tekst = P.PobierzPoleTekstowe(FLinia);
-    const QString blad = u"Błąd w polu numerów drukarek: %1"_s.arg(TxTools::Cytat(tekst, {}, {}));
+    // Worded only for a fault: every record of a shop's file fills the field.
+    const auto blad = [&tekst] {
+        return u"Błąd w polu numerów drukarek: %1"_s.arg(TxTools::Cytat(tekst, {}, {}));
+    };
     if (!tekst.startsWith(u'(') || !tekst.endsWith(u')')) {
-        Notuj(blad);
+        Notuj(blad());
         return;
     }
     TMacSetOfIntegers nowe(10);
-    QString reszta = tekst.mid(1, tekst.size() - 2);
+    QStringView reszta = QStringView(tekst).sliced(1, tekst.size() - 2);
     while (!reszta.isEmpty()) {
-        QString pozycja;
+        QStringView pozycja;
         if (!Odetnij(reszta, u'|', pozycja)) {
             pozycja = reszta;
-            reszta.clear();
+            reszta = {};
         }
         bool ok = false;
         const int nr = pozycja.trimmed().toInt(&ok);
         // A kitchen printer is numbered 1 to 10: another number is as wrong as a text.
         if (!ok || nr < 1 || nr > 10) {
-            Notuj(blad);
+            Notuj(blad());
             continue;
         }
         nowe.Add(nr);

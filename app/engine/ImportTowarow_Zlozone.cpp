@@ -582,11 +582,11 @@ TImportTowarow::TDalej TImportTowarow::PoleStanow(int pole)
         return TDalej::Dalej;
     StanRec& rec = P.FStanRec;
     // A quantity the stock column cannot hold ends the field, as a bad one does, instead of the run.
-    auto pozaZakresem = [&](Currency stan, const QString& tekstIlosci) {
+    auto pozaZakresem = [&](Currency stan, QStringView tekstIlosci) {
         if (stan <= LimitZapisu && stan >= -LimitZapisu)
             return false;
         P.NotujPole(TQorAktual::RekordTowaru, pole,
-                    u"%1 przekracza zakres pola"_s.arg(TxTools::Cytat(tekstIlosci.trimmed())));
+                    u"%1 przekracza zakres pola"_s.arg(TxTools::Cytat(tekstIlosci.trimmed().toString())));
         return true;
     };
     auto dodaj = [&](int magId, Currency stan) {
@@ -598,7 +598,7 @@ TImportTowarow::TDalej TImportTowarow::PoleStanow(int pole)
     };
     // A chosen warehouse the database does not hold would take the value without a word.
     TDmQORListaMagazynow& magazyny = *S.ListaMagazynow;
-    const auto bezMagazynu = [&](int magId, const QString& tekstIlosci) {
+    const auto bezMagazynu = [&](int magId, QStringView tekstIlosci) {
         for (int i = 0; i < magazyny.PodajIlosc(); ++i) {
             magazyny.UstawPozycje(i);
             if (magazyny.PodajId() == magId)
@@ -606,7 +606,7 @@ TImportTowarow::TDalej TImportTowarow::PoleStanow(int pole)
         }
         P.NotujPole(TQorAktual::RekordTowaru, pole,
                     u"w bazie nie ma magazynu %1: stanu %2 nie przyjęto"_s.arg(magId).arg(
-                        TxTools::Cytat(tekstIlosci.trimmed())));
+                        TxTools::Cytat(tekstIlosci.trimmed().toString())));
     };
     // The system's decimal mark, and the other one.
     const bool przecinek = PlikWlasny::PrzecinekDziesietny();
@@ -641,13 +641,14 @@ TImportTowarow::TDalej TImportTowarow::PoleStanow(int pole)
     // Items "(warehouse|quantity)". The export writes the quantity with its own system's decimal mark and no
     // thousands separator, so either mark reads one way only: a file written under another separator (a head
     // office's server, a scheduler's run under C) keeps its stock.
-    tekst.remove(0, 1);
-    while (!tekst.isEmpty()) {
-        const qsizetype kreska = tekst.indexOf(u'|');
+    // Read in place, item by item: every record of a shop's file fills the three stock fields.
+    QStringView reszta = QStringView(tekst).sliced(1);
+    while (!reszta.isEmpty()) {
+        const qsizetype kreska = reszta.indexOf(u'|');
         bool ok = false;
-        const int magId = kreska < 0 ? 0 : tekst.left(kreska).toInt(&ok);
-        const qsizetype nawias = tekst.indexOf(u')', kreska + 1);
-        const QString ilosc = nawias < 0 ? QString() : tekst.mid(kreska + 1, nawias - kreska - 1);
+        const int magId = kreska < 0 ? 0 : reszta.first(kreska).toInt(&ok);
+        const qsizetype nawias = reszta.indexOf(u')', kreska + 1);
+        const QStringView ilosc = nawias < 0 ? QStringView() : reszta.sliced(kreska + 1, nawias - kreska - 1);
         const std::optional<Currency> stan =
             ilosc.trimmed().isEmpty() ? std::nullopt : TQorAktual::PodajLiczbeZTekstu(ilosc);
         if (!ok || !stan) {
@@ -656,16 +657,16 @@ TImportTowarow::TDalej TImportTowarow::PoleStanow(int pole)
         }
         if (pozaZakresem(*stan, ilosc))
             return TDalej::Dalej;
-        tekst.remove(0, nawias + 1);
+        reszta = reszta.sliced(nawias + 1);
         // Still buffered: a warehouse another program adds while the batch runs takes its level.
         if (wybrane.contains(magId)) {
             bezMagazynu(magId, ilosc);
             dodaj(magId, *stan);
         }
-        if (tekst.startsWith(u','))
-            tekst.remove(0, 1);
-        if (tekst.startsWith(u'('))
-            tekst.remove(0, 1);
+        if (reszta.startsWith(u','))
+            reszta = reszta.sliced(1);
+        if (reszta.startsWith(u'('))
+            reszta = reszta.sliced(1);
     }
     return TDalej::Dalej;
 }

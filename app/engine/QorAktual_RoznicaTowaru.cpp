@@ -51,7 +51,9 @@ bool TQorAktual::CzyTowarSieRozni(TDmQORTowar& nowy, TDmQORTowar& stary)
         dokladnie(&TDmQORTowar::PodajZdjecie) || dokladnie(&TDmQORTowar::PodajKodNaZamowieniach) ||
         dokladnie(&TDmQORTowar::PodajRabatNaKasach))
         return true;
-    {
+    // The printers' numbers are read off their list and the first printer: the same two give the same ones.
+    if (t.Pole(TDmQORTowar::kNrDrukarek).GetAsString() != s.Pole(TDmQORTowar::kNrDrukarek).GetAsString() ||
+        t.PodajNrDrukarki() != s.PodajNrDrukarki()) {
         TMacSetOfIntegers a(100);
         TMacSetOfIntegers b(100);
         t.PodajNumeryDrukarek(a);

@@ -258,6 +258,8 @@ struct TBazaImportu {
         for (int pole = 0; ZSeparatorem() && pole < LiczbaPol - 1; ++pole)
             mapa << QStringLiteral("%1").arg(pole, 3, 10, QChar(u'0'));
         opcje.BiezacyKwalifikator = 0;
+        if (mierzony && PolePominiete >= 0)
+            opcje.PolaPlikuTow[size_t(PolePominiete)] = 0;
         TQorAktual praca(Polaczenie, Wykazy.get(), obsluga, opcje);
         if (!praca.OtworzPodanyPlikImportu(rodzaj, TQorAktual::RekordTowaru,
                                            ZSeparatorem() ? PlikZSeparatorem(sciezka) : sciezka))
@@ -290,6 +292,8 @@ struct TBazaImportu {
         return std::max(l.DodaneTowary + l.PoprawioneTowary + l.PominieteTowary, RekordyPliku);
     }
     int RekordyPliku = 0;
+    // A field the measured runs do not take into stored goods items (-1: every field).
+    int PolePominiete = -1;
 };
 
 } // namespace ImportTowarowPomiaru
