@@ -246,8 +246,8 @@ int DodajArtykul(TDmQORWDWykazy* wykazy, const QString& nazwa, int glownyTowId)
     for (int proba = 1;; ++proba) {
         // The last try lets the database's own refusal reach the caller.
         const bool ostatnia = proba == artykul::ProbyWstawienia || !TQORSchemat::CzyPostgres(polaczenie);
-        if (polaczenie.WykonajPrzedKolejka(ostatnia ? artykul::WstawienieArtykulu : artykul::WstawienieArtykuluOdRazu,
-                                           wartosci) > 0)
+        if (polaczenie.WykonajPrzedKolejka(
+                ostatnia ? artykul::WstawienieArtykulu : artykul::WstawienieArtykuluOdRazu, wartosci) > 0)
             return int(polaczenie.GetOstatnieId());
         // Ids given by another program (as the highest it saw plus one) stand where the sequence goes next.
         polaczenie.WykonajPrzedKolejka(artykul::PrzesuniecieSekwencji, {});

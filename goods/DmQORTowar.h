@@ -200,10 +200,10 @@ public:
     // the short names other goods items hold, which only the check before a save asks, are read at its first
     // such look-up (TOdczytNaZadanie); without it, with `sprawdzaneCzesci`, only the extra codes' names of
     // the ids it holds at the parts' places are read ahead, the first part's with it and the others' with the
-    // second, everything else at the first look-up that needs it. The ids come in parts, in the order of the records naming them: each
-    // part's reads a group of their own (TMSqlPolaczenie::GranicaOdczytow), which its first record waits
-    // for, not the parts after it; `wCzesci` adds the caller's reads of each part (by its place) to its
-    // group.
+    // second, everything else at the first look-up that needs it. The ids come in parts, in the order of the
+    // records naming them: each part's reads a group of their own (TMSqlPolaczenie::GranicaOdczytow), which
+    // its first record waits for, not the parts after it; `wCzesci` adds the caller's reads of each part (by
+    // its place) to its group.
     void CzytajZawczasu(const std::vector<QVariantList>& czesci, bool zNaKasach = true,
                         bool sprawdzenieNaZadanie = false,
                         const std::vector<QVariantList>* sprawdzaneCzesci = nullptr,

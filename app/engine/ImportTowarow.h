@@ -406,12 +406,11 @@ private:
     // record's save deletes before it writes them). Every table a batch reads a goods item's rows from by its
     // id is among them: one a run before filled and the server has not analysed yet (a price list's excise
     // items) is otherwise read whole for each batch's list of ids.
-    TAnalizaPoPartiach FAnaliza{{QStringLiteral("Towar"), QStringLiteral("KodDod"), QStringLiteral("Notatki"),
-                                 QStringLiteral("Istw"), QStringLiteral("Magazyn"),
-                                 QStringLiteral("Dostawca"), QStringLiteral("TowWartosc"),
-                                 QStringLiteral("Kontrahent"), QStringLiteral("TowStraty"),
-                                 QStringLiteral("TowStratyDlaSklepu"), QStringLiteral("TowAkcyza"),
-                                 QStringLiteral("Subsys"), QStringLiteral("Powiazanie"),
-                                 QStringLiteral("KasTow")}};
+    TAnalizaPoPartiach FAnaliza{
+        {QStringLiteral("Towar"), QStringLiteral("KodDod"), QStringLiteral("Notatki"), QStringLiteral("Istw"),
+         QStringLiteral("Magazyn"), QStringLiteral("Dostawca"), QStringLiteral("TowWartosc"),
+         QStringLiteral("Kontrahent"), QStringLiteral("TowStraty"), QStringLiteral("TowStratyDlaSklepu"),
+         QStringLiteral("TowAkcyza"), QStringLiteral("Subsys"), QStringLiteral("Powiazanie"),
+         QStringLiteral("KasTow")}};
     bool FCentrala = false;
 };

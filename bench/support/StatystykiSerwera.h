@@ -38,8 +38,9 @@ inline void Pokaz(TMSqlPolaczenie& polaczenie, int rekordy)
                 suma.value(0).toLongLong(), double(suma.value(0).toLongLong()) / std::max(rekordy, 1),
                 suma.value(1).toDouble());
     const auto kursor = polaczenie.Otworz(
-        QStringLiteral("select calls, cast(total_exec_time as double precision), cast(total_plan_time as double "
-                       "precision), rows, left(regexp_replace(query, '\\s+', ' ', 'g'), 150)") +
+        QStringLiteral(
+            "select calls, cast(total_exec_time as double precision), cast(total_plan_time as double "
+            "precision), rows, left(regexp_replace(query, '\\s+', ' ', 'g'), 150)") +
         bazy + QStringLiteral(" order by total_exec_time + total_plan_time desc limit 40"));
     std::printf("%10s %10s %10s %10s  %s\n", "calls", "exec ms", "plan ms", "rows", "statement");
     for (QVariantList w; kursor->Nastepny(w);)

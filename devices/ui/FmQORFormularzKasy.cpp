@@ -527,7 +527,8 @@ void TFmQORFormularzKasy::UstawWidocznoscZakladek(bool wszystkie)
     if (wszystkie) {
         UstawWidocznoscZakladki(*PgCtrl, PgCtrl->indexOf(TsAsortymenty), rodzaj != 5);
         UstawWidocznoscZakladki(*PgCtrl, PgCtrl->indexOf(TsInne),
-                              bool(Wykazy->OnStatusKomunikacji) && rodzaj >= 1 && rodzaj <= 6 && rodzaj != 3);
+                                bool(Wykazy->OnStatusKomunikacji) && rodzaj >= 1 && rodzaj <= 6 &&
+                                    rodzaj != 3);
     }
     UstawWidocznoscZakladki(*PgCtrl, PgCtrl->indexOf(TsStawki), rodzaj == 3 && !rodzina);
     UstawWidocznoscZakladki(*PgCtrl, PgCtrl->indexOf(TSFormPlatnKasix), formy);

@@ -7,11 +7,11 @@
 #include "framework/ui/LiczbaZPola.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MLgTools.h"
-#include "platform/korvel/ui/WidocznoscZakladki.h"
-#include "platform/korvel/xTools.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/ui/MTextGrid.h"
+#include "platform/korvel/ui/WidocznoscZakladki.h"
+#include "platform/korvel/xTools.h"
 
 #include <QCheckBox>
 #include <QComboBox>

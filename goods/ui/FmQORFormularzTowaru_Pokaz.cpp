@@ -1,6 +1,9 @@
 #include "goods/ui/FmQORFormularzTowaru.h"
 
 #include "config/DmQORWDWykazy.h"
+#include "contractors/DmQORKontrahent.h"
+#include "contractors/DmQORKraj.h"
+#include "contractors/DmQORListaKontrahentow.h"
 #include "framework/Liczby.h"
 #include "framework/QORMarza.h"
 #include "framework/QORNarzutNocny.h"
@@ -10,28 +13,25 @@
 #include "framework/QORStawkiVat.h"
 #include "framework/QORStratyMiesa.h"
 #include "framework/ui/MEditor.h"
-#include "contractors/DmQORKontrahent.h"
-#include "contractors/DmQORListaKontrahentow.h"
 #include "goods/DmQORGrupaAkcyzowa.h"
+#include "goods/DmQORKategoria.h"
 #include "goods/DmQORListaAsortymentow.h"
 #include "goods/DmQORListaGrupAkcyzowych.h"
 #include "goods/DmQORListaJednostek.h"
 #include "goods/DmQORListaKategorii.h"
-#include "goods/DmQORTowar.h"
-#include "goods/DmQORKategoria.h"
-#include "contractors/DmQORKraj.h"
 #include "goods/DmQORListaParametrow.h"
 #include "goods/DmQORMagazyn.h"
 #include "goods/DmQORParametr.h"
+#include "goods/DmQORTowar.h"
 #include "goods/OplataCukrowa.h"
 #include "goods/ui/PanelParametrow.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MField.h"
-#include "platform/korvel/ui/WidocznoscZakladki.h"
-#include "platform/korvel/xfTools.h"
 #include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/ui/MTextGrid.h"
+#include "platform/korvel/ui/WidocznoscZakladki.h"
+#include "platform/korvel/xfTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 
 #include <QCheckBox>
@@ -825,7 +825,9 @@ void TFmQORFormularzTowaru::PokazUkladZakladek()
 {
     TDmQORTowar& t = PodajTowar();
     const int typ = t.PodajTypTowaru();
-    auto widoczna = [this](const char* nazwa, bool v) { UstawWidocznoscZakladki(*PgCtrl, PgCtrl->indexOf(K(nazwa)), v); };
+    auto widoczna = [this](const char* nazwa, bool v) {
+        UstawWidocznoscZakladki(*PgCtrl, PgCtrl->indexOf(K(nazwa)), v);
+    };
     const bool logistyka = CzyDaneLogistyczne && (typ == 0 || typ == 1);
     const bool parametry = t.PodajKatId() >= 0;
     const bool koszty = Parametr(t, 49) != 0;

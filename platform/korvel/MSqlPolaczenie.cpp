@@ -10,11 +10,11 @@
 
 #include <QDateTime>
 #include <QScopeGuard>
-#include <algorithm>
-#include <limits>
 #include <QThread>
+#include <algorithm>
 #include <charconv>
 #include <ctime>
+#include <limits>
 
 namespace MSqlPolaczenie_detail
 {

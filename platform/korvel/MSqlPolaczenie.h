@@ -253,8 +253,8 @@ public:
     // A statement whose answer the caller needs at once and which depends on no write still queued (names no
     // row they write, meets no key they hold): while a batch goes without waiting, an engine that can
     // (PostgreSQL) sends it alone, ahead of the queued writes, which stay queued to go together as they would
-    // have. The server then runs it outside the savepoints still queued: a rollback to one of those refuses the
-    // batch (CzyPartiaOdrzucona), as the statement stands there. Elsewhere as Wykonaj.
+    // have. The server then runs it outside the savepoints still queued: a rollback to one of those refuses
+    // the batch (CzyPartiaOdrzucona), as the statement stands there. Elsewhere as Wykonaj.
     qint64 WykonajPrzedKolejka(const QString& sql, const QVariantMap& parametry);
     void ZacznijPartieBezOczekiwan();
     void ZakonczPartieBezOczekiwan(bool odNowa);

@@ -1203,8 +1203,9 @@ PGresult* TQORPolaczeniePostgres::Uruchom(TMSqlPolecenie& polecenie, const TMSql
     // and in the exchange of the release of a record's savepoint, which a failed write stops with the
     // record's failure as the write alone would have. Before any other statement they are sent first.
     const bool zwolnienieRekordu = slowo == slRelease && FPunktyRekordow > 0;
-    const bool zKolejka = !przedKolejka && !FKolejka.empty() && PQtransactionStatus(FPolaczenie) == PQTRANS_INTRANS &&
-                          (!sterujaca || zwolnienieRekordu || (bezOczekiwan && zatwierdzenie)) && !FCalosciowa;
+    const bool zKolejka =
+        !przedKolejka && !FKolejka.empty() && PQtransactionStatus(FPolaczenie) == PQTRANS_INTRANS &&
+        (!sterujaca || zwolnienieRekordu || (bezOczekiwan && zatwierdzenie)) && !FCalosciowa;
     if (!zKolejka && !przedKolejka)
         WyslijKolejkeWSilniku();
     if (przedKolejka)

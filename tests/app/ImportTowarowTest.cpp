@@ -229,10 +229,12 @@ TEST_P(ImportTowarow, TheGoodsTablesAreAnalysedAsARunFillsThem)
     EXPECT_GE(Liczba(u"select cast(reltuples as integer) from pg_class where relname = 'towar'"_s), 500);
     // Every table a batch reads a goods item's rows from by its id, those these records leave empty too: a
     // later run finds each with its statistics, not read whole for every batch's ids.
-    for (const QString& tabela : {u"istw"_s, u"koddod"_s, u"notatki"_s, u"towwartosc"_s, u"towakcyza"_s,
-                                  u"subsys"_s, u"towstraty"_s, u"towstratydlasklepu"_s, u"powiazanie"_s,
-                                  u"kastow"_s})
-        EXPECT_GE(Liczba(u"select cast(reltuples as integer) from pg_class where relname = '"_s + tabela + u"'"_s), 0)
+    for (const QString& tabela :
+         {u"istw"_s, u"koddod"_s, u"notatki"_s, u"towwartosc"_s, u"towakcyza"_s, u"subsys"_s, u"towstraty"_s,
+          u"towstratydlasklepu"_s, u"powiazanie"_s, u"kastow"_s})
+        EXPECT_GE(
+            Liczba(u"select cast(reltuples as integer) from pg_class where relname = '"_s + tabela + u"'"_s),
+            0)
             << tabela.toStdString();
 }
 

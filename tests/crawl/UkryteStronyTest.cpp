@@ -1,8 +1,8 @@
 // The crawl's seed, loaded and opened as the program does it: on every card of a stored record and of a new
-// one, a page its window hides (a right not held, a box not ticked, a kind not chosen) never shows to be typed
-// into, as the card opens and after each of its check boxes is clicked either way: neither the tab bar's own
-// steps (the arrows on the focused bar, the mouse wheel over it) nor asking for the page by name make it the
-// one shown. Both engines, offscreen.
+// one, a page its window hides (a right not held, a box not ticked, a kind not chosen) never shows to be
+// typed into, as the card opens and after each of its check boxes is clicked either way: neither the tab
+// bar's own steps (the arrows on the focused bar, the mouse wheel over it) nor asking for the page by name
+// make it the one shown. Both engines, offscreen.
 
 #include "framework/ui/FmQORWDDlgBase.h"
 #include "tests/crawl/KartyZasiewuCrawl.h"
@@ -37,8 +37,8 @@ protected:
     static void Kolko(QTabBar& pasek, int kat)
     {
         const QPointF punkt = pasek.tabRect(pasek.currentIndex()).center();
-        QWheelEvent kolko(punkt, pasek.mapToGlobal(punkt), QPoint(), QPoint(0, kat), Qt::NoButton, Qt::NoModifier,
-                          Qt::NoScrollPhase, false);
+        QWheelEvent kolko(punkt, pasek.mapToGlobal(punkt), QPoint(), QPoint(0, kat), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(&pasek, &kolko);
         QApplication::processEvents();
     }
@@ -49,7 +49,8 @@ protected:
     std::set<std::string> Sprawdz(QWidget& karta, const std::string& stan)
     {
         std::set<std::string> ukryte;
-        const char* jak[] = {"Right", "Left", "End", "Home", "the wheel down", "the wheel up", "asking for it"};
+        const char* jak[] = {"Right",          "Left",         "End",          "Home",
+                             "the wheel down", "the wheel up", "asking for it"};
         for (QTabWidget* strony : karta.findChildren<QTabWidget*>()) {
             if (strony->window() != &karta || !strony->isVisible())
                 continue;

@@ -1249,9 +1249,9 @@ TEST_P(FormularzUzytkownikaTest, WszystkieIZadneWSiatceKas)
 
 } // namespace
 
-// A shop user's till fields after "Obsługa na kasach" is clicked, either way: what is typed into them, with the
-// "Kasy" page asked for by name, reaches the saved record, or the fields take no typing; none takes it and
-// drops it on save.
+// A shop user's till fields after "Obsługa na kasach" is clicked, either way: what is typed into them, with
+// the "Kasy" page asked for by name, reaches the saved record, or the fields take no typing; none takes it
+// and drops it on save.
 TEST_P(FormularzUzytkownikaTest, PolaKasPoKliknieciuObslugiNaKasachZapisujaWpisAlboGoNieBiora)
 {
     const int sklep = Sklep(u"Sklep Centrum"_s);
@@ -1292,9 +1292,9 @@ TEST_P(FormularzUzytkownikaTest, PolaKasPoKliknieciuObslugiNaKasachZapisujaWpisA
         ASSERT_TRUE(Przycisk(*okno, "OK")->DoClick());
         ASSERT_EQ(okno->PodajWynikModalny(), 1) << Komunikaty.join(u'\n').toStdString();
         for (const TPole& p : pola) {
-            const QString zapisane = Tekst(u"select %1 from UzNaSklep where UzNSId = %2"_s
-                                               .arg(QString::fromLatin1(p.Kolumna))
-                                               .arg(u->PodajId()));
+            const QString zapisane =
+                Tekst(u"select %1 from UzNaSklep where UzNSId = %2"_s.arg(QString::fromLatin1(p.Kolumna))
+                          .arg(u->PodajId()));
             EXPECT_TRUE(zapisane == p.Tekst || p.Wpisane != p.Tekst)
                 << p.Kolumna << ": the field took \"" << p.Wpisane.toStdString() << "\", the record holds \""
                 << zapisane.toStdString() << "\"";
