@@ -123,6 +123,17 @@ template <class F> std::array<TMSqlOdczytZawczasu, 2> Warianty(F odczyt)
     return {odczyt(false), odczyt(true)};
 }
 
+// The search's two halves with the goods item `towId` left out for the name `szukany` (as the search compares
+// it): the lowest id of another goods item holding it as its own short name, and as an extra code's.
+std::pair<QString, QString> Posiadacze(bool bezSpacji, const QString& szukany, const QString& towId)
+{
+    return {u"(select min(T.TowId) from Towar T where "_s + BezSpacji(bezSpacji, u"T.Skrot"_s) + u" = "_s +
+                szukany + u" and T.TowId <> "_s + towId + u')',
+            u"(select min(T.TowId) from Towar T, KodDod KD where T.TowId = KD.TowId and "_s +
+                BezSpacji(bezSpacji, u"KD.Skrot"_s) + u" = "_s + szukany + u" and KD.TowId <> "_s + towId +
+                u')'};
+}
+
 // The search with a goods item left out, read ahead by the pair of the short name and the goods item: every
 // goods item of the list names its pair, and one for each short name of its extra codes (`tylkoKodow`: those
 // alone), with no row where no other goods item or extra code holds the name; at most a row from each table,
@@ -131,6 +142,7 @@ template <class F> std::array<TMSqlOdczytZawczasu, 2> Warianty(F odczyt)
 TMSqlOdczytZawczasu OdczytWlasnych(const QString& szukanie, bool bezSpacji, bool tylkoKodow)
 {
     const auto kolumna = [bezSpacji](const QString& k) { return BezSpacji(bezSpacji, k); };
+    const auto posiadacze = Posiadacze(bezSpacji, u"S.Skrot"_s, u"S.TowId"_s);
     const QString kodow = u" TowId, "_s + kolumna(u"Skrot"_s) +
                           u" as Skrot from KodDod where TowId in (:Lista) and Skrot <> ''"_s;
     // The names sought, each with its goods item once, and of each table the lowest id of another goods item
@@ -152,16 +164,49 @@ TMSqlOdczytZawczasu OdczytWlasnych(const QString& szukanie, bool bezSpacji, bool
             (tylkoKodow ? u"select distinct"_s + kodow
                         : u"select TowId, "_s + kolumna(u"Skrot"_s) +
                               u" as Skrot from Towar where TowId in (:Lista)\r\nunion\r\nselect"_s + kodow) +
-            u"),\r\nX as materialized (select S.TowId, S.Skrot,\r\n"
-            "(select min(T.TowId) from Towar T where "_s +
-            kolumna(u"T.Skrot"_s) +
-            u" = S.Skrot and T.TowId <> S.TowId) as WTowarze,\r\n"
-            "(select min(T.TowId) from Towar T, KodDod KD where T.TowId = KD.TowId and "_s +
-            kolumna(u"KD.Skrot"_s) + u" = S.Skrot and KD.TowId <> S.TowId) as WKodach\r\nfrom S)\r\n"_s +
+            u"),\r\nX as materialized (select S.TowId, S.Skrot,\r\n"_s + posiadacze.first +
+            u" as WTowarze,\r\n"_s + posiadacze.second + u" as WKodach\r\nfrom S)\r\n"_s +
             polowa(u"WTowarze"_s, u"case when X.WTowarze is null then null else 0 end"_s) +
             u"\r\nunion all\r\n"_s + polowa(u"WKodach"_s, u"1"_s) +
             u" where X.WKodach is not null) as W\r\n"
             "order by Wartosc, Skrot, ZKoduDod"_s};
+}
+
+// The extra codes' rows of the goods items of the list, as their load orders them, each with the search's
+// halves for its short name with its goods item left out (OdczytWlasnych): the lowest id of another goods
+// item holding the name, of each table, with its name and whether it is active, the literals of ZKoduDod for
+// the two halves, the name as the search's pair names it, and the goods item's id. A row with no short name
+// looks up no holder.
+QString KodyZPosiadaczami(bool bezSpacji)
+{
+    const auto kolumna = [bezSpacji](const QString& k) { return BezSpacji(bezSpacji, k); };
+    const auto posiadacze = Posiadacze(bezSpacji, kolumna(u"KodDod.Skrot"_s), u"KodDod.TowId"_s);
+    const auto posiadacz = [](const QString& id, const QString& przyrostek) {
+        return u"case when X."_s + id +
+               u" is null then null else (select Nazwa from Towar where TowId = X."_s + id +
+               u") end as Nazwa"_s + przyrostek + u",\r\ncase when X."_s + id +
+               u" is null then null else (select Aktywny from Towar where TowId = X."_s + id +
+               u") end as Aktywny"_s + przyrostek;
+    };
+    // The holders are worked out once a row (materialized): each is named three times below. The statement
+    // begins with "select" all the same (the connection takes one beginning otherwise for a write).
+    return u"select * from (with X as materialized (\r\n"
+           "select Kolejnosc, Skrot, Kod, SubsysKoduDod, PoziomCen, PrefPLU, IleWKodzie, KodCentralny,\r\n"
+           " (select count(*) from KasTow\r\n"
+           "  where KodWyslany = KodDod.Kod\r\n"
+           "  and   FlagaExp <> -1) as Wyslany,\r\n"_s +
+           kolumna(u"KodDod.Skrot"_s) + u" as Szukany,\r\ncase when KodDod.Skrot = '' then null else "_s +
+           posiadacze.first + u" end as WTowarze,\r\ncase when KodDod.Skrot = '' then null else "_s +
+           posiadacze.second +
+           u" end as WKodach,\r\n"
+           "TowId as Wartosc\r\nfrom KodDod\r\nwhere TowId in (:Lista))\r\n"
+           "select Kolejnosc, Skrot, Kod, SubsysKoduDod, PoziomCen, PrefPLU, IleWKodzie, KodCentralny, "
+           "Wyslany,\r\n"
+           "WTowarze, "_s +
+           posiadacz(u"WTowarze"_s, u"T"_s) + u", 0 as ZKoduDodT,\r\nWKodach, "_s +
+           posiadacz(u"WKodach"_s, u"K"_s) +
+           u", 1 as ZKoduDodK, Szukany, Wartosc from X) as W\r\n"
+           "order by Wartosc, Kolejnosc"_s;
 }
 
 } // namespace DmQORNazwySkrocone_detail
@@ -567,6 +612,98 @@ void TDmQORNazwySkrocone::CzytajZawczasuWlasne(const QVariantList& idy, bool naZ
     TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();
     polaczenie.UstawKluczOdczytu(odczyt.Sql, u"Skrot"_s, u"TowId"_s, TabeleSzukania);
     odczyt.PrzeczytajPary(polaczenie, idy, u"Skrot"_s, QMetaType::fromType<QString>());
+}
+
+void TDmQORNazwySkrocone::CzytajKodyZawczasu(const QVariantList& idy)
+{
+    TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();
+    // Taken before the statement runs: a write meanwhile makes what it reads stale.
+    const quint64 od = polaczenie.PoczatekOdczytuZawczasu();
+    if (od == 0 || idy.isEmpty())
+        return;
+    // Read now, it stands in place of a read an earlier batch put off: that one's ids are not these.
+    FWlasneNaZadanie.Odloz(0, {}, {});
+    for (const QVariant& id : idy)
+        FKodyCzesci.insert(id.toInt());
+    static const std::array<QString, 2> teksty{KodyZPosiadaczami(false), KodyZPosiadaczami(true)};
+    const QString& szukanie = TekstSzukania(SpacjeUsunacPrzyPorownaniu, true);
+    polaczenie.UstawKluczOdczytu(TDmQORTowar::TekstKodowDod(), u"TowId"_s, u"TowId"_s, {u"KodDod"_s});
+    polaczenie.UstawKluczOdczytu(szukanie, u"Skrot"_s, u"TowId"_s, TabeleSzukania);
+    // The cells of a row: the code's columns, then each half's holder (its id, name, whether it is active and
+    // its literal of ZKoduDod), the name sought and the id.
+    constexpr int KolumnyKodu = 9, Polowa = 4, Szukany = KolumnyKodu + 2 * Polowa, Kolumn = Szukany + 2;
+    struct TZebraneKody {
+        QStringList NazwyKodu;
+        QList<TMFieldType> TypyKodu, TypySzukania;
+        QHash<qint64, QList<QVariantList>> Kody;
+        // By the goods item and the name sought, in the order found; a name a goods item's codes hold twice
+        // is one pair.
+        std::vector<std::pair<std::pair<qint64, QString>, QList<QVariantList>>> Pary;
+        QSet<std::pair<qint64, QString>> ZnanePary;
+    };
+    auto zebrane = std::make_shared<TZebraneKody>();
+    TMSqlOdczytZawczasu::CzytajListePozniej(
+        polaczenie, teksty[SpacjeUsunacPrzyPorownaniu ? 1 : 0], idy,
+        [zebrane](TMSqlKursor& kursor) {
+            if (zebrane->NazwyKodu.isEmpty()) {
+                for (int k = 0; k < KolumnyKodu; ++k) {
+                    zebrane->NazwyKodu.append(kursor.GetNazwaKolumny(k));
+                    zebrane->TypyKodu.append(kursor.GetTypKolumny(k));
+                }
+                for (int k = 0; k < Polowa; ++k)
+                    zebrane->TypySzukania.append(kursor.GetTypKolumny(KolumnyKodu + k));
+            }
+            QVariantList w;
+            while (kursor.Nastepny(w)) {
+                const qint64 id = w.value(Kolumn - 1).toLongLong();
+                zebrane->Kody[id].append(w.mid(0, KolumnyKodu));
+                const QString szukany = w.value(Szukany).toString();
+                if (szukany.isEmpty() || zebrane->ZnanePary.contains({id, szukany}))
+                    continue;
+                zebrane->ZnanePary.insert({id, szukany});
+                QList<QVariantList> wiersze;
+                for (int polowa = 0; polowa < 2; ++polowa)
+                    if (const int p = KolumnyKodu + polowa * Polowa; !w.value(p).isNull())
+                        wiersze.append(w.mid(p, Polowa));
+                zebrane->Pary.push_back({{id, szukany}, std::move(wiersze)});
+            }
+        },
+        [zebrane, &polaczenie, idy, od, szukanie] {
+            const auto wpis = [&](const QStringList& nazwy, const QList<TMFieldType>& typy,
+                                  QList<QVariantList> w) {
+                auto nowy = polaczenie.NowyWpisOdczytu();
+                nowy->Nazwy = nazwy;
+                nowy->Typy = typy;
+                nowy->Wiersze = std::move(w);
+                nowy->Od = od;
+                return nowy;
+            };
+            // No cursor came (a rollback dropped the read): nothing is kept.
+            if (zebrane->NazwyKodu.isEmpty())
+                return;
+            // Bound as the codes' load and the search bind them.
+            std::vector<TMSqlParametryWgKolejnosci> parametry;
+            std::vector<TMSqlPolaczenie::TZachowywany> kody;
+            parametry.reserve(size_t(idy.size()));
+            for (const QVariant& id : idy) {
+                const qint64 towId = id.toLongLong();
+                parametry.push_back(TMSqlParametryWgKolejnosci{{u"TowId"_s, qlonglong(towId)}});
+                kody.push_back({&parametry.back(),
+                                wpis(zebrane->NazwyKodu, zebrane->TypyKodu, zebrane->Kody.value(towId))});
+            }
+            polaczenie.ZachowajOdczyty(TDmQORTowar::TekstKodowDod(), kody);
+            static const QStringList nazwySzukania{u"TowId"_s, u"Nazwa"_s, u"Aktywny"_s, u"ZKoduDod"_s};
+            std::vector<TMSqlParametryWgKolejnosci> parametryPar;
+            std::vector<TMSqlPolaczenie::TZachowywany> pary;
+            parametryPar.reserve(zebrane->Pary.size());
+            for (auto& [para, wiersze] : zebrane->Pary) {
+                parametryPar.push_back(
+                    TMSqlParametryWgKolejnosci{{u"Skrot"_s, para.second}, {u"TowId"_s, int(para.first)}});
+                pary.push_back(
+                    {&parametryPar.back(), wpis(nazwySzukania, zebrane->TypySzukania, std::move(wiersze))});
+            }
+            polaczenie.ZachowajOdczyty(szukanie, pary);
+        });
 }
 
 void TDmQORNazwySkrocone::ZachowajSkrotDodanego(const QString& skrot, int towId, const QString& nazwa,

@@ -90,6 +90,11 @@ public:
     // those names are read then, which a record giving extra codes checks whether or not it changes its
     // goods item.
     void CzytajZawczasuWlasne(const QVariantList& idy, bool naZadanie = false, bool tylkoKodow = false);
+    // The stored goods items' extra codes as their load reads them (TDmQORTowar::TekstKodowDod, ids as
+    // qlonglong) and what CzytajZawczasuWlasne with `tylkoKodow` reads of the same ids, by one statement:
+    // each code's row with the goods items that hold its short name beside it, so that the names read
+    // nothing the codes' rows do not name.
+    void CzytajKodyZawczasu(const QVariantList& idy);
     // A goods item the open transaction has just added under the short name, free until then (its save's
     // check found no other holding it): the search's answer for the name is that goods item's row, kept as
     // the read buffer's answer (TMSqlPolaczenie::ZachowajOdczytZnany), so that a later record of the batch

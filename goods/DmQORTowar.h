@@ -776,8 +776,10 @@ public:
     const TKonfiguracja& PodajKonfiguracje() const { return Konfiguracja; }
 
 private:
-    // A part's rows read ahead (CzytajZawczasu) but for the short names other goods items hold.
-    void CzytajWierszeZawczasu(const QVariantList& idy, bool zNaKasach);
+    // A part's rows read ahead (CzytajZawczasu) but for the short names other goods items hold; with
+    // `kodyZNazwami` the extra codes' rows come with those their names find (TDmQORNazwySkrocone::
+    // CzytajKodyZawczasu).
+    void CzytajWierszeZawczasu(const QVariantList& idy, bool zNaKasach, bool kodyZNazwami);
     void KopiujPolaDoNowego(TDmQORTowar& zrodlo, bool& zmieniony, const TQORWspolnePolaArtykulu& pola);
     void KopiujPolaDoIstniejacego(TDmQORTowar& zrodlo, bool& zmieniony, const TQORWspolnePolaArtykulu& pola,
                                   const TQORReplPolaTow& zBlokada, const TQORReplPolaTow& wszystkie,

@@ -101,12 +101,12 @@ void TDmQORTowar::CzytajZawczasu(const std::vector<QVariantList>& czesci, bool z
         return;
     }
     QVariantList wszystkie;
-    // The parts whose records' extra codes' names are read so far: the batch's first records' with their own
-    // part, all the others' with the second part, so that the server reads them while the client works on the
-    // first records, and in one statement where one a part cost the server more in its planning than in the
-    // names it read.
-    size_t kodyDo = 0;
-    bool pierwszeKody = true;
+    // A record giving extra codes checks their short names whether or not it changes its goods item, and only
+    // a changed one's check asks its own short name: where only the extra codes' names are read ahead, each
+    // part's codes are read with the goods items holding their names, in the statement that reads the codes'
+    // rows, so that its first record waits for no statement more than a part without them; the rest waits
+    // with the others' for a look-up it would answer.
+    const bool kodyZNazwami = !sprawdzenieNaZadanie && sprawdzaneCzesci;
     for (size_t c = 0; c < czesci.size(); ++c) {
         const QVariantList& idy = czesci[c];
         if (idy.isEmpty())
@@ -115,33 +115,23 @@ void TDmQORTowar::CzytajZawczasu(const std::vector<QVariantList>& czesci, bool z
         if (wCzesci)
             wCzesci(c);
         // Bound as the short names' search binds them.
-        QVariantList teraz;
         if (sprawdzenieNaZadanie || sprawdzaneCzesci)
             for (const QVariant& id : idy)
                 wszystkie.append(int(id.toLongLong()));
-        // A record giving extra codes checks their short names whether or not it changes its goods item, and
-        // only a changed one's check asks its own short name: the extra codes' names of the goods items whose
-        // records check them are read ahead; the rest waits with the others' for a look-up it would answer.
         if (!sprawdzenieNaZadanie && !sprawdzaneCzesci) {
+            QVariantList teraz;
             for (const QVariant& id : idy)
                 teraz.append(int(id.toLongLong()));
-        } else if (!sprawdzenieNaZadanie && kodyDo <= c) {
-            kodyDo = pierwszeKody ? c + 1 : sprawdzaneCzesci->size();
-            pierwszeKody = false;
-            for (size_t d = c; d < kodyDo && d < sprawdzaneCzesci->size(); ++d)
-                for (const QVariant& id : (*sprawdzaneCzesci)[d])
-                    teraz.append(int(id.toLongLong()));
+            PodajNazwySkrocone().CzytajZawczasuWlasne(teraz);
         }
-        if (!teraz.isEmpty())
-            PodajNazwySkrocone().CzytajZawczasuWlasne(teraz, false, sprawdzaneCzesci != nullptr);
-        CzytajWierszeZawczasu(idy, zNaKasach);
+        CzytajWierszeZawczasu(idy, zNaKasach, kodyZNazwami);
     }
     // Put off after every part's read: a read now stands in place of what an earlier batch put off.
     if (!wszystkie.isEmpty() || sprawdzenieNaZadanie)
         PodajNazwySkrocone().CzytajZawczasuWlasne(wszystkie, true);
 }
 
-void TDmQORTowar::CzytajWierszeZawczasu(const QVariantList& idy, bool zNaKasach)
+void TDmQORTowar::CzytajWierszeZawczasu(const QVariantList& idy, bool zNaKasach, bool kodyZNazwami)
 {
     TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();
     // Every statement answers by the goods item's own rows alone: writes naming other goods items keep it.
@@ -170,8 +160,12 @@ void TDmQORTowar::CzytajWierszeZawczasu(const QVariantList& idy, bool zNaKasach)
         odczyt.Przeczytaj(polaczenie, dlugie);
     }
 
-    wgId(TekstKodowDod(), {u"KodDod"_s});
-    Wiersze(TekstKodowDod(), u" as Wyslany"_s).Przeczytaj(polaczenie, dlugie);
+    if (kodyZNazwami) {
+        PodajNazwySkrocone().CzytajKodyZawczasu(dlugie);
+    } else {
+        wgId(TekstKodowDod(), {u"KodDod"_s});
+        Wiersze(TekstKodowDod(), u" as Wyslany"_s).Przeczytaj(polaczenie, dlugie);
+    }
     Wiersze(TekstNotatek(), u" KoniecLinii"_s).Przeczytaj(polaczenie, krotkie);
 
     if (zNaKasach)

@@ -990,12 +990,14 @@ TEST_P(PartieImportuTowarow, StoredGoodsOfEveryFieldAskNothingOfTheirOwnRowsByRe
     EXPECT_EQ(tenSam.Oczekiwania(u"P.TowId) as WKodach"_s), 0);
     EXPECT_EQ(partiami.Oczekiwania(u"P.TowId) as WKodach"_s), 1);
     // The short names other goods items hold: those of the extra codes, which every record giving extra codes
-    // asks with its goods item left out, changed or not, read for the batch once, on a server with its parts,
-    // not in a wait of their own; a goods item's own, which only the check before a save asks, read once for
-    // a batch that saves, and not at all for one that changes nothing.
+    // asks with its goods item left out, changed or not, read with the codes' rows by the statement that
+    // reads those for the batch, once, on a server with its parts, not in a wait of their own, and by no
+    // statement of their own; a goods item's own, which only the check before a save asks, read once for a
+    // batch that saves, and not at all for one that changes nothing.
     for (const TPrzebieg* przebieg : {&tenSam, &partiami, &noweSkroty}) {
-        EXPECT_EQ(przebieg->Oczekiwania(u"with S as (select distinct TowId"_s),
+        EXPECT_EQ(przebieg->Oczekiwania(u"with X as materialized (\r\nselect Kolejnosc"_s),
                   GetParam() == TSilnikBazy::SQLite ? 1 : 0);
+        EXPECT_EQ(przebieg->Oczekiwania(u"with S as (select distinct TowId"_s), 0);
         EXPECT_EQ(przebieg->Oczekiwania(u"as Skrot from Towar where TowId"_s), przebieg == &tenSam ? 0 : 1);
     }
 
