@@ -198,15 +198,14 @@ public:
     // whether each is on tills (TekstNaKasach) is left out: a save asks it only where its caller did not tell
     // it (ZnanyStanKas) or the connection wrote the goods item's till rows since. With `sprawdzenieNaZadanie`
     // the short names other goods items hold, which only the check before a save asks, are read at its first
-    // such look-up (TOdczytNaZadanie); without it, with `sprawdzaneCzesci`, only the extra codes' names of
-    // the ids it holds at the parts' places are read ahead, the first part's with it and the others' with the
-    // second, everything else at the first look-up that needs it. The ids come in parts, in the order of the
-    // records naming them: each part's reads a group of their own (TMSqlPolaczenie::GranicaOdczytow), which
-    // its first record waits for, not the parts after it; `wCzesci` adds the caller's reads of each part (by
-    // its place) to its group.
+    // such look-up (TOdczytNaZadanie); without it, with `tylkoKodow`, only the extra codes' names are read
+    // ahead, each part's with its extra codes' rows (TDmQORNazwySkrocone::CzytajKodyZawczasu), everything
+    // else at the first look-up that needs it. The ids come in parts, in the order of the records naming
+    // them: each part's reads a group of their own (TMSqlPolaczenie::GranicaOdczytow), which its first record
+    // waits for, not the parts after it; `wCzesci` adds the caller's reads of each part (by its place) to its
+    // group.
     void CzytajZawczasu(const std::vector<QVariantList>& czesci, bool zNaKasach = true,
-                        bool sprawdzenieNaZadanie = false,
-                        const std::vector<QVariantList>* sprawdzaneCzesci = nullptr,
+                        bool sprawdzenieNaZadanie = false, bool tylkoKodow = false,
                         const std::function<void(size_t)>& wCzesci = {});
     // What a record gives a stored goods item: its id, the short name (empty: none), and the extra codes with
     // their short names.

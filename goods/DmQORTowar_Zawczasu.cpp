@@ -89,7 +89,7 @@ const QString& TDmQORTowar::TekstWyslanychNaKase()
 }
 
 void TDmQORTowar::CzytajZawczasu(const std::vector<QVariantList>& czesci, bool zNaKasach,
-                                 bool sprawdzenieNaZadanie, const std::vector<QVariantList>* sprawdzaneCzesci,
+                                 bool sprawdzenieNaZadanie, bool tylkoKodow,
                                  const std::function<void(size_t)>& wCzesci)
 {
     TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();
@@ -106,7 +106,7 @@ void TDmQORTowar::CzytajZawczasu(const std::vector<QVariantList>& czesci, bool z
     // part's codes are read with the goods items holding their names, in the statement that reads the codes'
     // rows, so that its first record waits for no statement more than a part without them; the rest waits
     // with the others' for a look-up it would answer.
-    const bool kodyZNazwami = !sprawdzenieNaZadanie && sprawdzaneCzesci;
+    const bool kodyZNazwami = !sprawdzenieNaZadanie && tylkoKodow;
     for (size_t c = 0; c < czesci.size(); ++c) {
         const QVariantList& idy = czesci[c];
         if (idy.isEmpty())
@@ -115,10 +115,10 @@ void TDmQORTowar::CzytajZawczasu(const std::vector<QVariantList>& czesci, bool z
         if (wCzesci)
             wCzesci(c);
         // Bound as the short names' search binds them.
-        if (sprawdzenieNaZadanie || sprawdzaneCzesci)
+        if (sprawdzenieNaZadanie || tylkoKodow)
             for (const QVariant& id : idy)
                 wszystkie.append(int(id.toLongLong()));
-        if (!sprawdzenieNaZadanie && !sprawdzaneCzesci) {
+        if (!sprawdzenieNaZadanie && !tylkoKodow) {
             QVariantList teraz;
             for (const QVariant& id : idy)
                 teraz.append(int(id.toLongLong()));

@@ -244,7 +244,6 @@ TImportTowarow::TKluczePartii TImportTowarow::UstalKluczePartii()
             r.SkrotZPliku = UtworzSkrot(pola[Skrot]);
         DodajNIPyLinii(pola[Producent], pola[Dostawcy], k.Kontrahenci);
         const QString pole = pola[KodyDodatkowe].trimmed();
-        r.ZKodamiDodatkowymi = !pole.isEmpty();
         const QString lista = pole.mid(pole.indexOf(u';') + 1);
         const int ile = TQorAktual::PoliczElementyPola(lista);
         dodatkowe.clear();
@@ -426,9 +425,6 @@ void TImportTowarow::CzytajPartieZawczasu()
     const auto czescRekordu = [&](int rekord) { return rekord < pierwsza ? 0 : 1 + (rekord - pierwsza) / naCzesc; };
     std::vector<QVariantList> idyCzesci;
     std::vector<QVariantList> poKodachDodCzesci;
-    // Of each part's stored goods items, those whose records check their extra codes' short names.
-    std::vector<QVariantList> zKodamiCzesci;
-    QSet<int> znaneZKodami;
     for (const TKluczePartii::TRekord& r : klucze.Rekordy) {
         const int rekord = int(&r - klucze.Rekordy.data());
         while (size_t(czescRekordu(rekord)) >= FCzesciPartii.size()) {
@@ -436,7 +432,6 @@ void TImportTowarow::CzytajPartieZawczasu()
             FCzesciPartii.push_back({czesc == 0 ? 0 : pierwsza + (czesc - 1) * naCzesc, {}});
             idyCzesci.emplace_back();
             poKodachDodCzesci.emplace_back();
-            zKodamiCzesci.emplace_back();
         }
         int towId = -1;
         QString kodGlowny;
@@ -448,10 +443,6 @@ void TImportTowarow::CzytajPartieZawczasu()
             continue;
         }
         zapisaneZKodami = zapisaneZKodami || !r.KodyDodatkowe.isEmpty();
-        if (r.ZKodamiDodatkowymi && !znaneZKodami.contains(towId)) {
-            znaneZKodami.insert(towId);
-            zKodamiCzesci.back().append(towId);
-        }
         FCzesciPartii.back().Zapisane.emplace_back(towId, r);
         if (!znane.contains(towId)) {
             znane.insert(towId);
@@ -505,11 +496,10 @@ void TImportTowarow::CzytajPartieZawczasu()
     S.ListaKodowWazonych->CzytajZawczasuWlasne(zeZmianami ? QVariantList() : poKodachDod, false, true);
     CzytajKontrahentowZawczasu(kontrahenci);
     // The short names other goods items hold: where the batch before changed none, a changed save's check is
-    // not looked for, and only the goods items whose records check their extra codes' short names read those
-    // names with their parts, the rest at a look-up that asks one of them.
+    // not looked for, and only the extra codes' short names are read, with each part's codes, the rest at a
+    // look-up that asks one of them.
     FTowar->CzytajZawczasu(zablokowane ? idyCzesci : std::vector<QVariantList>(), false,
-                           !zKodamiDodatkowymi && !zeZmianami, zeZmianami ? nullptr : &zKodamiCzesci,
-                           [&](size_t c) {
+                           !zKodamiDodatkowymi && !zeZmianami, !zeZmianami, [&](size_t c) {
                                if (!zeZmianami)
                                    return;
                                if (zKodamiDodatkowymi)

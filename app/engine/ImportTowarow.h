@@ -90,8 +90,6 @@ private:
             QString SkrotZPliku;
             // The extra codes and the short name the file gives each.
             QList<std::pair<QString, QString>> KodyDodatkowe;
-            // The line gives field 028: its record checks the short names of its goods item's extra codes.
-            bool ZKodamiDodatkowymi = false;
         };
         std::vector<TRekord> Rekordy;
         QStringList Kontrahenci;
