@@ -210,6 +210,21 @@ void TQorAktual::CzytajTowaryZawczasu(const QVariantList& kody)
         u"union all select T.TowId, T.Kod, 2 as Gdzie, D.Kod as Wartosc, "
         u"row_number() over (partition by D.Kod order by T.TowId) as Nr "
         u"from KodDod D join Towar T on T.TowId = D.TowId where D.Kod in (:Lista)) as W where Nr = 1"_s};
+    // Where the list goes as one array, the extra codes are looked through only for the codes no goods item
+    // holds as its main code: the look-up ranks a main code first, so an extra code's row of such a code
+    // decides nothing, and a price list read again finds its codes as main ones, in the batch's first exchange,
+    // which its records wait for.
+    static const TMSqlOdczytZawczasu tablicowy{
+        TekstTowaruPoKodzie(), u"Kod"_s, {},
+        u"select TowId, Kod, Gdzie, Wartosc from (with G as materialized ("
+        u"select TowId, Kod, row_number() over (partition by Kod order by TowId) as Nr "
+        u"from Towar where Kod in (:Lista)) "
+        u"select TowId, Kod, 1 as Gdzie, Kod as Wartosc, Nr from G "
+        u"union all select T.TowId, T.Kod, 2 as Gdzie, D.Kod as Wartosc, "
+        u"row_number() over (partition by D.Kod order by T.TowId) as Nr "
+        u"from KodDod D join Towar T on T.TowId = D.TowId "
+        u"where D.Kod = any(array(select cast(L as varchar) from unnest(:Lista) as L except select Kod from G))"
+        u") as W where Nr = 1"_s};
     TMSqlPolaczenie& polaczenie = Baza().GetPolaczenie();
     UstawKluczTowaruPoKodzie(polaczenie);
     // A code no goods item can hold is not sent: its record's look-up answers it without the engine.
@@ -218,7 +233,7 @@ void TQorAktual::CzytajTowaryZawczasu(const QVariantList& kody)
     for (const QVariant& kod : kody)
         if (!TDmQORListaKodowWazonych::CzyKodPozaKolumnami(Baza(), kod.toString()))
             mozliwe.append(kod);
-    odczyt.Przeczytaj(polaczenie, mozliwe);
+    (polaczenie.GetCzyListyJakoTablice() ? tablicowy : odczyt).Przeczytaj(polaczenie, mozliwe);
 }
 
 void TQorAktual::UstawKluczTowaruPoKodzie(TMSqlPolaczenie& polaczenie)

@@ -520,6 +520,9 @@ TEST_P(PonownyImport, ACodeOrNameTwoGoodsHoldFindsTheSameGoodsItemEveryRun)
          "insert into KodDod (TowId, Kod) select TowId, :D from Towar where TowId in (:A2, :B)", kodDod},
         {"a name", u"ParTowarZTaSamaNazwa"_s, u"3"_s, "update Towar set Nazwa = 'Woda A' where TowId = :B",
          nowy},
+        // A goods item's main code that another holds as an extra code: the main code is found first.
+        {"a main code and an extra code", u"ParSzukajTezPoKodachDod"_s, u"1"_s,
+         "insert into KodDod (TowId, Kod) values (:B, :A)", kodA},
     };
     for (const bool wsadowo : {false, true})
         for (const auto& p : przypadki) {
