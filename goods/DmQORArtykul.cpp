@@ -81,6 +81,11 @@ void TDmQORArtykul::UstawNazwe(const QString& nazwa)
     Query->FieldByName(u"ArtNazwa"_s).SetAsString(artykul::Przytnij(nazwa));
 }
 
+QString TDmQORArtykul::NazwaDoZapisu(const QString& nazwa)
+{
+    return artykul::Przytnij(nazwa);
+}
+
 int TDmQORArtykul::PodajGlownyTowId()
 {
     const TMField& pole = Query->FieldByName(u"GlownyTowId"_s);
@@ -200,7 +205,11 @@ void TDmQORArtykul::PoOtwarciu(bool nowy, int id)
 
 int TDmQORArtykul::Dodaj()
 {
-    return DodajArtykul(Wykazy, PodajNazwe(), PodajGlownyTowId());
+    const int glowny = PodajGlownyTowId();
+    if (IdZapisanego && glowny < 0)
+        if (const int id = IdZapisanego(PodajNazwe()); id > 0)
+            return id;
+    return DodajArtykul(Wykazy, PodajNazwe(), glowny);
 }
 
 void TDmQORArtykul::Aktualizuj(int id)

@@ -3,6 +3,7 @@
 #include "framework/DmQORElement.h"
 
 #include <QString>
+#include <functional>
 
 class TDmQORWDWykazy;
 class TMacSetOfIntegers;
@@ -38,6 +39,12 @@ public:
 
     int NumerUProducenta = 0;
     int ProducentId = -1;
+    // Where set, a new article without a main goods item takes the id this gives its name (above 0: the row
+    // its caller already stored for it in the open transaction) instead of an insert of its own.
+    std::function<int(const QString& nazwa)> IdZapisanego;
+
+    // The name as the article keeps it.
+    static QString NazwaDoZapisu(const QString& nazwa);
 };
 
 bool CzyArtykulZCentrali(TDmQORWDWykazy* wykazy, int artId);

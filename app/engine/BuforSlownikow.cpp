@@ -172,6 +172,106 @@ void TBuforSlownikow::WczytajArtykuly()
 {
     Wczytaj(Wykazy, ListaArtykulow, Artykul, &Artykuly);
     FSprawdzoneArtykuly.clear();
+    if (Artykul)
+        Artykul->IdZapisanego = [this](const QString& nazwa) { return WezArtykulPartii(nazwa); };
+}
+
+void TBuforSlownikow::DodajArtykulyPartii(const QString& nazwa)
+{
+    TMSqlPolaczenie& polaczenie = Wykazy->Baza->GetPolaczenie();
+    if (FArtykulyPartii.Dodane || !polaczenie.CzyWstawBezOczekiwaniaWKolejce())
+        return;
+    ZapomnijArtykulyPartii();
+    FUsunieteArtykuly.clear();
+    FArtykulyPartii.Dodane = true;
+    QStringList nazwy{nazwa};
+    if (NazwyArtykulowPartii)
+        nazwy += NazwyArtykulowPartii().mid(0, ArtykulyDoKoncaPartii);
+    // Each name the index has no article of, once, as its first record spells it.
+    QSet<QString> klucze;
+    QVariantMap wartosci;
+    QStringList wiersze;
+    for (const QString& n : std::as_const(nazwy)) {
+        const QString zapisana = TDmQORArtykul::NazwaDoZapisu(n);
+        const QString klucz = TIndeksNazw::Klucz(zapisana);
+        if (zapisana.isEmpty() || klucze.contains(klucz))
+            continue;
+        klucze.insert(klucz);
+        if (Artykuly.Id(Artykuly.WierszWgKlucza(klucz)) > 0)
+            continue;
+        const QString numer = QString::number(wiersze.size());
+        wiersze.append(u"(:N"_s + numer + u", "_s + numer + u")"_s);
+        wartosci.insert(u"N"_s + numer, zapisana);
+    }
+    // One new article waits no longer for an insert of its own.
+    if (wiersze.size() < 2)
+        return;
+    // The sequence numbers the rows in the records' order, as their inserts one by one would have; an id
+    // another program gave an article itself is passed over, and its name left to its record's own insert.
+    const auto kursor = polaczenie.OtworzPrzedKolejka(
+        u"insert into Artykul (ArtNazwa)\r\nselect V.N from (values "_s + wiersze.join(u", "_s) +
+            u") as V(N, K) order by V.K\r\non conflict do nothing\r\nreturning ArtId, ArtNazwa"_s,
+        wartosci);
+    for (QVariantList w; kursor->Nastepny(w);) {
+        FArtykulyPartii.Wolne.insert(w.value(1).toString(), w.value(0).toInt());
+        FArtykulyPartii.Idy.insert(w.value(0).toInt());
+    }
+    // Undone with the insert (the transaction, or the savepoint open now, rolled back), they are no rows to
+    // take.
+    FCofniecieArtykulow = std::make_shared<const std::function<void()>>([this] { ZapomnijArtykulyPartii(); });
+    if (!polaczenie.PrzyWycofaniu(FCofniecieArtykulow))
+        FCofniecieArtykulow.reset();
+}
+
+int TBuforSlownikow::WezArtykulPartii(const QString& nazwa)
+{
+    const auto it = FArtykulyPartii.Wolne.constFind(nazwa);
+    if (it == FArtykulyPartii.Wolne.cend())
+        return -1;
+    const int id = *it;
+    FArtykulyPartii.Wolne.erase(it);
+    FArtykulyPartii.Idy.remove(id);
+    // A save rolled back after the take leaves the row standing: free again, for a later record or to go.
+    auto oddaj =
+        std::make_shared<const std::function<void()>>([this, nazwa, id, numer = FArtykulyPartii.Numer] {
+            if (FArtykulyPartii.Numer != numer)
+                return;
+            FArtykulyPartii.Wolne.insert(nazwa, id);
+            FArtykulyPartii.Idy.insert(id);
+        });
+    if (Wykazy->Baza->GetPolaczenie().PrzyWycofaniu(oddaj))
+        FOddaneArtykuly.push_back(std::move(oddaj));
+    return id;
+}
+
+void TBuforSlownikow::UsunNiewzieteArtykuly()
+{
+    if (!FArtykulyPartii.Idy.isEmpty()) {
+        QStringList idy;
+        for (const int id : std::as_const(FArtykulyPartii.Idy))
+            idy.append(QString::number(id));
+        // The ids are the rows' own numbers, not a text of the input.
+        Wykazy->Baza->GetPolaczenie().WykonajWKolejce(u"delete from Artykul where ArtId in ("_s +
+                                                      idy.join(u", "_s) + u")"_s);
+    }
+    QSet<int> usuniete = std::move(FArtykulyPartii.Idy);
+    ZapomnijArtykulyPartii();
+    // Passed over still by a read the delete may not have gone ahead of.
+    FUsunieteArtykuly = std::move(usuniete);
+}
+
+bool TBuforSlownikow::CzyArtykulNiewziety(int id) const
+{
+    return FArtykulyPartii.Idy.contains(id) || FUsunieteArtykuly.contains(id);
+}
+
+void TBuforSlownikow::ZapomnijArtykulyPartii()
+{
+    const quint64 numer = FArtykulyPartii.Numer + 1;
+    FArtykulyPartii = {};
+    FArtykulyPartii.Numer = numer;
+    FCofniecieArtykulow.reset();
+    FOddaneArtykuly.clear();
 }
 
 void TBuforSlownikow::SprawdzArtykul(const QString& nazwa)
@@ -284,7 +384,8 @@ void TBuforSlownikow::CzytajWierszeArtykulow(const QVariantList& wartosci, int p
     TMSqlPolaczenie& polaczenie = Wykazy->Baza->GetPolaczenie();
     const auto czytaj = [&](TMSqlKursor& kursor) {
         for (QVariantList w; kursor.Nastepny(w);)
-            wiersz(w.value(0).toInt(), w.value(1).toString());
+            if (const int id = w.value(0).toInt(); !CzyArtykulNiewziety(id))
+                wiersz(id, w.value(1).toString());
     };
     const QString wybor = u"select ArtId, ArtNazwa from Artykul where "_s;
     const QString nazwy = WarunekNazwArtykulow();
@@ -352,6 +453,7 @@ void TBuforSlownikow::ZapamietajArtykul(const QString& nazwa, int id, bool wlasn
 
 void TBuforSlownikow::WyslijSprawdzenieArtykulow()
 {
+    UsunNiewzieteArtykuly();
     FSprawdzenie = {};
     if (FTransakcjaDecyzji != TransakcjaBazy()) {
         FPierwszeArtykuly.clear();
@@ -377,6 +479,8 @@ void TBuforSlownikow::WyslijSprawdzenieArtykulow()
         [this](TMSqlKursor& kursor) {
             for (QVariantList w; kursor.Nastepny(w);) {
                 const int id = w.value(0).toInt();
+                if (CzyArtykulNiewziety(id))
+                    continue;
                 const QString klucz = TIndeksNazw::Klucz(w.value(1).toString().trimmed());
                 FSprawdzenie.Nazwy.insert(id, klucz);
                 if (int& pierwszy = FSprawdzenie.PierwszeTeraz[klucz]; pierwszy == 0 || id < pierwszy)

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <utility>
+#include <vector>
 
 class TDmQORArtykul;
 class TDmQORAsortyment;
@@ -158,6 +159,9 @@ struct TBuforSlownikow {
     // name only where that read missed it.
     void SprawdzArtykul(const QString& nazwa);
     std::function<QStringList()> NazwyArtykulowPartii;
+    // How many of those names the batch's records after the one in progress give (the others are the next
+    // batch's).
+    int ArtykulyDoKoncaPartii = 0;
     // What an article look-up of the open transaction decided: the article of the name, the goods item's own
     // (`wlasny`) or the first bearing it, one it added itself (`dodany`). Kept only where the transaction sees
     // other sessions' commits.
@@ -169,6 +173,13 @@ struct TBuforSlownikow {
     // batch may have added an article of a name decided new (of any id: the batch's own may have come from
     // ids taken ahead, below the other's), or renamed or deleted one decided.
     bool CzyArtykulyAktualne();
+    // Inside a batch that goes without waiting, at its first new article: the articles of `nazwa` and of the
+    // names NazwyArtykulowPartii gives that the index does not know are stored in one insert, ahead of the
+    // batch's queued writes, and each record adding one of them takes its row (TDmQORArtykul::IdZapisanego)
+    // instead of waiting for an insert of its own. A run record by record inserts each at its record.
+    void DodajArtykulyPartii(const QString& nazwa);
+    // Before the batch's commit: the rows no record took go, queued with the batch's writes.
+    void UsunNiewzieteArtykuly();
     void WczytajJednostki();
     void WczytajKategorie();
     // Watches the connection's writes to the parameters and their values and loads their list with its mark;
@@ -220,6 +231,22 @@ private:
         bool Przeczytane = false;
     };
     TSprawdzenieArtykulow FSprawdzenie;
+    // The batch's articles stored ahead (DodajArtykulyPartii): the names no record took yet, with their ids,
+    // which every read of the batch passes over until a record takes one. `Numer` tells one storing from the
+    // next, for the undo of a take.
+    struct TArtykulyPartii {
+        QHash<QString, int> Wolne;
+        QSet<int> Idy;
+        bool Dodane = false;
+        quint64 Numer = 0;
+    };
+    TArtykulyPartii FArtykulyPartii;
+    std::shared_ptr<const std::function<void()>> FCofniecieArtykulow;
+    std::vector<std::shared_ptr<const std::function<void()>>> FOddaneArtykuly;
+    QSet<int> FUsunieteArtykuly;
+    int WezArtykulPartii(const QString& nazwa);
+    bool CzyArtykulNiewziety(int id) const;
+    void ZapomnijArtykulyPartii();
     // The names (folded) the article index answers for the open transaction of this mark.
     QSet<QString> FSprawdzoneArtykuly;
     quint64 FTransakcjaSprawdzonych = 0;

@@ -326,6 +326,7 @@ TImportTowarow::TDalej TImportTowarow::PoleArtykulu()
             nazwy.append(PolaLinii(linia, {26})[0]);
         return nazwy;
     };
+    S.ArtykulyDoKoncaPartii = FPartia.RekordyPoBiezacym();
     const auto bezNazw = qScopeGuard([this] { S.NazwyArtykulowPartii = nullptr; });
     return UstawWpis(P.ZnajdzArtykul(NazwaSlownika(nazwa, u"Artykul"_s, u"ArtNazwa"_s, 26),
                                      FNowy ? -1 : FTowar2->PodajArtId()),

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "platform/korvel/OczekiwanieNaOperatora.h"
 
 #include <QString>
@@ -70,6 +72,8 @@ public:
     // Whether no record of the batch begun has been taken yet: what the batch's records will look up may be
     // read for all of them now.
     bool CzyPoczatekPartii() const { return FRekordy == 0; }
+    // The records the batch begun takes after the one in progress.
+    int RekordyPoBiezacym() const { return std::max(RekordyWPartii - FRekordy - 1, 0); }
     // The batch in progress goes without waiting (see DecyzjeAktualne).
     bool CzyBezOczekiwan() const { return FBezOczekiwan; }
     // The run's records, batch after batch: `rekord` takes one (false when the run is over, which keeps the

@@ -182,7 +182,11 @@ int TQorAktual::ZnajdzArtykul(const QString& nazwa, int biezacyId)
                                                        [&r](const QString& n) { r.UstawNazwe(n); }, true};
                                    },
                                    u"ParNoweArtykuly"_s, u"Nie ma takiego artykulu"_s,
-                                   [&] { return ZapiszArtykul(*b.Artykul); }, FLiczniki.DodaneArtykuly},
+                                   [&] {
+                                       b.DodajArtykulyPartii(b.Artykul->PodajNazwe());
+                                       return ZapiszArtykul(*b.Artykul);
+                                   },
+                                   FLiczniki.DodaneArtykuly},
                                   nazwa, biezacyId);
     b.ZapamietajArtykul(nazwa, id, id == biezacyId, FLiczniki.DodaneArtykuly != dodanePrzed);
     return id;

@@ -1454,6 +1454,17 @@ qint64 TMSqlPolaczenie::WykonajPrzedKolejka(const QString& sql, const QVariantMa
     return Wykonaj(sql, parametry);
 }
 
+std::unique_ptr<TMSqlKursor> TMSqlPolaczenie::OtworzPrzedKolejka(const QString& sql,
+                                                                 const QVariantMap& parametry)
+{
+    std::lock_guard<std::recursive_mutex> blokada(FBlokada);
+    // Reads kept for later go first, as before any statement: this one is not theirs to join.
+    WyslijOdczytyPodBlokada();
+    const bool bylo = std::exchange(FPrzedKolejka, FBezOczekiwan && ZapisWPartii());
+    const auto przywroc = qScopeGuard([this, bylo] { FPrzedKolejka = bylo; });
+    return Otworz(sql, parametry);
+}
+
 void TMSqlPolaczenie::ZacznijPartieBezOczekiwan()
 {
     std::lock_guard<std::recursive_mutex> blokada(FBlokada);

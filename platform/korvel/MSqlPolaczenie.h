@@ -256,6 +256,8 @@ public:
     // have. The server then runs it outside the savepoints still queued: a rollback to one of those refuses
     // the batch (CzyPartiaOdrzucona), as the statement stands there. Elsewhere as Wykonaj.
     qint64 WykonajPrzedKolejka(const QString& sql, const QVariantMap& parametry);
+    // The same for a statement whose rows the caller reads (an insert's RETURNING).
+    std::unique_ptr<TMSqlKursor> OtworzPrzedKolejka(const QString& sql, const QVariantMap& parametry);
     void ZacznijPartieBezOczekiwan();
     void ZakonczPartieBezOczekiwan(bool odNowa);
     bool CzyPartiaOdrzucona() const { return FPartiaOdrzucona; }

@@ -1263,6 +1263,52 @@ TEST_P(PartieImportuTowarow, ArticlesEarlierBatchesAddedServeLaterBatchesWithout
     SprawdzTeSame(Przebieg(druga.Baza(), *wykazy, plik, 0), druga.Baza(), partiami, Baza(), "one at a time");
 }
 
+// The new articles of a batch on a server go in one insert at its first new one, numbered in its records'
+// order, and each record adding one takes its own row without waiting for an insert of its own; the name of a
+// record refused before it names its article leaves no article behind. The same articles, and the same
+// article of each goods item, as committed record by record.
+TEST_P(PartieImportuTowarow, ABatchsNewArticlesGoInOneInsertAndLeaveNoneARefusedRecordNamed)
+{
+    Baza().ExecSQL(u"insert into Artykul (ArtId, ArtNazwa) values (7, 'Kurtka')"_s);
+    const QString nazwy[] = {u"Sukienka"_s,  u"Płaszcz"_s, u"SUKIENKA"_s, u"Kapelusz"_s, u"Żakiet"_s,
+                             u"Kamizelka"_s, u"żakiet"_s,  u"Szal"_s,     u"kurtka"_s};
+    QStringList linie;
+    for (int i = 0; i < 9; ++i)
+        linie << Towar(i == 3 ? u"1"_s : QString::number(1000001 + i), u"Towar %1"_s.arg(i),
+                       {{26, nazwy[i]}, {27, u"szt."_s}});
+    ZapiszBajty(katalog.filePath(u"import.txt"_s), (linie.join(u"\r\n"_s) + u"\r\n"_s).toUtf8());
+    opcje.BiezacyPlType = TKodowanieTekstu::StronaUtf8;
+    const TWejscie plik{TQorAktual::PlikWlasny, katalog.filePath(u"import.txt"_s), {}, {}, {}};
+    const TPrzebieg partiami = Przebieg(Baza(), Wykazy(), plik, 4);
+    ASSERT_EQ(partiami.Liczniki.DodaneTowary, 8) << partiami.Pominiete.join(u'\n').toStdString();
+    EXPECT_EQ(partiami.Liczniki.DodaneArtykuly, 5);
+    EXPECT_EQ(Liczba(u"select count(*) from Artykul where ArtNazwa = 'Kapelusz'"_s), 0);
+    EXPECT_EQ(Liczba(u"select count(*) from Artykul"_s), 6);
+    EXPECT_EQ(Liczba(u"select ArtId from Towar where Kod = '1000009'"_s), 7);
+    // Within a batch the ids rise with the records.
+    EXPECT_LT(Liczba(u"select ArtId from Towar where Kod = '1000001'"_s),
+              Liczba(u"select ArtId from Towar where Kod = '1000002'"_s));
+    EXPECT_LT(Liczba(u"select ArtId from Towar where Kod = '1000006'"_s),
+              Liczba(u"select ArtId from Towar where Kod = '1000008'"_s));
+    if (GetParam() == TSilnikBazy::PostgreSQL) {
+        EXPECT_EQ(partiami.Oczekiwania(u"insert into Artykul (ArtNazwa, GlownyTowId)"_s), 0);
+        EXPECT_LE(partiami.Oczekiwania(u"insert into Artykul (ArtNazwa)\r\nselect"_s), 2);
+    }
+
+    TestDatabase druga(GetParam());
+    Przygotuj(druga.Baza());
+    druga.Baza().ExecSQL(u"insert into Artykul (ArtId, ArtNazwa) values (7, 'Kurtka')"_s);
+    const auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &druga.Baza());
+    const TPrzebieg pojedynczo = Przebieg(druga.Baza(), *wykazy, plik, 0);
+    EXPECT_EQ(pojedynczo.Liczniki.DodaneArtykuly, partiami.Liczniki.DodaneArtykuly);
+    const QString artykuly =
+        u"select T.Kod, A.ArtNazwa from Towar T join Artykul A on A.ArtId = T.ArtId order by T.Kod"_s;
+    const QString nazwyArtykulow = u"select ArtNazwa from Artykul order by ArtNazwa"_s;
+    for (const QString& zapytanie : {artykuly, nazwyArtykulow})
+        EXPECT_EQ(WierszeZapytania(Baza(), zapytanie), WierszeZapytania(druga.Baza(), zapytanie))
+            << zapytanie.toStdString();
+}
+
 // An article another program stores while a run goes is found by a later batch's record that names it in
 // another letter case, not added again, and the run's next new article is stored as one of its own.
 TEST_P(PartieImportuTowarow, AnArticleAnotherProgramStoresMidRunServesTheLaterBatches)
