@@ -135,11 +135,11 @@ std::pair<QString, QString> Posiadacze(bool bezSpacji, const QString& szukany, c
 }
 
 // The search with a goods item left out, read ahead by the pair of the short name and the goods item: every
-// goods item of the list names its pair, and one for each short name of its extra codes (`tylkoKodow`: those
-// alone), with no row where no other goods item or extra code holds the name; at most a row from each table,
+// goods item of the list names its pair, and one for each short name of its extra codes, with no row where
+// no other goods item or extra code holds the name; at most a row from each table,
 // the lowest id among those of the short name. The search without the goods item left out cannot answer for
 // a name the goods item holds itself.
-TMSqlOdczytZawczasu OdczytWlasnych(const QString& szukanie, bool bezSpacji, bool tylkoKodow)
+TMSqlOdczytZawczasu OdczytWlasnych(const QString& szukanie, bool bezSpacji)
 {
     const auto kolumna = [bezSpacji](const QString& k) { return BezSpacji(bezSpacji, k); };
     const auto posiadacze = Posiadacze(bezSpacji, u"S.Skrot"_s, u"S.TowId"_s);
@@ -161,9 +161,8 @@ TMSqlOdczytZawczasu OdczytWlasnych(const QString& szukanie, bool bezSpacji, bool
         u"TowId"_s,
         {},
         u"select TowId, Nazwa, Aktywny, ZKoduDod, Skrot, Wartosc from (\r\nwith S as ("_s +
-            (tylkoKodow ? u"select distinct"_s + kodow
-                        : u"select TowId, "_s + kolumna(u"Skrot"_s) +
-                              u" as Skrot from Towar where TowId in (:Lista)\r\nunion\r\nselect"_s + kodow) +
+            u"select TowId, "_s + kolumna(u"Skrot"_s) +
+            u" as Skrot from Towar where TowId in (:Lista)\r\nunion\r\nselect"_s + kodow +
             u"),\r\nX as materialized (select S.TowId, S.Skrot,\r\n"_s + posiadacze.first +
             u" as WTowarze,\r\n"_s + posiadacze.second + u" as WKodach\r\nfrom S)\r\n"_s +
             polowa(u"WTowarze"_s, u"case when X.WTowarze is null then null else 0 end"_s) +
@@ -588,7 +587,7 @@ void TDmQORNazwySkrocone::CzytajWolneZawczasu(const std::vector<TSeriaSkrotow>& 
     }
 }
 
-void TDmQORNazwySkrocone::CzytajZawczasuWlasne(const QVariantList& idy, bool naZadanie, bool tylkoKodow)
+void TDmQORNazwySkrocone::CzytajZawczasuWlasne(const QVariantList& idy, bool naZadanie)
 {
     if (naZadanie) {
         FWlasneNaZadanie.Odloz(0, idy, [this](const QVariantList& odlozone) {
@@ -600,15 +599,10 @@ void TDmQORNazwySkrocone::CzytajZawczasuWlasne(const QVariantList& idy, bool naZ
     }
     // Read now, it stands in place of a read an earlier batch put off: that one's ids are not these.
     FWlasneNaZadanie.Odloz(0, {}, {});
-    if (tylkoKodow)
-        for (const QVariant& id : idy)
-            FKodyCzesci.insert(id.toInt());
-    else
-        FKodyCzesci.clear();
-    static const std::array<std::array<TMSqlOdczytZawczasu, 2>, 2> odczyty{
-        Warianty([](bool wariant) { return OdczytWlasnych(TekstSzukania(wariant, true), wariant, false); }),
-        Warianty([](bool wariant) { return OdczytWlasnych(TekstSzukania(wariant, true), wariant, true); })};
-    const TMSqlOdczytZawczasu& odczyt = odczyty[tylkoKodow ? 1 : 0][SpacjeUsunacPrzyPorownaniu ? 1 : 0];
+    FKodyCzesci.clear();
+    static const auto odczyty =
+        Warianty([](bool wariant) { return OdczytWlasnych(TekstSzukania(wariant, true), wariant); });
+    const TMSqlOdczytZawczasu& odczyt = odczyty[SpacjeUsunacPrzyPorownaniu ? 1 : 0];
     TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();
     polaczenie.UstawKluczOdczytu(odczyt.Sql, u"Skrot"_s, u"TowId"_s, TabeleSzukania);
     odczyt.PrzeczytajPary(polaczenie, idy, u"Skrot"_s, QMetaType::fromType<QString>());

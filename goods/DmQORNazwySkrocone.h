@@ -86,14 +86,12 @@ public:
     // The same search for the stored goods items' own short names and their extra codes', each with its goods
     // item left out (ids as int), as the check before saving a stored goods item asks it. With `naZadanie`
     // the read waits for the first such search of one of the goods items (TOdczytNaZadanie), but for the
-    // searches of the extra codes' names of those read with `tylkoKodow` since the last read put off: only
-    // those names are read then, which a record giving extra codes checks whether or not it changes its
-    // goods item.
-    void CzytajZawczasuWlasne(const QVariantList& idy, bool naZadanie = false, bool tylkoKodow = false);
+    // searches of the extra codes' names of those CzytajKodyZawczasu read since the last read put off.
+    void CzytajZawczasuWlasne(const QVariantList& idy, bool naZadanie = false);
     // The stored goods items' extra codes as their load reads them (TDmQORTowar::TekstKodowDod, ids as
-    // qlonglong) and what CzytajZawczasuWlasne with `tylkoKodow` reads of the same ids, by one statement:
-    // each code's row with the goods items that hold its short name beside it, so that the names read
-    // nothing the codes' rows do not name.
+    // qlonglong) and the searches of their short names with the goods item left out (as CzytajZawczasuWlasne
+    // reads them), by one statement: each code's row with the goods items that hold its short name beside it,
+    // so that the names read nothing the codes' rows do not name.
     void CzytajKodyZawczasu(const QVariantList& idy);
     // A goods item the open transaction has just added under the short name, free until then (its save's
     // check found no other holding it): the search's answer for the name is that goods item's row, kept as
@@ -194,8 +192,8 @@ private:
     };
     std::vector<TOstatnieSzukanie> FOstatnie;
     TOdczytNaZadanie FWlasneNaZadanie;
-    // The goods items whose extra codes' names were read ahead by themselves (CzytajZawczasuWlasne with
-    // `tylkoKodow`): those of the batch's parts until its read put off, then those that read holds back.
+    // The goods items whose extra codes' names were read ahead by themselves (CzytajKodyZawczasu): those of
+    // the batch's parts until its read put off, then those that read holds back.
     QSet<int> FKodyCzesci;
     QSet<int> FKodyPrzeczytane;
     // The mark of the data the answers above were read at.

@@ -174,6 +174,29 @@ protected:
         QStringList OpisyVat;
     };
 
+    // An own-format file whose record i names the article nazwy[i] (unit "szt."), its goods code 1000001 + i;
+    // the record at `krotki` has a code no goods item can hold ("Krótki kod").
+    TWejscie PlikArtykulow(const QStringList& nazwy, qsizetype krotki = -1)
+    {
+        QStringList linie;
+        for (qsizetype i = 0; i < nazwy.size(); ++i)
+            linie << Towar(i == krotki ? u"1"_s : QString::number(1000001 + i), u"Towar %1"_s.arg(i),
+                           {{26, nazwy[i]}, {27, u"szt."_s}});
+        ZapiszBajty(katalog.filePath(u"import.txt"_s), (linie.join(u"\r\n"_s) + u"\r\n"_s).toUtf8());
+        opcje.BiezacyPlType = TKodowanieTekstu::StronaUtf8;
+        return {TQorAktual::PlikWlasny, katalog.filePath(u"import.txt"_s), {}, {}, {}};
+    }
+
+    // The file committed record by record into `druga`, which holds the article "Kurtka" (7) as the articles'
+    // tests store it before their run.
+    TPrzebieg PojedynczoZKurtka(TestDatabase& druga, const TWejscie& plik)
+    {
+        Przygotuj(druga.Baza());
+        druga.Baza().ExecSQL(u"insert into Artykul (ArtId, ArtNazwa) values (7, 'Kurtka')"_s);
+        const auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &druga.Baza());
+        return Przebieg(druga.Baza(), *wykazy, plik, 0);
+    }
+
     // A run of the input into the database in batches of `wPartii` records with the read buffer, or (0) with
     // a commit after every record and every look-up asked of the database.
     TPrzebieg Przebieg(TQORBazaDanych& baza, TDmQORWDWykazy& wykazy, const TWejscie& w, int wPartii)
@@ -1237,14 +1260,8 @@ TEST_P(PartieImportuTowarow, DictionaryEntriesABatchAddsServeItsLaterRecordsWith
 TEST_P(PartieImportuTowarow, ArticlesEarlierBatchesAddedServeLaterBatchesWithoutTheListReadAgain)
 {
     Baza().ExecSQL(u"insert into Artykul (ArtId, ArtNazwa) values (7, 'Kurtka')"_s);
-    const QString nazwy[] = {u"Sukienka"_s, u"Płaszcz"_s, u"SUKIENKA"_s,  u"Żakiet"_s,
-                             u"ŻAKIET"_s,   u"Kamizelka"_s, u"kurtka"_s, u"PŁASZCZ"_s};
-    QStringList linie;
-    for (int i = 0; i < 8; ++i)
-        linie << Towar(QString::number(1000001 + i), u"Towar %1"_s.arg(i), {{26, nazwy[i]}, {27, u"szt."_s}});
-    ZapiszBajty(katalog.filePath(u"import.txt"_s), (linie.join(u"\r\n"_s) + u"\r\n"_s).toUtf8());
-    opcje.BiezacyPlType = TKodowanieTekstu::StronaUtf8;
-    const TWejscie plik{TQorAktual::PlikWlasny, katalog.filePath(u"import.txt"_s), {}, {}, {}};
+    const TWejscie plik = PlikArtykulow({u"Sukienka"_s, u"Płaszcz"_s, u"SUKIENKA"_s, u"Żakiet"_s, u"ŻAKIET"_s,
+                                         u"Kamizelka"_s, u"kurtka"_s, u"PŁASZCZ"_s});
     const TPrzebieg partiami = Przebieg(Baza(), Wykazy(), plik, 2);
     ASSERT_EQ(partiami.Liczniki.DodaneTowary, 8) << partiami.Pominiete.join(u'\n').toStdString();
     EXPECT_EQ(partiami.Liczniki.DodaneArtykuly, 4);
@@ -1257,10 +1274,7 @@ TEST_P(PartieImportuTowarow, ArticlesEarlierBatchesAddedServeLaterBatchesWithout
     EXPECT_EQ(partiami.Oczekiwania(u"select max(ArtId)"_s), 0);
 
     TestDatabase druga(GetParam());
-    Przygotuj(druga.Baza());
-    druga.Baza().ExecSQL(u"insert into Artykul (ArtId, ArtNazwa) values (7, 'Kurtka')"_s);
-    const auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &druga.Baza());
-    SprawdzTeSame(Przebieg(druga.Baza(), *wykazy, plik, 0), druga.Baza(), partiami, Baza(), "one at a time");
+    SprawdzTeSame(PojedynczoZKurtka(druga, plik), druga.Baza(), partiami, Baza(), "one at a time");
 }
 
 // The new articles of a batch on a server go in one insert at its first new one, numbered in its records'
@@ -1270,15 +1284,9 @@ TEST_P(PartieImportuTowarow, ArticlesEarlierBatchesAddedServeLaterBatchesWithout
 TEST_P(PartieImportuTowarow, ABatchsNewArticlesGoInOneInsertAndLeaveNoneARefusedRecordNamed)
 {
     Baza().ExecSQL(u"insert into Artykul (ArtId, ArtNazwa) values (7, 'Kurtka')"_s);
-    const QString nazwy[] = {u"Sukienka"_s,  u"Płaszcz"_s, u"SUKIENKA"_s, u"Kapelusz"_s, u"Żakiet"_s,
-                             u"Kamizelka"_s, u"żakiet"_s,  u"Szal"_s,     u"kurtka"_s};
-    QStringList linie;
-    for (int i = 0; i < 9; ++i)
-        linie << Towar(i == 3 ? u"1"_s : QString::number(1000001 + i), u"Towar %1"_s.arg(i),
-                       {{26, nazwy[i]}, {27, u"szt."_s}});
-    ZapiszBajty(katalog.filePath(u"import.txt"_s), (linie.join(u"\r\n"_s) + u"\r\n"_s).toUtf8());
-    opcje.BiezacyPlType = TKodowanieTekstu::StronaUtf8;
-    const TWejscie plik{TQorAktual::PlikWlasny, katalog.filePath(u"import.txt"_s), {}, {}, {}};
+    const TWejscie plik = PlikArtykulow({u"Sukienka"_s, u"Płaszcz"_s, u"SUKIENKA"_s, u"Kapelusz"_s,
+                                         u"Żakiet"_s, u"Kamizelka"_s, u"żakiet"_s, u"Szal"_s, u"kurtka"_s},
+                                        3);
     const TPrzebieg partiami = Przebieg(Baza(), Wykazy(), plik, 4);
     ASSERT_EQ(partiami.Liczniki.DodaneTowary, 8) << partiami.Pominiete.join(u'\n').toStdString();
     EXPECT_EQ(partiami.Liczniki.DodaneArtykuly, 5);
@@ -1296,10 +1304,7 @@ TEST_P(PartieImportuTowarow, ABatchsNewArticlesGoInOneInsertAndLeaveNoneARefused
     }
 
     TestDatabase druga(GetParam());
-    Przygotuj(druga.Baza());
-    druga.Baza().ExecSQL(u"insert into Artykul (ArtId, ArtNazwa) values (7, 'Kurtka')"_s);
-    const auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &druga.Baza());
-    const TPrzebieg pojedynczo = Przebieg(druga.Baza(), *wykazy, plik, 0);
+    const TPrzebieg pojedynczo = PojedynczoZKurtka(druga, plik);
     EXPECT_EQ(pojedynczo.Liczniki.DodaneArtykuly, partiami.Liczniki.DodaneArtykuly);
     const QString artykuly =
         u"select T.Kod, A.ArtNazwa from Towar T join Artykul A on A.ArtId = T.ArtId order by T.Kod"_s;
