@@ -45,8 +45,10 @@
 // engine (the same file's time less that run's) with the statements and waits a record it adds. A field
 // costs the server a few tens of milliseconds at 20,000 goods, less than its runs of one line differ from
 // each other (a tenth, whichever line), so its cost is told by the shortest of ten runs a line taken in a
-// random order (--benchmark_repetitions=10 --benchmark_enable_random_interleaving=true), in which a slower
-// spell of the machine falls on every line alike;
+// random order, in which a slower spell of the machine falls on every line alike
+// (--benchmark_filter='BM_Zapisane(TenSam|Bez0)' --benchmark_repetitions=10
+// --benchmark_enable_random_interleaving=true: an engine alone replays its import's run, so it stays out of
+// a random order);
 // BM_ZapisaneBezWybranego runs the same file again with the field TRELVO_POMIN_POLE names not taken into the
 // stored goods (the program's own switch of a field, PolaPlikuTow), for scripts/instrukcje-pol. The program
 // exits with 1 when a ratio of the closing report misses its bound. TRELVO_ZOSTAW_PLIKI keeps the files the

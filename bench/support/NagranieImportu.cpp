@@ -218,8 +218,11 @@ void TNagranieImportu::UsunKopie()
 bool TNagranieImportu::Przygotuj()
 {
     UsunKopie();
-    if (!Nagrane()) {
-        FBlad = "no import run was recorded";
+    FProszonoPrzedNagraniem = FProszonoPrzedNagraniem || !Nagrane();
+    if (FProszonoPrzedNagraniem) {
+        FBlad =
+            "no import run was recorded before the engine alone's first run (its import runs first, not in "
+            "a random order)";
         return false;
     }
     ++FNumerKopii;

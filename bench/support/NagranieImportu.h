@@ -40,7 +40,10 @@ public:
     bool TakieSame(const TNagranieImportu& inne, int& inneTeksty);
 
     // A fresh copy of the database the run found, with the engine alone on it ready (its texts prepared),
-    // for Odtworz. False, with Blad, when it could not be made.
+    // for Odtworz. False, with Blad, when it could not be made. Once asked before anything was recorded (a
+    // benchmark's runs taken in a random order, its engine alone before its import), false from then on:
+    // every run of the engine alone's benchmark fails alike, as the benchmark library's statistics of a
+    // benchmark's runs want (they read the first run's, which a failed run lacks).
     bool Przygotuj();
     // The recording run again by the engine alone on the copy Przygotuj made; false, with Blad, when a
     // statement failed.
@@ -58,6 +61,7 @@ private:
     // The copy the engine alone works on now.
     QString FKopia;
     int FNumerKopii = 0;
+    bool FProszonoPrzedNagraniem = false;
     int FRekordy = 0;
     struct TSilnik;
     std::unique_ptr<TSilnik> FSilnik;
