@@ -792,6 +792,15 @@ TEST_P(FormularzUzytkownikaTest, PrzyciskiWedlugRekorduIPraw)
         EXPECT_EQ(!okno->SbZmianaHaslaPrepaid->isHidden(), p.SbZmianaHaslaPrepaid) << opis;
         EXPECT_EQ(!okno->SbWymusZmianeHasla->isHidden(), p.SbWymusZmianeHasla) << opis;
         EXPECT_FALSE(Przycisk(*okno, "UprZeSchowka")->GetVisible()) << "nothing copied yet";
+        // However many of the upper row show, each caption and key shows whole in the window as it opens.
+        QApplication::processEvents();
+        for (QWidget* w : std::initializer_list<QWidget*>{
+                 okno->LblZmianaHasla, okno->SbZmianaHasla, okno->LblZmianaHaslaPrepaid,
+                 okno->SbZmianaHaslaPrepaid, okno->LblWymusZmianeHasla, okno->SbWymusZmianeHasla,
+                 okno->LblKonfigEmail, okno->SbKonfigEmail, okno->LblPracownik, okno->SbPowKontrahent})
+            if (w->isVisible())
+                EXPECT_GE(w->width(), w->sizeHint().width()) << opis << ": " << w->objectName().toStdString()
+                                                             << " in a window " << okno->width() << " wide";
         // The rights are checked again where the action runs, whatever the bar shows.
         EXPECT_EQ(Kliknij(*okno, "ZmianaHasla"), p.SbZmianaHasla && p.Administrator) << opis;
         if (!p.Administrator)

@@ -90,7 +90,8 @@ QToolButton* Przycisk(QWidget* rodzic, const char* nazwa, const QString& skrot)
     QFont czcionka(u"Arial"_s);
     czcionka.setBold(true);
     przycisk->setFont(czcionka);
-    przycisk->setMinimumWidth(56);
+    // As wide as the design's, or as its key's caption asks in the font shown.
+    przycisk->setMinimumWidth(std::max(56, przycisk->sizeHint().width()));
     przycisk->setProperty("Tag", 0);
     return przycisk;
 }
@@ -231,12 +232,17 @@ TFmQORFormularzUzytkownika::TFmQORFormularzUzytkownika(QWidget* owner, TDmQORUzy
     if (u.CzyUzytkownikSklepu())
         UstawWidocznoscZakladki(*PgCtrl, PgCtrl->indexOf(TSSklepy), false);
     connect(PgCtrl, &QTabWidget::currentChanged, this, [this] { PgCtrlChange(); });
-    // The grids are long: the window may be made larger, never smaller than its design nor its contents.
+    // The grids are long: the window may be made larger.
     UstawRamkeZmienna();
+    UstawNajmniejszyRozmiar();
+    resize(TQORBazaDanych::SkalujOdleglosc(760), TQORBazaDanych::SkalujOdleglosc(620));
+}
+
+void TFmQORFormularzUzytkownika::UstawNajmniejszyRozmiar()
+{
     const QSize zawartosc = minimumSizeHint();
     setMinimumSize(std::max(TQORBazaDanych::SkalujOdleglosc(765), zawartosc.width()),
                    std::max(TQORBazaDanych::SkalujOdleglosc(460), zawartosc.height()));
-    resize(TQORBazaDanych::SkalujOdleglosc(760), TQORBazaDanych::SkalujOdleglosc(620));
 }
 
 TFmQORFormularzUzytkownika::~TFmQORFormularzUzytkownika() = default;

@@ -173,6 +173,9 @@ private:
     void UtworzZakladki();
     void UtworzSiatki();
     void UtworzPrzyciski();
+    // The window may be made larger, never smaller than its design nor what its contents ask now: the upper
+    // row shows more or fewer of its captions as the record and the operator's rights change.
+    void UstawNajmniejszyRozmiar();
     // The grids' editors, colours, fonts and pictures.
     void UstawWygladSiatek();
     void WypelnijRole();

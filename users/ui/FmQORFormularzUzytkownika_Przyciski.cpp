@@ -104,6 +104,7 @@ void TFmQORFormularzUzytkownika::ModyfikujPrzyciski(TMStatusButtonBar* bar)
     SbZmianaHaslaPrepaid->setEnabled(edycja || !kopia);
     LblZmianaHaslaPrepaid->setVisible(!kopia);
     LblZmianaHaslaPrepaid->setEnabled(SbZmianaHaslaPrepaid->isEnabled());
+    UstawNajmniejszyRozmiar();
     TFmQORFormularzElementu::ModyfikujPrzyciski(bar);
 }
 
