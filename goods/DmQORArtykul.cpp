@@ -78,7 +78,7 @@ QString TDmQORArtykul::PodajNazwe()
 
 void TDmQORArtykul::UstawNazwe(const QString& nazwa)
 {
-    Query->FieldByName(u"ArtNazwa"_s).SetAsString(artykul::Przytnij(nazwa));
+    Query->FieldByName(u"ArtNazwa"_s).SetAsString(NazwaDoZapisu(nazwa));
 }
 
 QString TDmQORArtykul::NazwaDoZapisu(const QString& nazwa)

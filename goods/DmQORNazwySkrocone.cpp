@@ -172,39 +172,34 @@ TMSqlOdczytZawczasu OdczytWlasnych(const QString& szukanie, bool bezSpacji)
 }
 
 // The extra codes' rows of the goods items of the list, as their load orders them, each with the search's
-// halves for its short name with its goods item left out (OdczytWlasnych): the lowest id of another goods
-// item holding the name, of each table, with its name and whether it is active, the literals of ZKoduDod for
-// the two halves, the name as the search's pair names it, and the goods item's id. A row with no short name
-// looks up no holder.
+// halves for its short name with its goods item left out (OdczytWlasnych): first of each table the lowest id
+// of another goods item holding the name, with its name, whether it is active and the literal of ZKoduDod;
+// then the code's columns as the goods item's load reads them (TDmQORTowar::TekstKodowDod), the name as the
+// search's pair names it, the two halves' ids again and the goods item's id. A row with no short name looks
+// up no holder.
 QString KodyZPosiadaczami(bool bezSpacji)
 {
     const auto kolumna = [bezSpacji](const QString& k) { return BezSpacji(bezSpacji, k); };
     const auto posiadacze = Posiadacze(bezSpacji, kolumna(u"KodDod.Skrot"_s), u"KodDod.TowId"_s);
-    const auto posiadacz = [](const QString& id, const QString& przyrostek) {
-        return u"case when X."_s + id +
+    const auto polowa = [](const QString& id, const QString& przyrostek, const QString& zKoduDod) {
+        return u"X."_s + id + u",\r\ncase when X."_s + id +
                u" is null then null else (select Nazwa from Towar where TowId = X."_s + id +
                u") end as Nazwa"_s + przyrostek + u",\r\ncase when X."_s + id +
                u" is null then null else (select Aktywny from Towar where TowId = X."_s + id +
-               u") end as Aktywny"_s + przyrostek;
+               u") end as Aktywny"_s + przyrostek + u", "_s + zKoduDod + u" as ZKoduDod"_s + przyrostek;
     };
+    // The kept rows stand for the load's own answers: its columns, as it names them.
+    const QString kolumnyKodu = TDmQORTowar::TekstKodowDod().section(u"\r\nfrom KodDod"_s, 0, 0);
     // The holders are worked out once a row (materialized): each is named three times below. The statement
     // begins with "select" all the same (the connection takes one beginning otherwise for a write).
-    return u"select * from (with X as materialized (\r\n"
-           "select Kolejnosc, Skrot, Kod, SubsysKoduDod, PoziomCen, PrefPLU, IleWKodzie, KodCentralny,\r\n"
-           " (select count(*) from KasTow\r\n"
-           "  where KodWyslany = KodDod.Kod\r\n"
-           "  and   FlagaExp <> -1) as Wyslany,\r\n"_s +
+    return u"select * from (with X as materialized (\r\n"_s + kolumnyKodu + u",\r\n"_s +
            kolumna(u"KodDod.Skrot"_s) + u" as Szukany,\r\ncase when KodDod.Skrot = '' then null else "_s +
            posiadacze.first + u" end as WTowarze,\r\ncase when KodDod.Skrot = '' then null else "_s +
            posiadacze.second +
            u" end as WKodach,\r\n"
-           "TowId as Wartosc\r\nfrom KodDod\r\nwhere TowId in (:Lista))\r\n"
-           "select Kolejnosc, Skrot, Kod, SubsysKoduDod, PoziomCen, PrefPLU, IleWKodzie, KodCentralny, "
-           "Wyslany,\r\n"
-           "WTowarze, "_s +
-           posiadacz(u"WTowarze"_s, u"T"_s) + u", 0 as ZKoduDodT,\r\nWKodach, "_s +
-           posiadacz(u"WKodach"_s, u"K"_s) +
-           u", 1 as ZKoduDodK, Szukany, Wartosc from X) as W\r\n"
+           "TowId as Wartosc\r\nfrom KodDod\r\nwhere TowId in (:Lista))\r\nselect "_s +
+           polowa(u"WTowarze"_s, u"T"_s, u"0"_s) + u",\r\n"_s + polowa(u"WKodach"_s, u"K"_s, u"1"_s) +
+           u",\r\nX.* from X) as W\r\n"
            "order by Wartosc, Kolejnosc"_s;
 }
 
@@ -623,9 +618,9 @@ void TDmQORNazwySkrocone::CzytajKodyZawczasu(const QVariantList& idy)
     const QString& szukanie = TekstSzukania(SpacjeUsunacPrzyPorownaniu, true);
     polaczenie.UstawKluczOdczytu(TDmQORTowar::TekstKodowDod(), u"TowId"_s, u"TowId"_s, {u"KodDod"_s});
     polaczenie.UstawKluczOdczytu(szukanie, u"Skrot"_s, u"TowId"_s, TabeleSzukania);
-    // The cells of a row: the code's columns, then each half's holder (its id, name, whether it is active and
-    // its literal of ZKoduDod), the name sought and the id.
-    constexpr int KolumnyKodu = 9, Polowa = 4, Szukany = KolumnyKodu + 2 * Polowa, Kolumn = Szukany + 2;
+    // The cells of a row: each half's holder (its id, name, whether it is active and its literal of
+    // ZKoduDod), the code's columns, the name sought, the halves' ids again and the goods item's id.
+    constexpr int Polowa = 4, PoKodzie = 4;
     struct TZebraneKody {
         QStringList NazwyKodu;
         QList<TMFieldType> TypyKodu, TypySzukania;
@@ -639,25 +634,26 @@ void TDmQORNazwySkrocone::CzytajKodyZawczasu(const QVariantList& idy)
     TMSqlOdczytZawczasu::CzytajListePozniej(
         polaczenie, teksty[SpacjeUsunacPrzyPorownaniu ? 1 : 0], idy,
         [zebrane](TMSqlKursor& kursor) {
+            const int kolumny = kursor.GetLiczbaKolumn() - 2 * Polowa - PoKodzie;
             if (zebrane->NazwyKodu.isEmpty()) {
-                for (int k = 0; k < KolumnyKodu; ++k) {
-                    zebrane->NazwyKodu.append(kursor.GetNazwaKolumny(k));
-                    zebrane->TypyKodu.append(kursor.GetTypKolumny(k));
+                for (int k = 0; k < kolumny; ++k) {
+                    zebrane->NazwyKodu.append(kursor.GetNazwaKolumny(2 * Polowa + k));
+                    zebrane->TypyKodu.append(kursor.GetTypKolumny(2 * Polowa + k));
                 }
                 for (int k = 0; k < Polowa; ++k)
-                    zebrane->TypySzukania.append(kursor.GetTypKolumny(KolumnyKodu + k));
+                    zebrane->TypySzukania.append(kursor.GetTypKolumny(k));
             }
             QVariantList w;
             while (kursor.Nastepny(w)) {
-                const qint64 id = w.value(Kolumn - 1).toLongLong();
-                zebrane->Kody[id].append(w.mid(0, KolumnyKodu));
-                const QString szukany = w.value(Szukany).toString();
+                const qint64 id = w.value(w.size() - 1).toLongLong();
+                zebrane->Kody[id].append(w.mid(2 * Polowa, kolumny));
+                const QString szukany = w.value(2 * Polowa + kolumny).toString();
                 if (szukany.isEmpty() || zebrane->ZnanePary.contains({id, szukany}))
                     continue;
                 zebrane->ZnanePary.insert({id, szukany});
                 QList<QVariantList> wiersze;
                 for (int polowa = 0; polowa < 2; ++polowa)
-                    if (const int p = KolumnyKodu + polowa * Polowa; !w.value(p).isNull())
+                    if (const int p = polowa * Polowa; !w.value(p).isNull())
                         wiersze.append(w.mid(p, Polowa));
                 zebrane->Pary.push_back({{id, szukany}, std::move(wiersze)});
             }
