@@ -384,9 +384,10 @@ QStringList LiczbyWPolach::Badaj(QDialog& okno, const QString& droga)
                 << " typed: \"" << s.Wziete.toStdString() << "\" over \"" << s.Przed.toStdString()
                 << "\" shows \"" << s.Po.toStdString() << "\" without a word";
             // A number refused for its bound is left as typed, to be corrected.
-            if (s.Odmowa)
+            if (s.Odmowa) {
                 EXPECT_EQ(s.Po, s.Wziete) << droga.toStdString() << ": " << nazwa.toStdString() << ", "
                                           << NazwyWpisow[i] << " refused: " << s.Odmowa->toStdString();
+            }
         }
     }
     return liczbowe;
