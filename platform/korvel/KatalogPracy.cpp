@@ -674,3 +674,15 @@ int TKatalogPracy::OtworzDoOdczytu(const QString& sciezka, QString& powod, bool 
         return -1;
     return plik.Oddaj();
 }
+
+bool TKatalogPracy::CzytajaInni(const QString& sciezka)
+{
+    const QByteArray nazwa = QFile::encodeName(sciezka);
+    struct stat s {
+    };
+    if (::stat(nazwa.constData(), &s) != 0 || (s.st_uid != ::geteuid() && s.st_uid != 0))
+        return true;
+    if ((s.st_mode & S_IROTH) != 0)
+        return true;
+    return (s.st_mode & S_IRGRP) != 0 && GrupaDajeInnym(nazwa, s, ACL_READ);
+}

@@ -64,4 +64,7 @@ public:
     // not in powod, in Polish ("należy do innego konta"); -1 with an empty powod when the file could not be
     // opened, errno telling why (ENOENT where it is not there).
     static int OtworzDoOdczytu(const QString& sciezka, QString& powod, bool korzenia = false);
+    // Whether an account other than the running one (root aside) may read the file: its owner is another, its
+    // mode or access list lets others read it, or its group while another account may act as the group's.
+    static bool CzytajaInni(const QString& sciezka);
 };
