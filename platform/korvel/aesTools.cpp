@@ -110,6 +110,8 @@ struct TSciezkaKlucza {
     QString dawna;
     // Beside the user's settings file, where the running account may write: a key is made there.
     QString wlasna;
+    // The user's place through the descriptor of its folder as the walk opened it, once the folder is there.
+    QString przezWlasna;
     // The bytes of the variables naming the settings folders, and the installation's file, as last read: only
     // others make the list of settings files and the places anew.
     QByteArray bajtyZmiennej;
@@ -202,17 +204,20 @@ const TSciezkaKlucza& SciezkaKluczaZapamietana(TSciezkaKlucza& stan)
     stan.dawna = QFileInfo(QFile::decodeName(stan.pliki.first().nazwa)).absoluteDir().filePath(nazwa);
     if (stan.dawna == stan.wlasna)
         stan.dawna.clear();
+    stan.przezWlasna.clear();
     stan.jestZapamietana = true;
     return stan;
 }
 
-// Reads the key of the file into klucz: false where the file is not there, or, with gdyWolno, where this
-// account may not read it. A file the account may read only if its own is narrowed to it, with zawez. Raises
-// EMException naming the file when it is refused, damaged or cannot be read.
-bool CzytajKlucz(const QString& sciezka, bool zawez, bool gdyWolno, uint8_t (&klucz)[AES256_KEY_SIZE])
+// Reads the key of the file (at przez, which may reach it through its folder's descriptor) into klucz: false
+// where the file is not there, or, with gdyWolno, where this account may not read it. A file of the
+// account's own that others may read is narrowed to it, with zawez. Raises EMException naming the file when
+// it is refused, damaged or cannot be read.
+bool CzytajKlucz(const QString& sciezka, const QString& przez, bool zawez, bool gdyWolno,
+                 uint8_t (&klucz)[AES256_KEY_SIZE])
 {
     QString powod;
-    const int f = TKatalogPracy::OtworzDoOdczytu(sciezka, powod, true);
+    const int f = TKatalogPracy::OtworzDoOdczytu(przez, powod, true);
     if (f < 0) {
         const int blad = errno;
         if (!powod.isEmpty())
@@ -243,6 +248,27 @@ bool CzytajKlucz(const QString& sciezka, bool zawez, bool gdyWolno, uint8_t (&kl
         throw EMException(QStringLiteral("Plik klucza szyfrowania %1 jest uszkodzony.").arg(sciezka));
     memcpy(klucz, bajty, AES256_KEY_SIZE);
     return true;
+}
+
+// The account's own key, read through its folder as the walk opened it once (the walk costs more than the
+// rest of the call); a folder made anew since is walked again.
+bool CzytajWlasny(TSciezkaKlucza& stan, uint8_t (&klucz)[AES256_KEY_SIZE])
+{
+    for (int proba = 0; proba < 2; ++proba) {
+        if (stan.przezWlasna.isEmpty()) {
+            QString odmowa;
+            stan.przezWlasna = TKatalogPracy::SciezkaZapisu(stan.wlasna, &odmowa);
+            if (!odmowa.isEmpty())
+                throw EMException(QStringLiteral("Nie można odczytać pliku klucza szyfrowania %1: %2.")
+                                      .arg(stan.wlasna, odmowa));
+            if (stan.przezWlasna.isEmpty())
+                return false;
+        }
+        if (CzytajKlucz(stan.wlasna, stan.przezWlasna, true, false, klucz))
+            return true;
+        stan.przezWlasna.clear();
+    }
+    return false;
 }
 } // namespace aesTools_detail
 
@@ -304,15 +330,15 @@ TaesTools::TKlucze TaesTools::KluczeZPlikow(bool utworz)
     const bool nazwany = !nazwa.sciezka.isEmpty();
     const QString sciezka = nazwany ? nazwa.sciezka : nazwa.wlasna;
     if (nazwany) {
-        if (d::CzytajKlucz(sciezka, true, false, bajty))
+        if (d::CzytajKlucz(sciezka, sciezka, true, false, bajty))
             klucze.Glowny = dlaBajtow(bajty);
     } else {
-        if (!nazwa.dawna.isEmpty() && d::CzytajKlucz(nazwa.dawna, false, true, bajty))
+        if (!nazwa.dawna.isEmpty() && d::CzytajKlucz(nazwa.dawna, nazwa.dawna, false, true, bajty))
             klucze.Glowny = dlaBajtow(bajty);
         // Beside another key the account's own is wanted only for a text that one does not decipher: why it
         // cannot be read is told then.
         try {
-            if (d::CzytajKlucz(sciezka, true, false, bajty))
+            if (d::CzytajWlasny(stan, bajty))
                 (klucze.Glowny ? klucze.Drugi : klucze.Glowny) = dlaBajtow(bajty);
         } catch (const EMException& e) {
             if (!klucze.Glowny)

@@ -372,6 +372,13 @@ TEST_F(UstawieniaSystemowe, TheKeyIsMadeBesideTheUsersSettingsAndOneBesideTheIns
     EXPECT_EQ(aes.DecryptFromStr(pierwszy), QStringLiteral("pierwsze"));
     aes.DecryptFromStr(drugi, &ok);
     EXPECT_FALSE(ok);
+
+    // The user's settings folder made anew while the program runs: the key is made and found in the new one.
+    ASSERT_TRUE(QDir(QFileInfo(Wlasny()).path()).removeRecursively());
+    const QString trzeci = aes.EncryptToStr(QStringLiteral("trzecie"));
+    EXPECT_TRUE(QFile::exists(Wlasny()));
+    EXPECT_EQ(aes.DecryptFromStr(trzeci), QStringLiteral("trzecie"));
+    EXPECT_EQ(aes.DecryptFromStr(aes.EncryptToStr(QStringLiteral("czwarte"))), QStringLiteral("czwarte"));
 }
 
 // A key file in any of its places that is not a regular file of the running account or root, or that its
