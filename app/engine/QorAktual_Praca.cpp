@@ -119,12 +119,14 @@ void TQorAktual::ObsluzBladPracy(const QString& blad, bool gdzie)
         else if (FTrybPracy == ImportAsortymentow)
             Podsumowanie({{u"Liczba dodanych asortymentów "_s, FLiczniki.DodaneAsortymenty}});
     });
-    // A goods or contractor import the operator stopped says where.
+    // A goods or contractor import the operator stopped says where. A stop he asked for is no error: its box
+    // bears the caption of his stop question.
+    const bool zatrzymana = FPrzerwanoNaZyczenie || FPrzerwanePrzezOperatora;
     const bool zPliku = FTrybPracy == ImportTowarow || FTrybPracy == ImportKontrahentow;
-    const QString miejsce = gdzie && zPliku && (FPrzerwanoNaZyczenie || FPrzerwanePrzezOperatora)
+    const QString miejsce = gdzie && zPliku && zatrzymana
                                 ? u". Przerwano %1."_s.arg(MiejscePrzerwania(FBiezacyRekord))
                                 : QString();
-    BezBledu([&] { PokazKomunikat(FBladPracy + miejsce, u"BŁĄD"_s, 0); });
+    BezBledu([&] { PokazKomunikat(FBladPracy + miejsce, zatrzymana ? u"Przerwano..."_s : u"BŁĄD"_s, 0); });
 }
 
 QString TQorAktual::KomunikatZajetejBazy(bool przerwane) const
