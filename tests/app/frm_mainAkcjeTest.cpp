@@ -853,6 +853,63 @@ TEST_P(AkcjeOknaGlownegoNaSilniku, TheStockChoicesOfAFreshDatabaseSayThatItHolds
     EXPECT_EQ(ponownie.EdWybMag2StanMin->text().toStdString(), "0 z 1");
 }
 
+// After the last record the progress window shows the number of the last record, never one past the count
+// above it: a goods and a contractor file of 40 records, one of a single record, and the sample of 203 goods
+// behind its header line.
+TEST_P(AkcjeOknaGlownegoNaSilniku, TheLastRecordsNumberIsTheCountOfRecords)
+{
+    // Own-format records behind the header line the window's range passes over.
+    const auto wlasne = [](bool towary, int ile) {
+        QStringList linie{towary ? u"Kod towaru\tNazwa towaru"_s : u"Nazwa\tNIP"_s};
+        for (int i = 1; i <= ile; ++i) {
+            QStringList pola(towary ? 79 : 115);
+            pola[0] = towary ? QString::number(5900000000000LL + i) : u"Kontrahent %1"_s.arg(i);
+            pola[1] = towary ? u"Towar %1"_s.arg(i) : QString::number(1000000000LL + i);
+            if (towary)
+                pola[78] = u"1"_s;
+            linie << pola.join(u'\t');
+        }
+        return (linie.join(u"\r\n"_s) + u"\r\n"_s).toLatin1();
+    };
+    const struct {
+        const char* Opis;
+        bool Towary;
+        QByteArray Plik;
+        const char* Ustawienia;
+        const char* Liczba;
+    } przypadki[] = {
+        {"goods, 40 records", true, wlasne(true, 40), nullptr, "40"},
+        {"contractors, 40 records", false, wlasne(false, 40), nullptr, "40"},
+        {"goods, one record", true, wlasne(true, 1), nullptr, "1"},
+        {"contractors, one record", false, wlasne(false, 1), nullptr, "1"},
+        {"the goods sample", true, {}, "TOWARY_I.cfg", "203"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.Opis);
+        Tfrm_main& o = Uruchom();
+        if (p.Ustawienia != nullptr) {
+            Odpowiedz = QStringLiteral(TRELVO_ZRODLA "/samples/") + QString::fromLatin1(p.Ustawienia);
+            o.ImportZPlikuTrelvoClick();
+            Odpowiedz = QStringLiteral(TRELVO_ZRODLA "/samples/TOWARY_I.txt");
+        } else {
+            Odpowiedz = QDir(FRoboczy.path()).filePath(u"rekordy.txt"_s);
+            QFile plik(Odpowiedz);
+            ASSERT_TRUE(plik.open(QIODevice::WriteOnly));
+            plik.write(p.Plik);
+            plik.close();
+        }
+        const QStringList wiersze =
+            PrzezOknoPostepu(o, p.Towary ? &Tfrm_main::ImportTowMenuClick : &Tfrm_main::ImportKontrMenuClick);
+        const QString liczba = QString::fromLatin1(p.Liczba);
+        const QString etykieta =
+            p.Towary ? u"Liczba rekordów do przetworzenia="_s : u"Ilość rekordów do przetworzenia="_s;
+        EXPECT_TRUE(wiersze.contains(etykieta + liczba)) << wiersze.join(u'\n').toStdString();
+        EXPECT_TRUE(wiersze.contains(u"Numer aktualnego rekordu="_s + liczba)) << wiersze.join(u'\n').toStdString();
+        TOdpowiedzi tak({TxTools::idYes});
+        EXPECT_TRUE(o.close());
+    }
+}
+
 // The imports add "Magazyn nr 1" to a database that holds no warehouse: the stock choices count it as soon as
 // the run is over, not at the program's next start.
 TEST_P(AkcjeOknaGlownegoNaSilniku, TheStockChoicesCountTheWarehouseAnImportAdded)
