@@ -34,7 +34,6 @@ TFmQORTypIKolumnyFiltraKontekstowego::TFmQORTypIKolumnyFiltraKontekstowego() : T
     uklad->setContentsMargins(0, 0, 0, 0);
     GrTree = new QListWidget(PodajObszar());
     GrTree->setObjectName(QStringLiteral("GrTree"));
-    GrTree->installEventFilter(this);
     GrTree->setMouseTracking(true);
     {
         // Button face under the rows; the hot row and the selected row are shifted toward blue.
@@ -332,7 +331,8 @@ void TFmQORTypIKolumnyFiltraKontekstowego::mousePressEvent(QMouseEvent* zdarzeni
 
 bool TFmQORTypIKolumnyFiltraKontekstowego::eventFilter(QObject* obiekt, QEvent* zdarzenie)
 {
-    // The keypad keys do their work here and go on to the list all the same, as any key of the list does.
+    // Every window sees the application's events first (the base's filter of dialog keys): the keypad keys of
+    // the list do their work here once and go on to the list all the same, as any key of the list does.
     if (obiekt == GrTree && zdarzenie->type() == QEvent::KeyPress)
         GrTreeKeyDown(*static_cast<QKeyEvent*>(zdarzenie));
     return TFmQORWDDlgBase::eventFilter(obiekt, zdarzenie);

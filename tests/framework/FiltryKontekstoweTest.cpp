@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -436,18 +437,19 @@ TEST(TypIKolumnyFiltra, KlawiszeNumeryczneDzialajaIDochodzaDoListy)
     for (const char* pole : {"Nazwa", "Kod", "Opis"})
         popup.KopiaTekstowych.Dodaj(QString::fromLatin1(pole), QString::fromLatin1(pole));
     popup.DostosujKontrolke(popup.GrTree);
-    // Stands for the list's own key handling, which runs after the popup's.
+    // Stands for the list's own key handling, which runs after the popup's (the window's filter of the whole
+    // application's events comes before any of the list's own). The Shift the test presses first is no key of
+    // the case.
     struct TLista : QObject {
         int Klawisze = 0;
         bool eventFilter(QObject*, QEvent* zdarzenie) override
         {
-            Klawisze += zdarzenie->type() == QEvent::KeyPress;
+            Klawisze += zdarzenie->type() == QEvent::KeyPress &&
+                        static_cast<QKeyEvent*>(zdarzenie)->key() != Qt::Key_Shift;
             return false;
         }
     } lista;
-    popup.GrTree->removeEventFilter(&popup);
     popup.GrTree->installEventFilter(&lista);
-    popup.GrTree->installEventFilter(&popup);
     popup.resize(300, 260);
     popup.show();
     QApplication::processEvents();
