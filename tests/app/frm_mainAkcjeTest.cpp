@@ -137,11 +137,13 @@ protected:
 
     // A run of the menu, its progress window closed once the run is over; the rows it showed then, each as
     // "step=state".
-    QStringList PrzezOknoPostepu(Tfrm_main& o, void (Tfrm_main::*akcja)())
+    QStringList PrzezOknoPostepu(Tfrm_main& o, void (Tfrm_main::*akcja)(), const QString& zdjecie = {})
     {
         QStringList wiersze;
-        PodczasOkna<Tfrm_progress>([&wiersze](Tfrm_progress& postep) {
+        PodczasOkna<Tfrm_progress>([&wiersze, zdjecie](Tfrm_progress& postep) {
             EXPECT_TRUE(QTest::qWaitFor([&postep] { return postep.button->text() == u"Zamknij"_s; }, 20000));
+            if (!zdjecie.isEmpty())
+                ZachowajZdjecie(postep, zdjecie);
             for (int i = 0; i < postep.tlp->topLevelItemCount(); ++i)
                 wiersze << postep.tlp->topLevelItem(i)->text(0).trimmed() + u'=' +
                                postep.tlp->topLevelItem(i)->text(1);
@@ -899,7 +901,8 @@ TEST_P(AkcjeOknaGlownegoNaSilniku, TheLastRecordsNumberIsTheCountOfRecords)
             plik.close();
         }
         const QStringList wiersze =
-            PrzezOknoPostepu(o, p.Towary ? &Tfrm_main::ImportTowMenuClick : &Tfrm_main::ImportKontrMenuClick);
+            PrzezOknoPostepu(o, p.Towary ? &Tfrm_main::ImportTowMenuClick : &Tfrm_main::ImportKontrMenuClick,
+                             u"frm_progress_ostatni_rekord"_s);
         const QString liczba = QString::fromLatin1(p.Liczba);
         const QString etykieta =
             p.Towary ? u"Liczba rekordów do przetworzenia="_s : u"Ilość rekordów do przetworzenia="_s;
@@ -941,6 +944,7 @@ TEST_P(AkcjeOknaGlownegoNaSilniku, TheStockChoicesCountTheWarehouseAnImportAdded
         EXPECT_EQ(o.EdWybMag2StanMag->text().toStdString(), "2 z 1");
         EXPECT_EQ(o.EdWybMag2StanMin->text().toStdString(), "0 z 1");
         EXPECT_EQ(o.EdWybMag2StanMax->text().toStdString(), "0 z 1");
+        ZachowajZdjecie(o, u"frm_main_pierwszy_magazyn"_s);
         TOdpowiedzi tak({TxTools::idYes});
         EXPECT_TRUE(o.close());
     }

@@ -318,11 +318,14 @@ TEST_F(Progress, BladKoduWWatkuOknaKonczyOperacje)
         return 1;
     });
     const auto przywroc = qScopeGuard([&] { TxTools::UstawObslugeMsgBox(poprzednia); });
-    for (const char* opoznienie : {"0", "60"}) {
+    for (const char* opoznienie : {"60", "0"}) {
         SCOPED_TRACE(opoznienie);
         const bool okno = QString::fromLatin1(opoznienie) == QStringLiteral("0");
         pokazane.clear();
         zOknem.clear();
+        // A window closed less than a second before makes the next one show at once.
+        if (!okno)
+            QThread::msleep(1100);
         UstawOpoznienie(QString::fromLatin1(opoznienie));
         std::atomic<bool> widoczne{!okno};
         if (okno)
