@@ -162,8 +162,12 @@ public:
     void DodajKomunikat(int nr, const QString& tekst, int wartosc, int stan);
     void PokazPostep(int pozycja);
     // The progress of an import at the record of this number in its input, and on long inputs a log line at
-    // every tenth of the way that `ostatniProcent` has not passed yet.
+    // every tenth of the way that `ostatniProcent` has not passed yet. The window counts the records of the
+    // run's range, as "Liczba rekordów do przetworzenia" does: the first of the range is 1.
     void PokazPostepRekordu(int numer, int& ostatniProcent);
+    // The place in the run's range of the record of this number in the input: what the progress window and
+    // the boxes that tell where a run stopped call the record.
+    int NumerWZakresie(int numer) const { return numer - FOdRekordu + 1; }
     // The run stops after the current record, which was kept whole.
     void ZatrzymanoPoRekordzie() { ++FBiezacyRekord; }
     // What an import run holds beside the database at a record's beginning, for taking a batch again from
@@ -590,9 +594,10 @@ private:
     // The operator's Abort at a record's question ends the records there as their end would: the record,
     // by the number the question gave it, is where the run stopped.
     void PrzerwijNaRekordzie(int numer);
-    // Where an import stopped, in the operator's words: the record by its number and by the key the file
-    // gives it (the goods code; the contractor's NIP, else his name), and that it and the rest of the file
-    // were not read. Before the first record, that the file was not read.
+    // Where an import stopped, in the operator's words: the record by its place in the range, as the progress
+    // window counts it, and by the key the file gives it (the goods code; the contractor's NIP, else his
+    // name), and that it and the rest of the file were not read. Before the first record, that the file was
+    // not read; after the last, that all of it was.
     QString MiejscePrzerwania(int numer) const;
     // The box at an import's end: done, or stopped by the operator's Abort and where.
     void PokazKoniecImportu();

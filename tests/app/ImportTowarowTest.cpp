@@ -382,11 +382,14 @@ TEST_P(ImportTowarow, StopAskedAtARecordEndsTheRunWithoutALineForIt)
             EXPECT_EQ(Liczniki().DodaneTowary, 2);
             EXPECT_FALSE(Dziennik(u"Liczba dodanych towarów "_s).isEmpty());
             EXPECT_TRUE(obsluga.Linie().mid(poczatekDziennika).contains(u"Przerwano na życzenie operatora"_s));
-            // The box says where: the record the stop was asked at, by its code, and the rest not read.
+            // The box says where: the record the stop was asked at, by its code, and the rest not read. The
+            // operator's own stop is no error: the box bears his stop question's caption.
+            EXPECT_TRUE(obsluga.Pytania.filter(u"BŁĄD"_s).isEmpty())
+                << obsluga.Pytania.join(u'\n').toStdString();
             EXPECT_EQ(
-                obsluga.Pytania.filter(u"BŁĄD: "_s),
-                QStringList{u"BŁĄD: Przerwa na życzenie użytkownika. Przerwano na rekordzie 3 (kod 100003): "
-                            u"ten rekord i dalsza część pliku nie zostały wczytane."_s});
+                obsluga.Pytania.filter(u"Przerwa na życzenie"_s),
+                QStringList{u"Przerwano...: Przerwa na życzenie użytkownika. Przerwano na rekordzie 3 (kod "
+                            u"100003): ten rekord i dalsza część pliku nie zostały wczytane."_s});
         }
     }
     obserwator = {};
