@@ -93,20 +93,9 @@ bool PobierzOsobeIAktywnoscKontrahenta(TDmQORWDWykazy* wykazy, int kontrId, int 
     return true;
 }
 
-namespace SzukanieKontrahentow_detail
-{
-
-QString Cyfry(const QString& tekst)
-{
-    return TxTools::DelAnyOtherChar(tekst, u"0123456789"_s);
-}
-
-} // namespace SzukanieKontrahentow_detail
-
 int PorownajCyfryNIP(const QString& a, const QString& b)
 {
-    namespace d = SzukanieKontrahentow_detail;
-    return QString::compare(d::Cyfry(a), d::Cyfry(b), Qt::CaseInsensitive);
+    return QString::compare(TQORPorownanieNIP::Cyfry(a), TQORPorownanieNIP::Cyfry(b), Qt::CaseInsensitive);
 }
 
 bool ZnajdzKontrahentowPoNIP(TDmQORWDWykazy* wykazy, const QString& nip, int& liczba, bool tylkoAktywne,
