@@ -206,6 +206,7 @@ TEST_P(WykazyWalutIKrajowTest, ARatePastTheAmountsRangeShowsAsSuchAndTheRestOfTh
         EXPECT_EQ(lista->PodajNazwa(), u"Złoty"_s);
         EXPECT_EQ(Baza().WczytajWartoscKonfiguracji(u"KursyWalut"_s, u"EURO"_s).value_or(QString()),
                   u"4.3"_s);
+        ZachowajZdjecie(*okno, u"waluty_kurs_poza_zakresem_"_s + QString::fromLatin1(kolumna));
     }
 }
 

@@ -24,6 +24,7 @@
 #include "tests/framework/OknaTestowe.h"
 #include "tests/goods/FormularzeSlownikowTest.h"
 #include "tests/support/JezykTestowy.h"
+#include "tests/support/RozmiarOkna.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
@@ -222,6 +223,7 @@ TEST_P(WykazAsortymentowZDrzewkiemTest, DaysOfStockNoCountHoldsShowAsSuchAndTheT
         dni << d.PodajTekst(u"Param1"_s, Wiersz(d, n));
     const QString napis = TLiczbaPozaZakresem::Napis();
     EXPECT_EQ(dni, (QStringList{napis, u"14"_s, napis, u"nie ustawiono"_s}));
+    ZachowajZdjecie(*okno, u"drzewko_dni_zapasu_poza_zakresem"_s);
 }
 
 TEST_P(WykazAsortymentowZDrzewkiemTest, AReloadKeepsTheBranchesAndTheCurrentRowOrItsNearestAncestor)
