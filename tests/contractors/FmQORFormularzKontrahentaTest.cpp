@@ -871,25 +871,3 @@ TEST_P(FormularzKontrahentaTest, ConsentDecisionsOfANewPersonAreLentToTheRecordU
 }
 
 } // namespace
-
-#include <QTest>
-TEST_P(FormularzKontrahentaTest, ScratchEsc)
-{
-    TPytania pytania;
-    pytania.Odpowiedz = TxTools::idNo;
-    auto k = Nowy();
-    k->Nowy();
-    k->UstawNazwa(u"Stary"_s);
-    const int id = k->Zapisz();
-    k->Wczytaj(id);
-    auto okno = Okno(*k);
-    QApplication::setActiveWindow(okno.get());
-    okno->EdNazwa->setFocus();
-    okno->EdNazwa->selectAll();
-    QTest::keyClicks(okno->EdNazwa, u"Nowy"_s);
-    QTest::keyClick(okno->EdNazwa, Qt::Key_Escape);
-    QApplication::processEvents();
-    std::cerr << "visible=" << okno->isVisible() << " wynik=" << okno->PodajWynikModalny()
-              << " pytania=" << pytania.Teksty.join(u";"_s).toStdString()
-              << " zmieniony=" << k->CzyZmieniony() << "\n";
-}

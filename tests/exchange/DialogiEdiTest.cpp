@@ -19,6 +19,7 @@
 #include "platform/korvel/ui/MTextGrid.h"
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
+#include "tests/framework/OknaTestowe.h"
 #include "tests/support/OknoWyboru.h"
 
 #include <QApplication>
@@ -158,15 +159,11 @@ TEST_P(ListaPlikowEdi, ReczneWskazaniePlikuWOknieImportu)
     Edi->MoznaWskazacPlik = true;
     Edi->FiltrPliku.clear();
     QString tytul, filtry;
-    std::function<void()> zamknij = [&] {
-        if (auto* okno = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-            tytul = okno->windowTitle();
-            filtry = okno->nameFilters().join(u'|');
-            okno->reject();
-        } else
-            QTimer::singleShot(20, zamknij);
-    };
-    QTimer::singleShot(20, zamknij);
+    OknaTestowe::PodczasOkna<QFileDialog>([&](QFileDialog& okno) {
+        tytul = okno.windowTitle();
+        filtry = okno.nameFilters().join(u'|');
+        okno.reject();
+    });
     Odpowiedzi odpowiedzi;
     EXPECT_FALSE(WybierzPlikEDI(Edi.get(), false, 0, {}, 0));
     EXPECT_EQ(tytul, u"IMPORT EDI - wskaż plik do wciągnięcia"_s);

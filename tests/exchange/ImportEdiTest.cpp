@@ -6,19 +6,19 @@
 
 #include "documents/DmQORDokument.h"
 #include "exchange/FabrykiOkienEDI.h"
-#include "framework/Postep.h"
-#include "framework/ui/FmQORProgress.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MException.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/support/DomUzytkownika.h"
+#include "tests/support/OknoPostepuTestu.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -32,7 +32,7 @@ protected:
         EdiTest::SetUp();
         if (IsSkipped())
             return;
-        TFmQORProgress::Zainstaluj();
+        OknoPostepu.emplace();
         TOknaImportuEDI okna;
         // The list window: the first file is chosen.
         okna.ListaEDI = [](TDmQOREDI& edi, bool, int, bool) {
@@ -51,8 +51,7 @@ protected:
     void TearDown() override
     {
         UstawOknaImportuEDI(Poprzednie);
-        UstawWykonawcePostepu({});
-        UstawWykonawceKrokow({});
+        OknoPostepu.reset();
         EdiTest::TearDown();
     }
 
@@ -83,6 +82,7 @@ protected:
     }
 
     TOknaImportuEDI Poprzednie;
+    std::optional<TOknoPostepuTestu> OknoPostepu;
     std::vector<int> Wybrane;
     std::vector<TQORPozycjaEDI> Dodane;
     std::vector<TQORTowarEDI> Towary;

@@ -11,10 +11,8 @@
 #include "exchange/PlikTekstowyEdi.h"
 #include "exchange/PytaniaImportu.h"
 #include "exchange/ui/ImportWeryfikacjiZInwentaryzatora.h"
-#include "framework/Postep.h"
 #include "framework/QORPrzerwanie.h"
 #include "framework/QORWDError.h"
-#include "framework/ui/FmQORProgress.h"
 #include "goods/DmQORListaKodowWazonych.h"
 #include "goods/DmQORTowar.h"
 #include "platform/korvel/KMQuery.h"
@@ -25,6 +23,7 @@
 #include "platform/korvel/Ustawienia.h"
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
+#include "tests/support/OknoPostepuTestu.h"
 
 #include <QDir>
 #include <algorithm>
@@ -467,11 +466,7 @@ TEST_P(InwentaryzatorTest, OdczytBezKomunikatuPrzerywaImport)
 // as the error itself: a failed read ends the run, a failed zeroing adds no second word of its own.
 TEST_P(InwentaryzatorTest, BladUrzadzeniaZaOknemPostepuPokazanyRaz)
 {
-    TFmQORProgress::Zainstaluj();
-    const auto bezOkna = qScopeGuard([] {
-        UstawWykonawcePostepu({});
-        UstawWykonawceKrokow({});
-    });
+    const TOknoPostepuTestu oknoPostepu;
     Kolektor.Sukces = false;
     Kolektor.KomunikatyOdczytu = {u"eBrak połączenia z urządzeniem"_s};
     {

@@ -5,7 +5,6 @@
 #include "documents/DmQORDokument.h"
 #include "exchange/ui/FQorImpXls.h"
 #include "framework/Postep.h"
-#include "framework/ui/FmQORProgress.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/ui/MStatusButton.h"
@@ -16,11 +15,13 @@
 #include "tests/exchange/EdiTest.h"
 #include "tests/exchange/Wydruk.h"
 #include "tests/support/BazaTest.h"
+#include "tests/support/OknoPostepuTestu.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -122,13 +123,14 @@ protected:
     {
         OknoImportuAkcje::SetUp();
         if (!IsSkipped())
-            TFmQORProgress::Zainstaluj();
+            OknoPostepu.emplace();
     }
     void TearDown() override
     {
-        UstawWykonawcePostepu({});
+        OknoPostepu.reset();
         OknoImportuAkcje::TearDown();
     }
+    std::optional<TOknoPostepuTestu> OknoPostepu;
 };
 
 TRELVO_NA_OBU_SILNIKACH(WyszukiwanieTowarowOkna);

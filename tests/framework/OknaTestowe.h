@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <vector>
 
@@ -28,12 +29,18 @@ inline void Klawisz(QWidget* okno, Qt::Key klawisz, Qt::KeyboardModifiers modyfi
 }
 
 // Runs the action once a visible window of the type is on screen (inside its modal loop); the action is
-// dropped when no such window shows within the time given.
+// dropped when no such window shows within the time given, or when the test that asked for it ends: left
+// waiting, it would act on a window of a later test, with the references of a test that is gone.
 template <class T> void PodczasOkna(std::function<void(T&)> akcja, int limitMs = 10000)
 {
     auto start = std::make_shared<qint64>(QDateTime::currentMSecsSinceEpoch());
     auto krok = std::make_shared<std::function<void()>>();
-    *krok = [akcja, krok, start, limitMs] {
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    *krok = [akcja, krok, start, limitMs, test] {
+        if (::testing::UnitTest::GetInstance()->current_test_info() != test) {
+            *krok = nullptr;
+            return;
+        }
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* okno = dynamic_cast<T*>(w);
                 okno != nullptr && okno->isVisible() && okno->windowOpacity() > 0) {

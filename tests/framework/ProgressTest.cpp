@@ -13,6 +13,7 @@
 #include "platform/qordb/QORKolejkaPiszacych.h"
 #include "platform/qordb/QORPolaczenieSQLite.h"
 #include "tests/framework/OknaTestowe.h"
+#include "tests/support/OknoPostepuTestu.h"
 #include "tests/support/RozmiarOkna.h"
 #include "tests/support/TestDatabase.h"
 
@@ -28,6 +29,7 @@
 #include <QThread>
 #include <atomic>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace ProgressTest
 {
@@ -45,9 +47,10 @@ protected:
     static void SetUpTestSuite()
     {
         UstawKatalogUstawien();
-        TFmQORProgress::Zainstaluj();
+        OknoPostepu = std::make_unique<TOknoPostepuTestu>();
     }
-    static void TearDownTestSuite() { UstawWykonawcePostepu({}); }
+    static void TearDownTestSuite() { OknoPostepu.reset(); }
+    static inline std::unique_ptr<TOknoPostepuTestu> OknoPostepu;
     void SetUp() override { UstawOpoznienie(QStringLiteral("0")); }
     // The texts of the message boxes shown until the guard goes, each answered OK.
     [[nodiscard]] static auto PrzechwycKomunikaty(QStringList& pokazane)

@@ -1,10 +1,8 @@
 #include "framework/DmQORListaElementow.h"
-#include "framework/Postep.h"
 #include "framework/QORKolumnaTabeli.h"
 #include "framework/QORListaDanychKolumnyTabeli.h"
 #include "framework/QORListaKolumnTabeli.h"
 #include "framework/QORPrzerwanie.h"
-#include "framework/ui/FmQORProgress.h"
 #include "framework/ui/PocztaWykazu.h"
 #include "framework/ui/UstawieniaWykazow.h"
 #include "framework/ui/WydrukWykazu.h"
@@ -22,6 +20,7 @@
 #include "tests/framework/OknaTestowe.h"
 #include "tests/framework/OknaWykazowTestowe.h"
 #include "tests/support/JezykTestowy.h"
+#include "tests/support/OknoPostepuTestu.h"
 
 #include <QAction>
 #include <QApplication>
@@ -34,6 +33,7 @@
 #include <QThread>
 #include <QToolButton>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <tuple>
 
@@ -56,15 +56,14 @@ protected:
         UstawieniaWykazow::Opcje() = {};
         Zarejestruj();
         // The list windows load behind the progress window, as in the program.
-        TFmQORProgress::Zainstaluj();
+        OknoPostepu.emplace();
         TDmJmWykazu::NowaNazwa.clear();
         Lista = TDmQORWDBase::Utworz<TDmListaJmWykazu>(nullptr, &Baza());
     }
     void TearDown() override
     {
         Lista.reset();
-        UstawWykonawcePostepu({});
-        UstawWykonawceKrokow({});
+        OknoPostepu.reset();
         BazaZJednostkami::TearDown();
     }
 
@@ -105,6 +104,7 @@ protected:
     }
 
     TDmQORWDBase::TModul<TDmListaJmWykazu> Lista;
+    std::optional<TOknoPostepuTestu> OknoPostepu;
     std::unique_ptr<QTemporaryDir> FZdjecia;
 };
 

@@ -1,6 +1,5 @@
 #include "contractors/DmQORListaKontrahentow.h"
 #include "framework/DmQORListaElementow.h"
-#include "framework/ui/FmQORProgress.h"
 #include "framework/ui/MEditor.h"
 #include "goods/DmQORTowar.h"
 #include "goods/ui/FmQORStratyTowaru.h"
@@ -13,6 +12,7 @@
 #include "tests/framework/OknaTestowe.h"
 #include "tests/goods/GrupowaZmianaTest.h"
 #include "tests/support/JezykTestowy.h"
+#include "tests/support/OknoPostepuTestu.h"
 #include "tests/support/OknoWyboru.h"
 
 #include <QComboBox>
@@ -330,7 +330,7 @@ TEST_P(StratyTowaruOknoTest, TheGroupModeKeepsOrdinaryGoodsAndSavesEachChangedOn
 TEST_P(StratyTowaruOknoTest, AFailedGroupRunIsReportedBehindTheRealProgressWindow)
 {
     const int zwykly = Zapisywalny(u"1"_s);
-    TFmQORProgress::Zainstaluj();
+    const TOknoPostepuTestu oknoPostepu;
     TMacSetOfIntegers zbior;
     zbior.Add(zwykly);
     zbior.Add(99999);

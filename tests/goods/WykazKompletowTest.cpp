@@ -1,8 +1,6 @@
 #include "tests/goods/TowarTest.h"
 
-#include "framework/Postep.h"
 #include "framework/QORPrzerwanie.h"
-#include "framework/ui/FmQORProgress.h"
 #include "goods/OknaKompletow.h"
 #include "goods/QORKomplet.h"
 #include "goods/QORKomplety.h"
@@ -11,9 +9,9 @@
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/ui/MTextGrid.h"
+#include "tests/support/OknoPostepuTestu.h"
 
 #include <QApplication>
-#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -97,7 +95,7 @@ TEST_P(WykazKompletowTest, WyborBezWzgleduNaWielkoscLiter)
 // open its list over nothing.
 TEST_P(WykazKompletowTest, NieudaneWczytanieZaOknemPostepuNieOtwieraWyboru)
 {
-    TFmQORProgress::Zainstaluj();
+    const TOknoPostepuTestu oknoPostepu;
     QStringList komunikaty;
     TxTools::UstawObslugeMsgBox([&](const QString& tekst, const QString&, int) {
         komunikaty << tekst;
@@ -112,10 +110,6 @@ TEST_P(WykazKompletowTest, NieudaneWczytanieZaOknemPostepuNieOtwieraWyboru)
         }
     });
     zamykanie.start(20);
-    const auto sprzatanie = qScopeGuard([] {
-        UstawWykonawcePostepu({});
-        UstawWykonawceKrokow({});
-    });
     // The sets live in the resources table: without it the load fails.
     Baza().ExecSQL(u"drop table Zasob"_s);
     QString nazwa = u"Kawa"_s;

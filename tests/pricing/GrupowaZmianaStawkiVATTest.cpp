@@ -4,7 +4,6 @@
 #include "framework/Liczby.h"
 #include "framework/QORPrzerwanie.h"
 #include "framework/QORWDError.h"
-#include "framework/ui/FmQORProgress.h"
 #include "goods/AkcjeGrupoweTowarow.h"
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/MSqlKursor.h"
@@ -16,6 +15,7 @@
 #include "pricing/ui/FmQORGrupowaZmianaStawkiVAT.h"
 #include "pricing/ui/RejestracjaOkienCen.h"
 #include "tests/framework/OknaTestowe.h"
+#include "tests/support/OknoPostepuTestu.h"
 #include "tests/support/RozmiarOkna.h"
 
 #include "tests/goods/GrupowaZmianaTest.h"
@@ -592,7 +592,7 @@ TEST_P(GrupowaZmianaStawkiVATTest, RealProgressWindowKeepsMessagesInTheWindowThr
 {
     const int a = DodajTowar(u"1"_s, {{u"Stawka"_s, 2300}, {u"CenaDet"_s, 10}});
     Stan(a, Magazyny[0], "4");
-    TFmQORProgress::Zainstaluj();
+    const TOknoPostepuTestu oknoPostepu;
     std::set<QThread*> watki;
     TxTools::UstawObslugeMsgBox([&](const QString& tekst, const QString& tytul, int flagi) {
         watki.insert(QThread::currentThread());

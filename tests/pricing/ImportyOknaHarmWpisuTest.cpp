@@ -3,8 +3,6 @@
 // the colon typed in an hour field.
 
 #include "exchange/FabrykiOkienEDI.h"
-#include "framework/Postep.h"
-#include "framework/ui/FmQORProgress.h"
 #include "framework/ui/MEditor.h"
 #include "goods/DmQORTowar.h"
 #include "platform/korvel/KMQuery.h"
@@ -18,6 +16,7 @@
 #include "pricing/QORKolejnoscTowarow.h"
 #include "pricing/ui/FmQORFormularzHarmWpisu.h"
 #include "tests/exchange/EdiTest.h"
+#include "tests/support/OknoPostepuTestu.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -27,6 +26,7 @@
 #include <QTest>
 #include <QTime>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -40,7 +40,7 @@ protected:
         EdiTest::SetUp();
         if (IsSkipped())
             return;
-        TFmQORProgress::Zainstaluj();
+        OknoPostepu.emplace();
         TOknaImportuEDI okna;
         okna.ListaEDI = [](TDmQOREDI& edi, bool, int, bool) {
             if (!edi.DSLista.empty())
@@ -58,8 +58,7 @@ protected:
     {
         Ustawienia::Instalacji()->remove(u"EDI/Konwerter"_s);
         UstawOknaImportuEDI(Poprzednie);
-        UstawWykonawcePostepu({});
-        UstawWykonawceKrokow({});
+        OknoPostepu.reset();
         EdiTest::TearDown();
     }
     TDmQORWDBase::TModul<TDmQORHarmWpis> Wpis()
@@ -86,6 +85,7 @@ protected:
     }
 
     TOknaImportuEDI Poprzednie;
+    std::optional<TOknoPostepuTestu> OknoPostepu;
 };
 } // namespace ImportyOknaHarmWpisuTest_detail
 
