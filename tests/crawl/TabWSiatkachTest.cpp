@@ -29,7 +29,9 @@
 #include "dialogs/ui/FmQORInwentaryzator.h"
 #include "dialogs/ui/FmQORKonfiguracjaListyTekstow.h"
 #include "dialogs/ui/FmQORNoweRozmiary2.h"
+#include "exchange/DmQOREDI.h"
 #include "exchange/DmQORInwentaryzator.h"
+#include "exchange/ui/FmQORPorownanieEDI.h"
 #include "framework/DmQORElement.h"
 #include "framework/DmQORListaElementow.h"
 #include "goods/DmQORArtykul.h"
@@ -54,6 +56,8 @@
 #include "platform/korvel/ui/MColumnModel.h"
 #include "platform/korvel/ui/MDataGrid.h"
 #include "platform/korvel/ui/MHeader.h"
+#include "platform/korvel/ui/MStatusButton.h"
+#include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/ui/MTextGrid.h"
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
@@ -80,6 +84,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -929,6 +934,30 @@ void TabWSiatkach::WKazdejSiatce(const TWSiatce& wSiatce)
     });
     auto inwentaryzator = TDmQORWDBase::Utworz<TDmQORInwentaryzator>(nullptr, zeSterownikami.get());
     inwentaryzator->UstawTypUrzadzenia(kolektor->Nazwa);
+    // An EDI delivery of three lines of the first goods item, whose verification import counts them: the
+    // counted lines take their quantities typed.
+    auto edi = TDmQORWDBase::Utworz<TDmQOREDI>(nullptr, w);
+    for (int lp = 1; lp <= 3; ++lp) {
+        TLiniaEDI l;
+        l.LP = lp;
+        l.TowId = towar;
+        l.Stawka = 2300;
+        l.Nazwa = u"Linia %1"_s.arg(lp);
+        l.Ilosc = Currency::FromInt(2);
+        l.Cena = Currency::FromInt(5);
+        edi->DSLinie.push_back(l);
+    }
+    edi->LinieZWlasnegoImportu = true;
+    w->PodajParametr(591)->SetValue(u"1"_s);
+    w->PodajParametr(592)->SetValue(u"1"_s);
+    const auto weryfikacja = TFmQORPorownanieEDI::UstawImportWeryfikacji(
+        [](TDmQORWDWykazy*, std::vector<TLiniaEDI>& linie, int, bool, const QString&, int) {
+            for (TLiniaEDI& l : linie)
+                l.IloscWeryf = Currency::FromInt(3);
+            return true;
+        });
+    const auto bezWeryfikacji =
+        qScopeGuard([&] { TFmQORPorownanieEDI::UstawImportWeryfikacji(weryfikacja); });
 
     // A price-change entry of three goods, the first three of the goods list.
     BudowyModulow::Zapisz<TDmQORHarmWpis>(*w, [this](TDmQORHarmWpis& r) {
@@ -1022,6 +1051,12 @@ void TabWSiatkach::WKazdejSiatce(const TWSiatce& wSiatce)
          {u"GrOsoby"_s, u"GrDostProd"_s, u"GrProducenci"_s},
          karta(std::move(osoby))},
         {"FmQORStawkiVat", {u"GrStawki"_s}, [&] { PokazStawkiVat(*w); }},
+        {"FmQORPorownanieEDI",
+         {u"GrLinie"_s},
+         [&] { IdentyfikujTowaryEDI(w, edi.get(), edi->DSLinie, {}, u"dost.edi"_s, 27, edi->WybraneLinie); },
+         [](QDialog& o) {
+             dynamic_cast<TFmQORPorownanieEDI&>(o).PodajStatBar()->ButtonByName(u"ImportWeryf"_s).DoClick();
+         }},
         {"frm_Pola",
          {u"GridUzytkownika"_s},
          [&] {
@@ -1083,14 +1118,15 @@ TEST_P(TabWSiatkach, TabFromEveryCellLeavesTheNextDigitInACellThatTakesIt)
 // takes it.
 TEST_P(TabWSiatkach, EnterTakesTheTypedTextAndGoesWhereTheGridsWindowGivesIt)
 {
-    // By window and grid, every other grid going on to the next cell. The set editor's grids step to the
-    // next column whatever it takes; a grid whose window gives Enter no rule of its own hands the focus to
-    // the window's next field, as every field does; the user's tills go down to the next till and from
-    // the last one to the identifier; the norms of the shops, the parameters of a till or a collector and
-    // the discounts of chosen goods keep the cursor on the cell; so does the grid of the new sizes, the only
-    // field of its window; a template's last position goes on to the adding row, whose Enter chooses the
-    // goods; the import files' own lists go down a row; the contractor's persons, the registration numbers
-    // and the rates of a country and of the program follow the entry taken to its place in their ordered list.
+    // By window and grid, every other grid going on to the next cell as Tab goes, never past the last row.
+    // The set editor's grids step to the next column whatever it takes; a grid whose window gives Enter no
+    // rule of its own hands the focus to the window's next field, as every field does; the user's tills go
+    // down to the next till and from the last one to the identifier; the norms of the shops, the parameters
+    // of a till or a collector and the discounts of chosen goods and the quantities of an EDI delivery's
+    // lines keep the cursor on the cell; so does the grid of the new sizes, the only field of its window; a
+    // template's last position goes on to the adding row, whose Enter chooses the goods; the import files'
+    // own lists go down a row; the contractor's persons, the registration numbers and the rates of a country
+    // and of the program follow the entry taken to its place in their ordered list.
     const std::map<std::pair<std::string, QString>, TEnter> rodzaje = {
         {{"FmQORFormularzWzorca", u"GrPozycje"_s}, TEnter::DalejDoWierszaDodawania},
         {{"frm_Pola", u"GridUzytkownika"_s}, TEnter::WDol},
@@ -1103,6 +1139,7 @@ TEST_P(TabWSiatkach, EnterTakesTheTypedTextAndGoesWhereTheGridsWindowGivesIt)
         {{"FmQORNoweRozmiary2", u"GrRozmiary"_s}, TEnter::Zostaje},
         {{"FmQORFormularzKasy", u"GrParametry"_s}, TEnter::Zostaje},
         {{"FmQORWykKontrRabatyIStCenyTowarow", u"GrDane"_s}, TEnter::Zostaje},
+        {{"FmQORPorownanieEDI", u"GrLinie"_s}, TEnter::Zostaje},
         {{"FmQORWykazKas", u"GrParametry"_s}, TEnter::NastepnePole},
         {{"FmQORInwentaryzator", u"GrParametry"_s}, TEnter::Zostaje},
         {{"FmQORFormularzKontrahenta", u"GrOsoby"_s}, TEnter::ZaTekstem},
