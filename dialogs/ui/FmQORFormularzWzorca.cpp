@@ -321,6 +321,7 @@ TFmQORFormularzWzorca::TFmQORFormularzWzorca(QWidget* owner, TDmQORWzorzec* wzor
         a = (w == Pozycji() && c == kTowar ? Qt::AlignHCenter : Kolumny[c].Komorka) | Qt::AlignVCenter;
     };
     GrPozycje->OnNavigationRequest = [this](int rodzaj, bool&) { FRuchSiatki = rodzaj; };
+    GrPozycje->OnIsAddingRow = [this](int w) { return CzyMoznaZapisac() && w == Pozycji(); };
     GrPozycje->OnNavigation = [this, kolumna](int& k, int& w) {
         // A move that came without a request is the grid's own step onto the next row.
         const int ruch = std::exchange(FRuchSiatki, -1);

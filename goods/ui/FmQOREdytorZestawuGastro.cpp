@@ -249,6 +249,8 @@ TFmQOREdytorZestawuGastro::TFmQOREdytorZestawuGastro(QWidget* owner, TQORListaSk
     GSkladniki->OnKeyDown = [this](QKeyEvent* k, bool& h) { GSkladnikiKeyDown(k, h); };
     GSkladniki->OnNavigationRequest = [this](int r, bool& h) { GSkladnikiNavigation(r, h); };
     GTowary->OnNavigationRequest = [this](int r, bool& h) { GTowaryNavigation(r, h); };
+    GSkladniki->OnIsAddingRow = [this](int w) { return CzyWierszDodawania(GSkladniki, w); };
+    GTowary->OnIsAddingRow = [this](int w) { return CzyWierszDodawania(GTowary, w); };
     // Lp and the goods id are never the selected cell: the name beside them is.
     GSkladniki->OnNavigation = [this](int& k, int&) {
         if (Edytowalny && PodajKodKolumny(k) == ezg::kLp)

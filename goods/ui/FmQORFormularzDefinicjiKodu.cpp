@@ -133,6 +133,7 @@ TFmQORFormularzDefinicjiKodu::TFmQORFormularzDefinicjiKodu(QWidget* owner, TDmQO
         if (Kolumna(k) == u"Dlugosc"_s)
             GrSkladnikiButtonClick(w, !wDol);
     };
+    GrSkladniki->OnIsAddingRow = [this](int w) { return CzyMoznaZapisac() && w == Skladnikow(); };
     GrSkladniki->OnSelectCell = [this](int, int) { UstawStanKontrolek(); };
     connect(GrSkladniki, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& indeks) {
         if (CzyMoznaZapisac() && indeks.row() >= Skladnikow()) {

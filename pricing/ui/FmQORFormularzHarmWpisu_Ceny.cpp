@@ -406,6 +406,10 @@ void TFmQORFormularzHarmWpisu::PodlaczSiatkeCen()
         GrCeny->Repaint();
         UstawStanKontrolek();
     };
+    // The extra row adds goods by Enter: Tab from the last price goes on to it.
+    GrCeny->OnIsAddingRow = [this](int w) {
+        return CzyMoznaZmieniacDane() && w == KolejnoscTowarow->PodajLiczbe();
+    };
     GrCeny->OnNavigation = [this](int& k, int& w) {
         // Closing the editor in place must not move the cursor.
         if (UkrywanieEdytora)

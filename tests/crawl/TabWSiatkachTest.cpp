@@ -1,11 +1,15 @@
 // Tab and Shift+Tab in every grid with a cell editor, in each window that has one, opened as the program
 // opens it on the crawl's seed, both engines, offscreen: from every column of the grid's first row, its last
 // and the one before it (the last row of data where the grid ends in its adding row), a digit (which opens
-// the cell's editor where the cell takes text), Tab or Shift+Tab, another digit. The second digit lands in a
-// cell that takes it and the grid keeps the focus: never a cell that takes no text, never the cell just left,
-// never a field of the window. Enter after a digit takes it and goes where the grid's window gives it, and a
-// text typed on an adding row a second time is added again or refused with a word. A window whose grids the
-// seed leaves without a row to type into gets the few rows they need first, so that no grid goes unchecked.
+// the cell's editor where the cell takes text), Tab or Shift+Tab, another digit taken by Tab. The key lands
+// on the next cell in the order shown that takes text and the grid keeps the focus: never a cell that takes
+// no text, never the cell just left, never a field of the window, and never past the grid's last row or
+// before its first, where another row's stored value would take the next digit; from the last cell the cursor
+// goes on to the grid's adding row where the grid ends in one that takes no typing, else stays. No row but
+// the ones typed into holds another value after the step. Enter after a digit takes it and goes where the
+// grid's window gives it, the grid's own step on as Tab goes, and a text typed on an adding row a second time
+// is added again or refused with a word. A window whose grids the seed leaves without a row to type into gets
+// the few rows they need first, so that no grid goes unchecked.
 
 #include "app/engine/KatalogPol.h"
 #include "app/ui/RejestracjaProgramu.h"
@@ -25,7 +29,9 @@
 #include "dialogs/ui/FmQORInwentaryzator.h"
 #include "dialogs/ui/FmQORKonfiguracjaListyTekstow.h"
 #include "dialogs/ui/FmQORNoweRozmiary2.h"
+#include "exchange/DmQOREDI.h"
 #include "exchange/DmQORInwentaryzator.h"
+#include "exchange/ui/FmQORPorownanieEDI.h"
 #include "framework/DmQORElement.h"
 #include "framework/DmQORListaElementow.h"
 #include "goods/DmQORArtykul.h"
@@ -50,6 +56,8 @@
 #include "platform/korvel/ui/MColumnModel.h"
 #include "platform/korvel/ui/MDataGrid.h"
 #include "platform/korvel/ui/MHeader.h"
+#include "platform/korvel/ui/MStatusButton.h"
+#include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/ui/MTextGrid.h"
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
@@ -76,6 +84,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -327,124 +336,269 @@ bool NaKomorce(QTableView& siatka, int r, int k)
     return QApplication::focusWidget() == &siatka;
 }
 
-// Tab and Shift+Tab from every column of the grid's first row, its last and the one before it, each followed
-// by a digit: the digit lands in a cell that takes it and the grid keeps the focus, and never goes over a
-// field of the window. `komunikaty` counts the messages shown: a text the window refuses with a word keeps
-// its cell.
-QStringList TabWSiatce(QWidget& okno, QTableView& siatka, bool& otwarta, const int& komunikaty, int& kroki)
-{
-    otwarta = false;
-    if (!PokazSiatke(okno, siatka))
-        return {};
-    QAbstractItemModel* model = siatka.model();
-    std::vector<TKrok> wyniki;
-    std::set<std::pair<int, int>> przyjmujace;
-    const auto klawisz = [](bool naprzod) {
-        QTest::keyClick(QApplication::focusWidget(), naprzod ? Qt::Key_Tab : Qt::Key_Backtab,
-                        naprzod ? Qt::NoModifier : Qt::ShiftModifier);
-        QApplication::processEvents();
-    };
-    // The first row, the last and the one before it: the last row of data where the grid ends in its adding
-    // row.
-    for (const int odKonca : {-1, 1, 0})
-        for (const int k : Kolumny(siatka))
-            for (const bool naprzod : {true, false}) {
-                // Counted anew each step: a digit typed into a grid's adding row may have added a row.
-                const int r = odKonca < 0 ? 0 : model->rowCount() - 1 - odKonca;
-                if (r < 0 || (odKonca >= 0 && r == 0))
-                    continue;
-                if (!NaKomorce(siatka, r, k))
-                    continue;
-                ++kroki;
-                TKrok krok{r, k, naprzod};
-                // A digit of its own each step: a grid may refuse a value it already holds without a word.
-                QTest::keyClicks(&siatka, QString(QChar(u'1' + kroki % 9)));
-                QApplication::processEvents();
-                if (Edytor(siatka) != nullptr) {
-                    otwarta = true;
-                    przyjmujace.insert({siatka.currentIndex().row(), siatka.currentIndex().column()});
-                }
-                if (!WSiatce(&siatka, QApplication::focusWidget()))
-                    continue;
-                krok.Opuszczona = siatka.currentIndex();
-                const auto przed = Teksty(okno, siatka);
-                const int komunikatyPrzed = komunikaty;
-                klawisz(naprzod);
-                QWidget* fokus = QApplication::focusWidget();
-                const QString skad = u"%1 from row %2 %3"_s.arg(naprzod ? u"Tab"_s : u"Shift+Tab"_s)
-                                         .arg(r + 1)
-                                         .arg(Kolumna(siatka, k));
-                if (!WSiatce(&siatka, fokus)) {
-                    krok.Blad = skad + u" took the focus to "_s + Nazwa(fokus);
-                } else if (komunikaty == komunikatyPrzed) {
-                    QTest::keyClicks(fokus, u"7"_s);
-                    QApplication::processEvents();
-                    QWidget* edytor = Edytor(siatka);
-                    if (edytor == nullptr)
-                        krok.Blad = skad + u": the digit typed next was lost on "_s +
-                                    Komorka(siatka, siatka.currentIndex());
-                    else if (!TylkoLista(*edytor) && TekstEdytora(*edytor) != u"7"_s)
-                        krok.Blad = skad + u": the digit typed next left \""_s + TekstEdytora(*edytor) +
-                                    u"\" in "_s + Komorka(siatka, siatka.currentIndex());
-                    else
-                        krok.Zostala = TaSamaKomorka(siatka, siatka.currentIndex(), krok.Opuszczona);
-                }
-                if (fokus != nullptr && okno.isAncestorOf(fokus) && !WSiatce(&siatka, fokus)) {
-                    QTest::keyClicks(fokus, u"7"_s);
-                    QApplication::processEvents();
-                }
-                for (const auto& [pole, tekst] : przed)
-                    if (pole && pole->isVisible() && Teksty(okno, siatka)[pole] != tekst)
-                        krok.Blad +=
-                            u"; the digit typed next replaced \""_s + tekst + u"\" of "_s + Nazwa(pole);
-                // The probe's text dropped.
-                if (Edytor(siatka) != nullptr)
-                    QTest::keyClick(Edytor(siatka), Qt::Key_Escape);
-                QApplication::processEvents();
-                wyniki.push_back(krok);
-            }
-    // The window after the steps, for a look by eye.
-    if (qEnvironmentVariableIsSet("TRELVO_ZRZUTY"))
-        okno.grab().save(QDir::temp().filePath(u"tab_%1_%2.png"_s.arg(
-            QString::fromLatin1(okno.metaObject()->className()), siatka.objectName())));
-    QStringList bledy;
-    for (const TKrok& krok : wyniki) {
-        QString blad = krok.Blad;
-        // Staying put is all a grid with one cell that takes text can do.
-        if (krok.Zostala && przyjmujace.size() > 1)
-            blad = u"%1 from row %2 %3 stayed on %4: the digit typed next replaced its text"_s
-                       .arg(krok.Naprzod ? u"Tab"_s : u"Shift+Tab"_s)
-                       .arg(krok.Wiersz + 1)
-                       .arg(Kolumna(siatka, krok.Kolumna), Komorka(siatka, krok.Opuszczona));
-        if (!blad.isEmpty())
-            bledy << blad;
-    }
-    return bledy;
-}
-
-// What every cell of the grid shows, row by row.
+// What each row of the grid shows, its cells joined.
 QStringList TekstySiatki(const QTableView& siatka)
 {
-    QStringList teksty;
-    for (int r = 0; r < siatka.model()->rowCount(); ++r)
+    QStringList wiersze;
+    for (int r = 0; r < siatka.model()->rowCount(); ++r) {
+        QStringList komorki;
         for (int k = 0; k < siatka.model()->columnCount(); ++k)
-            teksty << siatka.model()->index(r, k).data().toString();
-    return teksty;
+            komorki << siatka.model()->index(r, k).data().toString();
+        wiersze << komorki.join(u" | "_s);
+    }
+    return wiersze;
 }
 
 // Whether a cell's text shows the number typed into it: "5" as "5", "5,00" or "5,0 %".
 bool PokazujeCyfre(const QString& tekst, const QString& cyfra)
 {
     QString t = tekst.simplified().remove(u'%').trimmed();
-    if (const int przecinek = t.indexOf(u','); przecinek > 0 && t.mid(przecinek + 1).count(u'0') == t.size() - przecinek - 1)
+    if (const int przecinek = t.indexOf(u',');
+        przecinek > 0 && t.mid(przecinek + 1).count(u'0') == t.size() - przecinek - 1)
         t.truncate(przecinek);
     return t == cyfra;
+}
+
+using TKomorka = std::pair<int, int>;
+
+// The cells of the grid that take typed text: those a typed digit opens an editor in, as (row, column) of the
+// cursor while the editor is open. The digit is dropped again.
+std::set<TKomorka> KomorkiZTekstem(QTableView& siatka)
+{
+    std::set<TKomorka> komorki;
+    for (int r = 0; r < siatka.model()->rowCount(); ++r)
+        for (const int k : Kolumny(siatka)) {
+            if (!NaKomorce(siatka, r, k))
+                continue;
+            QTest::keyClicks(&siatka, u"1"_s);
+            QApplication::processEvents();
+            if (QWidget* edytor = Edytor(siatka)) {
+                komorki.insert({siatka.currentIndex().row(), siatka.currentIndex().column()});
+                QTest::keyClick(edytor, Qt::Key_Escape);
+                QApplication::processEvents();
+            }
+        }
+    return komorki;
+}
+
+// The cells of a grid that take text, found again once the grid has another number of rows (a text typed on
+// an adding row adds one), the cursor put back where it stood.
+class TKomorkiZTekstem
+{
+public:
+    explicit TKomorkiZTekstem(QTableView& siatka) : FSiatka(siatka) {}
+
+    const std::set<TKomorka>& operator()()
+    {
+        if (FSiatka.model()->rowCount() != FWiersze) {
+            const QModelIndex biezaca = FSiatka.currentIndex();
+            FKomorki = KomorkiZTekstem(FSiatka);
+            FWiersze = FSiatka.model()->rowCount();
+            NaKomorce(FSiatka, biezaca.row(), biezaca.column());
+        }
+        return FKomorki;
+    }
+
+private:
+    QTableView& FSiatka;
+    std::set<TKomorka> FKomorki;
+    int FWiersze = -1;
+};
+
+// Where Tab (`naprzod`) or Shift+Tab from cell `od` leaves the cursor: on the next cell in the order shown
+// that takes text (`zTekstem`; a parameter grid's row is its cell), never past the grid's last row or before
+// its first, so that the next key reaches no other row's stored value. Forward from the last one it goes on
+// to the grid's adding row where the grid ends in one that takes no typing (`dodawania`; any cell of that
+// row, given as column -1), else it stays on the cell.
+TKomorka Cel(const QTableView& siatka, const TKomorka& od, bool naprzod, const std::set<TKomorka>& zTekstem,
+             bool dodawania)
+{
+    const bool wierszami = dynamic_cast<const TMCfgGrid*>(&siatka) != nullptr;
+    std::vector<TKomorka> kolejnosc;
+    for (int r = 0; r < siatka.model()->rowCount(); ++r)
+        for (const int k : Kolumny(siatka))
+            kolejnosc.push_back({r, k});
+    if (!naprzod)
+        std::reverse(kolejnosc.begin(), kolejnosc.end());
+    const auto start = std::find(kolejnosc.begin(), kolejnosc.end(), od);
+    if (start == kolejnosc.end())
+        return od;
+    for (auto i = std::next(start); i != kolejnosc.end(); ++i)
+        if (zTekstem.count(*i) != 0 && (!wierszami || i->first != od.first))
+            return *i;
+    const int ostatni = siatka.model()->rowCount() - 1;
+    if (naprzod && dodawania && od.first < ostatni)
+        return {ostatni, -1};
+    return od;
+}
+
+// Whether the cursor's cell `i` is `cel`.
+bool NaCelu(const QTableView& siatka, const QModelIndex& i, const TKomorka& cel)
+{
+    const bool wierszami = dynamic_cast<const TMCfgGrid*>(&siatka) != nullptr;
+    return i.isValid() && i.row() == cel.first && (wierszami || cel.second < 0 || i.column() == cel.second);
+}
+
+// Whether the cell `i` takes text, as `zTekstem` found the cells; a parameter grid's row is its cell.
+bool ZTekstem(const QTableView& siatka, const std::set<TKomorka>& zTekstem, const QModelIndex& i)
+{
+    if (dynamic_cast<const TMCfgGrid*>(&siatka) == nullptr)
+        return zTekstem.count({i.row(), i.column()}) != 0;
+    return std::any_of(zTekstem.begin(), zTekstem.end(),
+                       [&](const TKomorka& k) { return k.first == i.row(); });
+}
+
+QString Komorka(const QTableView& siatka, const TKomorka& k)
+{
+    if (k.second < 0)
+        return u"row %1"_s.arg(k.first + 1);
+    return Komorka(siatka, siatka.model()->index(k.first, k.second));
+}
+
+// The rows of `przed` that `po` no longer holds, but those `wpisane` names, which were typed into: the rows
+// whose stored value a key reached. A row is found by its texts, so that a list kept in order may have moved
+// the row typed into to its place.
+QStringList ZmienioneWiersze(const QStringList& przed, const QStringList& po, QStringList wpisane)
+{
+    QStringList reszta = po;
+    QStringList zmienione;
+    for (int r = 0; r < przed.size(); ++r)
+        if (!wpisane.removeOne(przed.at(r)) && !reszta.removeOne(przed.at(r)))
+            zmienione << u"row %1 \"%2\" to \"%3\""_s.arg(r + 1).arg(przed.at(r), po.value(r));
+    return zmienione;
+}
+
+// Whether a key that stepped on from `od` (`odZTekstem`: a cell that takes text) left the cursor's cell `l`
+// where it belongs: on `cel`, or where a window rightly puts it instead: its correction of a step from a cell
+// that takes no text to one of the same row that does, the new adding row after the adding row took the text
+// typed (`wierszePrzed` rows before the key), or the entry just typed (`cyfra`), which a list kept in order
+// moved to its place while the cursor stayed with it.
+bool NaMiejscu(const QTableView& siatka, const QModelIndex& l, const TKomorka& od, bool odZTekstem,
+               const TKomorka& cel, const std::set<TKomorka>& zTekstem, int wierszePrzed,
+               const QString& cyfra)
+{
+    const int wiersze = siatka.model()->rowCount();
+    return NaCelu(siatka, l, cel) || (!odZTekstem && l.row() == od.first && ZTekstem(siatka, zTekstem, l)) ||
+           (wiersze > wierszePrzed && l.row() == wiersze - 1) ||
+           (cel == od && PokazujeCyfre(l.data().toString(), cyfra));
+}
+
+// Tab and Shift+Tab from every column of the grid's first row, its last and the one before it: a digit typed
+// (which opens the cell's editor where the cell takes text), the key, another digit typed and taken by Tab.
+// The cursor lands on the cell `Cel` gives, the second digit in its editor where the cell takes text, the
+// grid keeps the focus, and no row but the two typed into holds another value than before; no field of the
+// window changes. `dodawania`: the grid ends in an adding row that takes no typing. `komunikaty` counts the
+// messages shown: a text the window refuses with a word may keep its cell.
+QStringList TabWSiatce(QWidget& okno, QTableView& siatka, bool dodawania, bool& otwarta,
+                       const int& komunikaty, int& kroki)
+{
+    otwarta = false;
+    if (!PokazSiatke(okno, siatka))
+        return {};
+    QAbstractItemModel* model = siatka.model();
+    TKomorkiZTekstem zTekstem(siatka);
+    const auto klawisz = [](bool naprzod) {
+        QTest::keyClick(QApplication::focusWidget(), naprzod ? Qt::Key_Tab : Qt::Key_Backtab,
+                        naprzod ? Qt::NoModifier : Qt::ShiftModifier);
+        QApplication::processEvents();
+    };
+    QStringList bledy;
+    // The first row, the last and the one before it: the last row of data where the grid ends in its adding
+    // row.
+    for (const int odKonca : {-1, 1, 0})
+        for (const int k : Kolumny(siatka))
+            for (const bool naprzod : {true, false}) {
+                // Counted anew each step: a text typed into a grid's adding row may have added a row.
+                const int r = odKonca < 0 ? 0 : model->rowCount() - 1 - odKonca;
+                if (r < 0 || (odKonca >= 0 && r == 0))
+                    continue;
+                zTekstem();
+                if (!NaKomorce(siatka, r, k))
+                    continue;
+                ++kroki;
+                const QStringList przed = TekstySiatki(siatka);
+                // A digit of its own each step: a grid may refuse a value it already holds without a word.
+                const QString cyfra(QChar(u'1' + kroki % 9));
+                QTest::keyClicks(&siatka, cyfra);
+                QApplication::processEvents();
+                otwarta = otwarta || Edytor(siatka) != nullptr;
+                if (!WSiatce(&siatka, QApplication::focusWidget()))
+                    continue;
+                const QModelIndex opuszczona = siatka.currentIndex();
+                const TKomorka od{opuszczona.row(), opuszczona.column()};
+                const auto przedPola = Teksty(okno, siatka);
+                const int komunikatyPrzed = komunikaty;
+                klawisz(naprzod);
+                QWidget* fokus = QApplication::focusWidget();
+                const QString skad =
+                    u"%1 from %2"_s.arg(naprzod ? u"Tab"_s : u"Shift+Tab"_s, Komorka(siatka, opuszczona));
+                QString blad;
+                TKomorka cel = od;
+                // The grid's rows as the key left them, and the row the digit typed next went to.
+                QStringList poKlawiszu = przed;
+                int wpisany = od.first;
+                // A text the window refused with a word may keep its editor, and the key with it.
+                const bool slowo = komunikaty != komunikatyPrzed;
+                if (!WSiatce(&siatka, fokus)) {
+                    blad = skad + u" took the focus to "_s + Nazwa(fokus);
+                } else if (!slowo || Edytor(siatka) == nullptr) {
+                    // The cells that take text as the key found them.
+                    const std::set<TKomorka>& komorki = zTekstem();
+                    cel = Cel(siatka, od, naprzod, komorki, dodawania);
+                    const QModelIndex l = siatka.currentIndex();
+                    poKlawiszu = TekstySiatki(siatka);
+                    const bool doTekstu = ZTekstem(siatka, komorki, l);
+                    // A text refused with a word may keep its cell.
+                    const bool naMiejscu = (slowo && l == opuszczona) ||
+                                           NaMiejscu(siatka, l, od, ZTekstem(siatka, komorki, opuszczona),
+                                                     cel, komorki, przed.size(), cyfra);
+                    wpisany = naMiejscu ? l.row() : cel.first;
+                    QTest::keyClicks(QApplication::focusWidget(), u"7"_s);
+                    QApplication::processEvents();
+                    QWidget* edytor = Edytor(siatka);
+                    if (!naMiejscu)
+                        blad =
+                            skad + u" went to "_s + Komorka(siatka, l) +
+                            (edytor != nullptr ? u" over \""_s + l.data().toString() + u"\""_s : QString()) +
+                            u", not to "_s + Komorka(siatka, cel);
+                    else if (doTekstu && edytor == nullptr)
+                        blad = skad + u": the digit typed next was lost on "_s + Komorka(siatka, l);
+                    else if (edytor != nullptr && !TylkoLista(*edytor) && TekstEdytora(*edytor) != u"7"_s)
+                        blad = skad + u": the digit typed next left \""_s + TekstEdytora(*edytor) +
+                               u"\" in "_s + Komorka(siatka, l);
+                    // The digit is taken, as the user's Tab takes it.
+                    if (Edytor(siatka) != nullptr)
+                        klawisz(true);
+                }
+                if (fokus != nullptr && okno.isAncestorOf(fokus) && !WSiatce(&siatka, fokus)) {
+                    QTest::keyClicks(fokus, u"7"_s);
+                    QApplication::processEvents();
+                }
+                for (const auto& [pole, tekst] : przedPola)
+                    if (pole && pole->isVisible() && Teksty(okno, siatka)[pole] != tekst)
+                        blad += u"; the digit typed next replaced \""_s + tekst + u"\" of "_s + Nazwa(pole);
+                const QStringList zmienione = ZmienioneWiersze(
+                    przed, TekstySiatki(siatka), {przed.value(od.first), poKlawiszu.value(wpisany)});
+                if (!zmienione.isEmpty())
+                    blad += (blad.isEmpty() ? skad : QString()) + u"; the keys changed "_s +
+                            zmienione.join(u", "_s);
+                if (siatka.isVisible() && Edytor(siatka) != nullptr)
+                    QTest::keyClick(Edytor(siatka), Qt::Key_Escape);
+                QApplication::processEvents();
+                if (!blad.isEmpty())
+                    bledy << blad;
+            }
+    // The window after the steps, for a look by eye.
+    if (qEnvironmentVariableIsSet("TRELVO_ZRZUTY"))
+        okno.grab().save(QDir::temp().filePath(u"tab_%1_%2.png"_s.arg(
+            QString::fromLatin1(okno.metaObject()->className()), siatka.objectName())));
+    return bledy;
 }
 
 // Where Enter leaves the cursor in a grid, as the window gives it for the grid.
 enum class TEnter {
     // On to the next cell that takes text (past a row's end to the next row), the focus kept: what is typed
-    // next lands in a cell.
+    // next lands in a cell. From the last one to the adding row that takes no typing, or nowhere.
     Dalej,
     // On the cell it took the text from, the focus kept.
     Zostaje,
@@ -465,10 +619,12 @@ enum class TEnter {
 // From every column of the grid's first row, its last and the one before it: a digit typed (which opens the
 // cell's editor where the cell takes text), Enter, then another digit. The digit typed first is taken (the
 // grid shows it) or refused with a word, but in the columns of `bezSlowa`, which keep their value for a text
-// that matches no entry of their list; the cursor and the focus go where `rodzaj` gives, and where they stay
-// in the grid, the second digit lands in a cell that takes it. `komunikaty` counts the messages shown.
-QStringList EnterWSiatce(QWidget& okno, QTableView& siatka, TEnter rodzaj, const QStringList& bezSlowa,
-                         bool& otwarta, const int& komunikaty, int& kroki)
+// that matches no entry of their list; the cursor and the focus go where `rodzaj` gives (the grid's own step
+// on to the cell Tab goes to: `dodawania`, the grid ends in an adding row that takes no typing), and where
+// they stay in the grid, the second digit lands in a cell that takes it. `komunikaty` counts the messages
+// shown.
+QStringList EnterWSiatce(QWidget& okno, QTableView& siatka, TEnter rodzaj, bool dodawania,
+                         const QStringList& bezSlowa, bool& otwarta, const int& komunikaty, int& kroki)
 {
     otwarta = false;
     if (!PokazSiatke(okno, siatka))
@@ -476,11 +632,13 @@ QStringList EnterWSiatce(QWidget& okno, QTableView& siatka, TEnter rodzaj, const
     QAbstractItemModel* model = siatka.model();
     std::vector<TKrok> wyniki;
     std::set<std::pair<int, int>> przyjmujace;
+    TKomorkiZTekstem zTekstem(siatka);
     for (const int odKonca : {-1, 1, 0})
         for (const int k : Kolumny(siatka)) {
             const int r = odKonca < 0 ? 0 : model->rowCount() - 1 - odKonca;
             if (r < 0 || (odKonca >= 0 && r == 0))
                 continue;
+            zTekstem();
             if (!NaKomorce(siatka, r, k))
                 continue;
             const QStringList przed = TekstySiatki(siatka);
@@ -537,9 +695,19 @@ QStringList EnterWSiatce(QWidget& okno, QTableView& siatka, TEnter rodzaj, const
                 if (oczekiwane == TEnter::ZaTekstem && biezaca.row() != model->rowCount() - 1 &&
                     !PokazujeCyfre(biezaca.data().toString(), cyfra))
                     gdzie = u" went to "_s + Komorka(siatka, biezaca);
-                const bool wierszDodawania = rodzaj == TEnter::DalejDoWierszaDodawania &&
-                                             biezaca.row() == model->rowCount() - 1 &&
-                                             krok.Opuszczona.row() == model->rowCount() - 2;
+                bool wierszDodawania = rodzaj == TEnter::DalejDoWierszaDodawania &&
+                                       biezaca.row() == model->rowCount() - 1 &&
+                                       krok.Opuszczona.row() == model->rowCount() - 2;
+                // Enter's step on goes as Tab goes: never past the last row to another row's stored value.
+                if (oczekiwane == TEnter::Dalej) {
+                    const std::set<TKomorka>& komorki = zTekstem();
+                    const TKomorka od{krok.Opuszczona.row(), krok.Opuszczona.column()};
+                    const TKomorka cel = Cel(siatka, od, true, komorki, dodawania);
+                    if (!NaMiejscu(siatka, biezaca, od, true, cel, komorki, wierszy, cyfra))
+                        gdzie =
+                            u" went to "_s + Komorka(siatka, biezaca) + u", not to "_s + Komorka(siatka, cel);
+                    wierszDodawania = !ZTekstem(siatka, komorki, biezaca);
+                }
                 // The editor Enter may have opened on the next cell, or the grid itself takes the digit.
                 QWidget* cel = Edytor(siatka) != nullptr ? Edytor(siatka) : &siatka;
                 if (Edytor(siatka) != nullptr)
@@ -553,7 +721,7 @@ QStringList EnterWSiatce(QWidget& okno, QTableView& siatka, TEnter rodzaj, const
                 } else if (!TylkoLista(*nastepny) && TekstEdytora(*nastepny) != u"7"_s)
                     gdzie += u": the digit typed next left \""_s + TekstEdytora(*nastepny) + u"\" in "_s +
                              Komorka(siatka, siatka.currentIndex());
-                else if (oczekiwane == TEnter::Dalej || oczekiwane == TEnter::DalejDoWierszaDodawania)
+                else if (oczekiwane == TEnter::DalejDoWierszaDodawania)
                     krok.Zostala = TaSamaKomorka(siatka, siatka.currentIndex(), krok.Opuszczona);
             }
             if (!gdzie.isEmpty())
@@ -686,6 +854,13 @@ struct TOkno {
     std::function<void(QDialog&)> Przygotuj = {};
 };
 
+// The grids whose adding row takes no typing: Enter or a double click on it chooses what it adds.
+const std::set<std::pair<std::string, QString>> DodawanieBezTekstu = {
+    {"FmQORFormularzHarmWpisu", u"GrCeny"_s},          {"FmQORFormularzWzorca", u"GrPozycje"_s},
+    {"FmQORFormularzDefinicjiKodu", u"GrSkladniki"_s}, {"FmQOREdytorZestawuGastro", u"GSkladniki"_s},
+    {"FmQOREdytorZestawuGastro", u"GTowary"_s},
+};
+
 void TabWSiatkach::WKazdejSiatce(const TWSiatce& wSiatce)
 {
     TDmQORWDWykazy* w = Wykazy.get();
@@ -759,6 +934,30 @@ void TabWSiatkach::WKazdejSiatce(const TWSiatce& wSiatce)
     });
     auto inwentaryzator = TDmQORWDBase::Utworz<TDmQORInwentaryzator>(nullptr, zeSterownikami.get());
     inwentaryzator->UstawTypUrzadzenia(kolektor->Nazwa);
+    // An EDI delivery of three lines of the first goods item, whose verification import counts them: the
+    // counted lines take their quantities typed.
+    auto edi = TDmQORWDBase::Utworz<TDmQOREDI>(nullptr, w);
+    for (int lp = 1; lp <= 3; ++lp) {
+        TLiniaEDI l;
+        l.LP = lp;
+        l.TowId = towar;
+        l.Stawka = 2300;
+        l.Nazwa = u"Linia %1"_s.arg(lp);
+        l.Ilosc = Currency::FromInt(2);
+        l.Cena = Currency::FromInt(5);
+        edi->DSLinie.push_back(l);
+    }
+    edi->LinieZWlasnegoImportu = true;
+    w->PodajParametr(591)->SetValue(u"1"_s);
+    w->PodajParametr(592)->SetValue(u"1"_s);
+    const auto weryfikacja = TFmQORPorownanieEDI::UstawImportWeryfikacji(
+        [](TDmQORWDWykazy*, std::vector<TLiniaEDI>& linie, int, bool, const QString&, int) {
+            for (TLiniaEDI& l : linie)
+                l.IloscWeryf = Currency::FromInt(3);
+            return true;
+        });
+    const auto bezWeryfikacji =
+        qScopeGuard([&] { TFmQORPorownanieEDI::UstawImportWeryfikacji(weryfikacja); });
 
     // A price-change entry of three goods, the first three of the goods list.
     BudowyModulow::Zapisz<TDmQORHarmWpis>(*w, [this](TDmQORHarmWpis& r) {
@@ -852,6 +1051,12 @@ void TabWSiatkach::WKazdejSiatce(const TWSiatce& wSiatce)
          {u"GrOsoby"_s, u"GrDostProd"_s, u"GrProducenci"_s},
          karta(std::move(osoby))},
         {"FmQORStawkiVat", {u"GrStawki"_s}, [&] { PokazStawkiVat(*w); }},
+        {"FmQORPorownanieEDI",
+         {u"GrLinie"_s},
+         [&] { IdentyfikujTowaryEDI(w, edi.get(), edi->DSLinie, {}, u"dost.edi"_s, 27, edi->WybraneLinie); },
+         [](QDialog& o) {
+             dynamic_cast<TFmQORPorownanieEDI&>(o).PodajStatBar()->ButtonByName(u"ImportWeryf"_s).DoClick();
+         }},
         {"frm_Pola",
          {u"GridUzytkownika"_s},
          [&] {
@@ -901,8 +1106,9 @@ void TabWSiatkach::WKazdejSiatce(const TWSiatce& wSiatce)
 TEST_P(TabWSiatkach, TabFromEveryCellLeavesTheNextDigitInACellThatTakesIt)
 {
     int kroki = 0;
-    WKazdejSiatce([&](const std::string&, QWidget& okno, QTableView& siatka, bool& otwarta) {
-        return TabWSiatce(okno, siatka, otwarta, FKomunikaty, kroki);
+    WKazdejSiatce([&](const std::string& nazwa, QWidget& okno, QTableView& siatka, bool& otwarta) {
+        const bool dodawanie = DodawanieBezTekstu.count({nazwa, siatka.objectName()}) != 0;
+        return TabWSiatce(okno, siatka, dodawanie, otwarta, FKomunikaty, kroki);
     });
     std::cout << kroki << " steps" << std::endl;
 }
@@ -912,14 +1118,15 @@ TEST_P(TabWSiatkach, TabFromEveryCellLeavesTheNextDigitInACellThatTakesIt)
 // takes it.
 TEST_P(TabWSiatkach, EnterTakesTheTypedTextAndGoesWhereTheGridsWindowGivesIt)
 {
-    // By window and grid, every other grid going on to the next cell. The set editor's grids step to the
-    // next column whatever it takes; a grid whose window gives Enter no rule of its own hands the focus to
-    // the window's next field, as every field does; the user's tills go down to the next till and from
-    // the last one to the identifier; the norms of the shops, the parameters of a till or a collector and
-    // the discounts of chosen goods keep the cursor on the cell; so does the grid of the new sizes, the only
-    // field of its window; a template's last position goes on to the adding row, whose Enter chooses the
-    // goods; the import files' own lists go down a row; the contractor's persons, the registration numbers
-    // and the rates of a country and of the program follow the entry taken to its place in their ordered list.
+    // By window and grid, every other grid going on to the next cell as Tab goes, never past the last row.
+    // The set editor's grids step to the next column whatever it takes; a grid whose window gives Enter no
+    // rule of its own hands the focus to the window's next field, as every field does; the user's tills go
+    // down to the next till and from the last one to the identifier; the norms of the shops, the parameters
+    // of a till or a collector and the discounts of chosen goods and the quantities of an EDI delivery's
+    // lines keep the cursor on the cell; so does the grid of the new sizes, the only field of its window; a
+    // template's last position goes on to the adding row, whose Enter chooses the goods; the import files'
+    // own lists go down a row; the contractor's persons, the registration numbers and the rates of a country
+    // and of the program follow the entry taken to its place in their ordered list.
     const std::map<std::pair<std::string, QString>, TEnter> rodzaje = {
         {{"FmQORFormularzWzorca", u"GrPozycje"_s}, TEnter::DalejDoWierszaDodawania},
         {{"frm_Pola", u"GridUzytkownika"_s}, TEnter::WDol},
@@ -932,6 +1139,7 @@ TEST_P(TabWSiatkach, EnterTakesTheTypedTextAndGoesWhereTheGridsWindowGivesIt)
         {{"FmQORNoweRozmiary2", u"GrRozmiary"_s}, TEnter::Zostaje},
         {{"FmQORFormularzKasy", u"GrParametry"_s}, TEnter::Zostaje},
         {{"FmQORWykKontrRabatyIStCenyTowarow", u"GrDane"_s}, TEnter::Zostaje},
+        {{"FmQORPorownanieEDI", u"GrLinie"_s}, TEnter::Zostaje},
         {{"FmQORWykazKas", u"GrParametry"_s}, TEnter::NastepnePole},
         {{"FmQORInwentaryzator", u"GrParametry"_s}, TEnter::Zostaje},
         {{"FmQORFormularzKontrahenta", u"GrOsoby"_s}, TEnter::ZaTekstem},
@@ -948,8 +1156,9 @@ TEST_P(TabWSiatkach, EnterTakesTheTypedTextAndGoesWhereTheGridsWindowGivesIt)
         const QStringList bezSlowa =
             nazwa == "FmQORFormularzTowaru" && siatka.objectName() == u"GrDodKody"_s ? QStringList{u"\"Poziom cen\""_s}
                                                                                       : QStringList();
-        return EnterWSiatce(okno, siatka, it == rodzaje.end() ? TEnter::Dalej : it->second, bezSlowa, otwarta,
-                            FKomunikaty, kroki);
+        const bool dodawanie = DodawanieBezTekstu.count({nazwa, siatka.objectName()}) != 0;
+        return EnterWSiatce(okno, siatka, it == rodzaje.end() ? TEnter::Dalej : it->second, dodawanie,
+                            bezSlowa, otwarta, FKomunikaty, kroki);
     });
     std::cout << kroki << " steps" << std::endl;
 }

@@ -522,8 +522,9 @@ TEST_P(PorownanieEdi, IloscPoImporcieWeryfikacyjnym)
 }
 
 // After a verification import the quantity is the grid's one cell that takes text: Tab and Shift+Tab from a
-// quantity typed go to the next and the previous line's quantity (past the last line to the first), where the
-// digit typed next opens the editor, never to a cell that takes no text.
+// quantity typed go to the next and the previous line's quantity, where the digit typed next opens the
+// editor, never to a cell that takes no text; from the last line's quantity and the first's they stay on it,
+// never round to the other end's stored quantity.
 TEST_P(PorownanieEdi, TabZIlosciWeryfikacjiDoIlosciSasiedniejLinii)
 {
     const int a = Towar(u"111"_s);
@@ -574,7 +575,7 @@ TEST_P(PorownanieEdi, TabZIlosciWeryfikacjiDoIlosciSasiedniejLinii)
         o.UstawWynikModalny(2);
     });
     IdentyfikujTowaryEDI(Wykazy.get(), Edi.get(), Edi->DSLinie, {}, u"a.edi"_s, 27, Edi->WybraneLinie);
-    EXPECT_EQ(kroki, (QStringList{u"0 Tab: 1 Ilosc 7"_s, u"2 Tab: 0 Ilosc 7"_s, u"0 Shift+Tab: 2 Ilosc 7"_s,
+    EXPECT_EQ(kroki, (QStringList{u"0 Tab: 1 Ilosc 7"_s, u"2 Tab: 2 Ilosc 7"_s, u"0 Shift+Tab: 0 Ilosc 7"_s,
                                   u"1 Shift+Tab: 0 Ilosc 7"_s}));
     EXPECT_EQ(*Edi->DSLinie[0].Ilosc, Currency::FromInt(4));
     TFmQORPorownanieEDI::UstawImportWeryfikacji(poprzedni);

@@ -190,6 +190,66 @@ TEST_F(TextGridTest, TabPrzechodziDoNastepnejKomorki)
     EXPECT_EQ(QApplication::focusWidget(), Dalej);
 }
 
+// The grid's last row and its first are its ends: Tab from the last cell that takes text goes on to the
+// adding row the window names (one that takes no typing) and stays where there is none, Shift+Tab from the
+// first cell stays, so that the digit typed next never replaces another row's stored value; an editor open or
+// not.
+TEST_F(TextGridTest, TabNigdyZaOstatniWierszDoWartosciInnegoWiersza)
+{
+    Siatka->OnGetEditStyle = [](int c, int r) {
+        return r >= 3 ? TMTextGrid::esNone : c == 0 ? TMTextGrid::esUpDown : TMTextGrid::esSimple;
+    };
+    Siatka->OnGetText = [this](int c, int r, QString& t) {
+        t = r >= 3   ? (c == 1 ? QStringLiteral("<dodaj>") : QString())
+            : c == 0 ? QString::number(Liczby[r])
+                     : Teksty[r];
+    };
+    Siatka->SetRowCount(4);
+    struct {
+        int Kolumna, Wiersz;
+        bool Naprzod, Edytor, Dodawanie;
+        int DoKolumny, DoWiersza;
+    } const przypadki[] = {
+        {1, 2, true, false, true, 0, 3},  {1, 2, true, true, true, 0, 3},   {1, 2, true, false, false, 1, 2},
+        {1, 2, true, true, false, 1, 2},  {0, 0, false, false, true, 0, 0}, {0, 0, false, true, true, 0, 0},
+        {0, 3, false, false, true, 1, 2},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3%4%5")
+                         .arg(p.Kolumna)
+                         .arg(p.Wiersz)
+                         .arg(p.Naprzod ? u"Tab" : u"Shift+Tab", p.Edytor ? u" in the editor" : u"",
+                              p.Dodawanie ? u" with an adding row" : u"")
+                         .toStdString());
+        Siatka->OnIsAddingRow =
+            p.Dodawanie ? TMTextGrid::TOnIsAddingRow([](int r) { return r == 3; }) : nullptr;
+        Liczby = {10, 20, 30};
+        Teksty = {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")};
+        Siatka->setFocus();
+        Siatka->SetCell(p.Kolumna, p.Wiersz);
+        if (p.Edytor)
+            QTest::keyClicks(Siatka, QStringLiteral("9"));
+        QTest::keyClick(p.Edytor ? static_cast<QWidget*>(Edytor()) : Siatka, Qt::Key_Tab,
+                        p.Naprzod ? Qt::NoModifier : Qt::ShiftModifier);
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), Siatka);
+        EXPECT_EQ(Siatka->GetColumn(), p.DoKolumny);
+        EXPECT_EQ(Siatka->GetRow(), p.DoWiersza);
+        // The digit typed next lands in the cell the cursor shows, and in no other row's value.
+        QTest::keyClicks(Siatka, QStringLiteral("7"));
+        if (Siatka->GetEditing())
+            QTest::keyClick(Edytor(), Qt::Key_Return);
+        QApplication::processEvents();
+        for (int r = 0; r < 3; ++r) {
+            const bool wpisany = r == p.Wiersz || r == p.DoWiersza;
+            if (!wpisany) {
+                EXPECT_EQ(Liczby[r], 10 * (r + 1)) << r;
+                EXPECT_EQ(Teksty[r], QString(QChar(u'a' + r))) << r;
+            }
+        }
+    }
+}
+
 // Paste on a cell not being edited opens its editor with the clipboard's first line; a cell without an editor
 // takes nothing.
 TEST_F(TextGridTest, WklejenieOtwieraEdytorZTekstemSchowka)

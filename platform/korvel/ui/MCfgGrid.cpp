@@ -203,7 +203,8 @@ bool TMCfgGrid::event(QEvent* event)
 void TMCfgGrid::Tabulator(bool naprzod)
 {
     // A row is one value: the cursor goes to the value of the next parameter that takes typing, on another
-    // row where there is one.
+    // row where there is one; past the last (the first for Shift+Tab) it stays, and leaves the grid only
+    // where no row takes typing.
     const auto przyjmuje = [this](const QModelIndex& i) {
         const TMCfgParam* p = RowToParam(i.row());
         return i.column() == 1 && p != nullptr && p->GetAllowEdit();
@@ -212,11 +213,11 @@ void TMCfgGrid::Tabulator(bool naprzod)
     const QModelIndex cel = KomorkaTabulatora(
         *this, naprzod, [](const QModelIndex& i) { return i; },
         [&](const QModelIndex& i) { return i.row() != wiersz && przyjmuje(i); });
-    if (cel.isValid())
+    if (cel.isValid() && cel.row() != wiersz)
         setCurrentIndex(cel);
     else if (przyjmuje(model()->index(wiersz, 1)))
         setCurrentCell(wiersz, 1);
-    else
+    else if (!cel.isValid())
         QWidget::focusNextPrevChild(naprzod);
 }
 

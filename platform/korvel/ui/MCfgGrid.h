@@ -13,8 +13,8 @@ class TMConfig;
 // with arrows, a cell with a button, a date with a calendar, or plain text; a printable key or Paste on a row
 // of a parameter that takes typing opens it with that text. The typed text is taken on Enter, on Tab and when
 // the editor loses the focus; Esc drops it. Tab and Shift+Tab go on to the next and previous parameter that
-// takes typing (past the last row to the first) and keep the focus. Errors of the handlers are shown and the
-// value stays as it was.
+// takes typing and keep the focus; from the last one (the first for Shift+Tab) they stay on it, never round
+// to the other end's stored value. Errors of the handlers are shown and the value stays as it was.
 class TMCfgGrid : public QTableWidget
 {
     Q_OBJECT

@@ -20,8 +20,8 @@ class TMHeader;
 // window through OnAcceptText, never into the data set: on Enter, on a step to another cell and when the
 // editor loses the focus (Tab, a click elsewhere); Esc drops it. The up and down buttons of esUpDown go to
 // OnUpDownClick. In a grid that takes typed text (OnAcceptText given) Tab and Shift+Tab step to the next and
-// previous cell that opens an editor (past a row's end to the next row, past the last row to the first) and
-// keep the focus.
+// previous cell that opens an editor (past a row's end to the next row, never past the last row or the
+// first: there they stay) and keep the focus.
 class TMDataGrid : public QTableView
 {
 public:

@@ -506,7 +506,8 @@ void TMTextGrid::KrokPoKomorkach(bool naprzod)
         *this, naprzod, [this](const QModelIndex& i) { return PoprawionaKomorka(i, OnNavigation); },
         [this](const QModelIndex& i) {
             return OnGetEditStyle && CzyStylEdytora(OnGetEditStyle(i.column(), i.row()));
-        });
+        },
+        OnIsAddingRow);
     if (cel.isValid() && cel != currentIndex())
         setCurrentIndex(cel);
 }

@@ -20,9 +20,10 @@ class TMHeader;
 // the typed text goes to the window through OnAcceptText, never into the grid: on Enter, on a step to
 // another cell and when the editor loses the focus (Tab, a click elsewhere); Esc drops it. In a grid that
 // takes typed text (OnAcceptText given) Tab and Shift+Tab step to the next and previous cell that opens an
-// editor (past a row's end to the next row, past the last row to the first) and keep the focus. A printable
-// key or Paste (the clipboard's first line) on a cell not being edited opens its editor with that text, F2 or
-// a double click with the cell's own edit text. The up and down buttons (and the Up and Down keys in that
+// editor (past a row's end to the next row, never past the last row or the first) and keep the focus; from
+// the last such cell Tab goes on to the adding row that OnIsAddingRow names, else stays. A printable key or
+// Paste (the clipboard's first line) on a cell not being edited opens its editor with that text, F2 or a
+// double click with the cell's own edit text. The up and down buttons (and the Up and Down keys in that
 // editor) step the value through OnButtonClick, `checked` true for down; the editor then shows OnGetEditText
 // again.
 class TMTextGrid : public QTableView
@@ -62,6 +63,9 @@ public:
     // 2 left, 3 right, 4 home, 5 end, 6 page up, 7 page down, 8 next cell, 9 previous cell. `handled` set
     // leaves the cursor where the window put it (it may have moved it itself).
     using TOnNavigationRequest = std::function<void(int kind, bool& handled)>;
+    // Whether the row is the grid's adding row where it takes no typing (Enter or a double click adds through
+    // it): Tab, and Enter's step, go on to it from the last cell that takes text.
+    using TOnIsAddingRow = std::function<bool(int row)>;
     // Names of the row's pictures (picture, overlay, picture, overlay), drawn in its first shown cell.
     using TOnGetGraphicNames = std::function<void(int row, QStringList& names)>;
     // A mouse click the grid leaves to the window: a double click on a cell without an in-place editor.
@@ -106,6 +110,7 @@ public:
     TOnEditButtonClick OnEditButtonClick;
     TOnNavigation OnNavigation;
     TOnNavigationRequest OnNavigationRequest;
+    TOnIsAddingRow OnIsAddingRow;
     TOnGetGraphicNames OnGetGraphicNames;
     TMOnGetPicture OnGetPicture;
     TOnCellClick OnCellClick;
@@ -115,7 +120,8 @@ public:
     // Closes the editor and hands its text to OnAcceptText (errors pass to the caller).
     void HideEditorNoMove();
     // The same, then the cursor moves on to the next cell that takes text, as Tab steps (past a row's end to
-    // the next row, past the last row to the first), so that what is typed next lands in a cell; a window that
+    // the next row, from the last one to the adding row or nowhere), so that what is typed next lands in a
+    // cell and never over another row's stored value; a window that
     // moved the cursor while taking the text has chosen the next cell itself, and one that follows the entry
     // taken in its ordered list moves the cursor there after the step (ZaznaczPoKroku).
     void HideEditorGoForward();

@@ -46,8 +46,8 @@ void ZamknijPoOpuszczeniu(QObject* siatka, QWidget* edytor, std::function<QWidge
 namespace
 {
 
-// The cell after or before `od` in the order shown: hidden rows and columns are passed by, the last row's
-// last cell leads to the first row's first.
+// The cell after or before `od` in the order shown, hidden rows and columns passed by; none past the last
+// row's last cell or before the first row's first.
 QModelIndex Sasiednia(const QTableView& siatka, const QModelIndex& od, bool naprzod)
 {
     // The rows and columns the view knows: a model may count a row it has not yet announced.
@@ -57,12 +57,14 @@ QModelIndex Sasiednia(const QTableView& siatka, const QModelIndex& od, bool napr
     const int wiersze = pionowy.count();
     int k = od.isValid() ? poziomy.visualIndex(od.column()) : naprzod ? -1 : kolumny;
     int w = od.isValid() ? pionowy.visualIndex(od.row()) : naprzod ? 0 : wiersze - 1;
-    for (int i = 0; i < kolumny * wiersze; ++i) {
+    while (kolumny > 0) {
         k += naprzod ? 1 : -1;
         if (k >= kolumny || k < 0) {
             k = naprzod ? 0 : kolumny - 1;
-            w = (w + (naprzod ? 1 : wiersze - 1)) % wiersze;
+            w += naprzod ? 1 : -1;
         }
+        if (w < 0 || w >= wiersze)
+            break;
         const int kolumna = poziomy.logicalIndex(k);
         const int wiersz = pionowy.logicalIndex(w);
         if (!siatka.isColumnHidden(kolumna) && !siatka.isRowHidden(wiersz))
@@ -75,29 +77,31 @@ QModelIndex Sasiednia(const QTableView& siatka, const QModelIndex& od, bool napr
 
 QModelIndex KomorkaTabulatora(const QTableView& siatka, bool naprzod,
                               const std::function<QModelIndex(const QModelIndex&)>& popraw,
-                              const std::function<bool(const QModelIndex&)>& przyjmuje)
+                              const std::function<bool(const QModelIndex&)>& przyjmuje,
+                              const std::function<bool(int)>& wierszDodawania)
 {
     if (siatka.model() == nullptr)
         return {};
     const QModelIndex start = siatka.currentIndex();
-    const int komorki = siatka.horizontalHeader()->count() * siatka.verticalHeader()->count();
-    bool jest = false;
-    QModelIndex krok = start;
-    // Each cell once at most: from the cell after the current one round to the current one.
-    for (int i = 0; i < komorki; ++i) {
-        krok = Sasiednia(siatka, krok, naprzod);
-        if (!krok.isValid())
-            break;
+    // Ahead of the cursor up to the grid's end, never round to its other end: the cell there holds another
+    // row's stored value, which the next key would replace.
+    for (QModelIndex krok = Sasiednia(siatka, start, naprzod); krok.isValid();
+         krok = Sasiednia(siatka, krok, naprzod)) {
         const QModelIndex cel = popraw(krok);
-        if (cel.isValid() && przyjmuje(cel)) {
-            if (cel != start)
-                return cel;
-            jest = true;
-        }
-        if (krok == start)
-            break;
+        if (cel.isValid() && cel != start && przyjmuje(cel))
+            return cel;
+        if (naprzod && wierszDodawania && wierszDodawania(krok.row()) && krok.row() != start.row())
+            return cel.isValid() ? cel : krok;
     }
-    return jest ? start : QModelIndex();
+    // Nothing ahead: the cursor stays, where the grid has a cell that takes text at all.
+    if (!start.isValid())
+        return {};
+    for (QModelIndex krok = Sasiednia(siatka, start, !naprzod); krok.isValid();
+         krok = Sasiednia(siatka, krok, !naprzod))
+        if (const QModelIndex cel = popraw(krok); cel.isValid() && przyjmuje(cel))
+            return start;
+    const QModelIndex cel = popraw(start);
+    return cel.isValid() && przyjmuje(cel) ? start : QModelIndex();
 }
 
 QModelIndex PoprawionaKomorka(const QModelIndex& cel,

@@ -23,13 +23,17 @@ void ZamknijPoOpuszczeniu(QObject* siatka, QWidget* edytor, std::function<QWidge
                           std::function<void()> zamknij);
 // Tab or Shift+Tab on a grid that takes typed text (`naprzod` forward): the cell the cursor goes to, the next
 // or previous one that takes text (`przyjmuje`) in the order the grid shows its cells, along the row and on
-// to the next row's first, from the last row round to the first, as a spreadsheet steps, so that what is
-// typed next goes into a cell: never into one that takes no text or over the one just left, and never over a
-// field of the window. `popraw` is the window's correction of a cell the cursor steps to. The current cell
-// where no other takes text; an invalid index where the grid has no cell that does.
+// to the next row's first, so that what is typed next goes into a cell: never into one that takes no text or
+// over the one just left, and never over a field of the window. The grid's last row and its first are its
+// ends: past them the cursor would land on another row's stored value, which the next key would replace.
+// Forward from the last cell that takes text the cursor goes on to the grid's adding row where the grid ends
+// in one that takes no typing (`wierszDodawania`, given a row), and stays on its cell otherwise. `popraw` is
+// the window's correction of a cell the cursor steps to. An invalid index where the grid has no cell that
+// takes text.
 QModelIndex KomorkaTabulatora(const QTableView& siatka, bool naprzod,
                               const std::function<QModelIndex(const QModelIndex&)>& popraw,
-                              const std::function<bool(const QModelIndex&)>& przyjmuje);
+                              const std::function<bool(const QModelIndex&)>& przyjmuje,
+                              const std::function<bool(int)>& wierszDodawania = {});
 // The cell a move reaches, as the window's navigation handler corrects it (none: the cell as it is).
 QModelIndex PoprawionaKomorka(const QModelIndex& cel,
                               const std::function<void(int& kolumna, int& wiersz)>& nawigacja);

@@ -4,9 +4,10 @@
 
 // A table view whose cells a delegate edits where the model flags them editable. Tab and Shift+Tab, an editor
 // open or not, go on to the next and previous cell the model lets be edited (past a row's end to the next
-// row, past the last row to the first) and keep the focus, so that what is typed next goes into a cell, never
-// into one that takes no text or over the one just left. A view whose edit triggers are off hands the focus
-// on as any control does. Rows read again (a reset of the model) keep the cursor's cell and the focus.
+// row; never past the last row or the first, where they stay) and keep the focus, so that what is typed next
+// goes into a cell, never into one that takes no text, over the one just left or over another row's stored
+// value. A view whose edit triggers are off hands the focus on as any control does. Rows read again (a reset
+// of the model) keep the cursor's cell and the focus.
 class TSiatkaEdytowalna : public QTableView
 {
 public:
