@@ -3,16 +3,6 @@
 // every table (the record's, its notes, codes, prices, stock, change stamps and registrations) stays as it
 // was, but for what the card's save itself sets on every save, listed below. Both engines, offscreen.
 
-#include "contractors/DmQORKontoBankowe.h"
-#include "contractors/DmQORKthParam.h"
-#include "customers/DmQORZgoda.h"
-#include "devices/DmQORFormaPlatnosciKASIX.h"
-#include "devices/DmQORKasa.h"
-#include "goods/DmQORDefinicjaKodu.h"
-#include "goods/DmQORKodWazony.h"
-#include "goods/DmQORParametr.h"
-#include "goods/DmQORWzorzec.h"
-#include "users/DmQORUzNaSklep.h"
 #include "framework/ui/FmQORWDDlgBase.h"
 #include "tests/crawl/KartyZasiewuCrawl.h"
 #include "tests/support/WierszeZapytania.h"
@@ -182,64 +172,12 @@ QStringList Niezapisane(const QString& karta, const std::map<QString, QStringLis
 class ZapisKartBezZmian : public TKartyZasiewuCrawl
 {
 protected:
-    // A stored record of each registered kind whose list the seed leaves empty, each with what its record
-    // needs to be saved.
     void SetUp() override
     {
         TKartyZasiewuCrawl::SetUp();
         if (IsSkipped() || !FOkno || !FOkno->Wykazy)
             return;
-        using BudowyModulow::Zapisz;
-        TDmQORWDWykazy& w = *FOkno->Wykazy;
-        const auto dodaj = [&](const char* rodzaj, const std::function<void()>& zapisz) {
-            try {
-                zapisz();
-            } catch (const std::exception& e) {
-                ADD_FAILURE() << rodzaj << " was refused: " << e.what();
-            }
-        };
-        dodaj("TDmQORZgoda", [&] {
-            Zapisz<TDmQORZgoda>(w, [](TDmQORZgoda& r) {
-                r.UstawNazwe(u"Marketing"_s);
-                r.UstawNowyTekst(u"Zgadzam się na informacje handlowe."_s);
-            });
-        });
-        dodaj("TDmQORParametr", [&] {
-            Zapisz<TDmQORParametr>(w, [](TDmQORParametr& r) {
-                r.UstawNazwe(u"Pojemność"_s);
-                r.DodajWartosc(u"0,5 l"_s);
-                r.DodajWartosc(u"1 l"_s);
-            });
-        });
-        dodaj("TDmQORKthParam", [&] {
-            Zapisz<TDmQORKthParam>(w, [](TDmQORKthParam& r) {
-                r.UstawNazwe(u"Region"_s);
-                r.DodajWartosc(u"Mazowsze"_s);
-            });
-        });
-        dodaj("TDmQORKodWazony", [&] {
-            Zapisz<TDmQORKodWazony>(w, [](TDmQORKodWazony& r) {
-                r.UstawPrefix(28);
-                r.UstawNazwe(u"Waga sklepowa"_s);
-            });
-        });
-        dodaj("TDmQORKontoBankowe", [&] {
-            const auto pierwszy = [&](const QString& sql) {
-                return w.PodajBazeDanych()->GetPolaczenie().PierwszyWiersz(sql, {}).value(0).toInt();
-            };
-            const int waluta = pierwszy(u"select min(WalId) from Waluta"_s);
-            const int bank = pierwszy(u"select min(BankId) from Bank"_s);
-            Zapisz<TDmQORKontoBankowe>(w, [waluta, bank](TDmQORKontoBankowe& r) {
-                r.UstawBankId(bank);
-                r.UstawNazwe(u"Rachunek sklepu"_s);
-                r.UstawNumer(u"61109010140000071219812874"_s);
-                r.UstawWalId(waluta);
-                r.UstawDomyslne(true);
-            });
-        });
-        dodaj("TDmQORFormaPlatnosciKASIX", [&] {
-            Zapisz<TDmQORFormaPlatnosciKASIX>(w, [](TDmQORFormaPlatnosciKASIX& r) { r.UstawNazwe(u"Karta"_s); });
-        });
+        DodajRekordyPustychList();
     }
 };
 
@@ -253,25 +191,8 @@ TEST_P(ZapisKartBezZmian, EveryStoredRecordsCardSavedAtOnceWritesNothingNotTyped
     TQORBazaDanych& baza = *FOkno->Wykazy->PodajBazeDanych();
     std::set<std::string> karty;
     std::vector<TKartaZasiewu> doZapisu = KartyZasiewu();
-    // The records no list of the table reads: the seed's till (its list reads another kind of device), its
-    // shop's user, its recipe, and a barcode definition.
-    const auto wczytany = [&]<class T>(T*, const char* nazwa, const QString& sql) {
-        auto rekord = TDmQORWDBase::Utworz<T>(nullptr, FOkno->Wykazy.get());
-        const int id = baza.GetPolaczenie().PierwszyWiersz(sql, {}).value(0).toInt();
-        ASSERT_GT(id, 0) << nazwa;
-        rekord->Wczytaj(id);
-        doZapisu.push_back({nazwa, typeid(T), TModulRekordu(rekord.release()), false});
-    };
-    wczytany(static_cast<TDmQORKasa*>(nullptr), "the seed's till stored", u"select min(KasaId) from Kasa"_s);
-    wczytany(static_cast<TDmQORUzNaSklep*>(nullptr), "the seed's shop user stored",
-             u"select min(UzNSId) from UzNaSklep"_s);
-    wczytany(static_cast<TDmQORWzorzec*>(nullptr), "the seed's recipe stored", u"select min(WzId) from Wzorzec"_s);
-    BudowyModulow::Zapisz<TDmQORDefinicjaKodu>(*FOkno->Wykazy, [](TDmQORDefinicjaKodu& r) {
-        r.UstawNazwe(u"Kod sklepowy"_s);
-        r.DodajSkladnik(0, 13);
-    });
-    wczytany(static_cast<TDmQORDefinicjaKodu*>(nullptr), "a barcode definition stored",
-             u"select min(DKId) from DefinicjaKodu"_s);
+    for (TKartaZasiewu& karta : KartyPozaListami())
+        doZapisu.push_back(std::move(karta));
     for (TKartaZasiewu& karta : doZapisu) {
         if (karta.Nowy)
             continue;
