@@ -44,6 +44,7 @@ TFmQORFormularzKthParam::TFmQORFormularzKthParam(QWidget* owner, TDmQORKthParam*
     LblNazwa->setObjectName(u"LblNazwa"_s);
     EdNazwa = new QLineEdit(PodajObszar());
     EdNazwa->setObjectName(u"EdNazwa"_s);
+    OgraniczDoKolumny(EdNazwa, u"KthParam"_s, u"Nazwa"_s);
     LblNazwa->setBuddy(EdNazwa);
     wierszNazwy->addWidget(LblNazwa);
     wierszNazwy->addWidget(EdNazwa, 1);

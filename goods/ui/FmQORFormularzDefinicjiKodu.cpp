@@ -28,6 +28,7 @@ TFmQORFormularzDefinicjiKodu::TFmQORFormularzDefinicjiKodu(QWidget* owner, TDmQO
     setObjectName(u"FmQORFormularzDefinicjiKodu"_s);
     QLabel* lblNazwa = Etykieta("LblNazwa", u"Nazwa:"_s, 56, 12);
     EdNazwa = Kontrolka<QLineEdit>("EdNazwa", 120, 8, 406, 23);
+    OgraniczDoKolumny(EdNazwa, u"DefinicjaKodu"_s, u"Nazwa"_s);
     QLabel* label1 = Etykieta("Label1", u"Definicja:"_s, 56, 42);
     auto pomoc = [this](const char* nazwa, int lewa, int szerokosc) {
         auto* e = new QLineEdit(PodajObszar());

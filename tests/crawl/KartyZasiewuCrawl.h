@@ -63,6 +63,9 @@ protected:
     using TModulListy = BudowyModulow::TModulListy;
     using TModulRekordu = BudowyModulow::TModulRekordu;
 
+    // With pusteListy a stored record is added of each kind whose list the seed leaves empty.
+    explicit TKartyZasiewuCrawl(bool pusteListy = false) : FPusteListy(pusteListy) {}
+
     void SetUp() override
     {
         BazaTest::SetUp();
@@ -91,6 +94,8 @@ protected:
             Pytania << tekst;
             return Odpowiedz;
         });
+        if (FPusteListy)
+            DodajRekordyPustychList();
     }
     void TearDown() override
     {
@@ -103,8 +108,8 @@ protected:
         BazaTest::TearDown();
     }
 
-    // A card's record: stored (the first its list reads) or new (as the list makes it for Ins, with the kind a
-    // chooser presets).
+    // A card's record: stored (the first its list reads) or new (as the list makes it for Ins, with the kind
+    // a chooser presets).
     struct TKartaZasiewu {
         std::string Nazwa;
         std::type_index Rodzaj;
@@ -159,6 +164,7 @@ protected:
         return karty;
     }
 
+private:
     // A stored record of each registered kind whose list the seed leaves empty, each with what its record
     // needs to be saved.
     void DodajRekordyPustychList()
@@ -217,6 +223,7 @@ protected:
         });
     }
 
+protected:
     // The stored records whose cards no list of KartyZasiewu reads: the seed's till (its list reads another
     // kind of device), its shop's user, its recipe, and a barcode definition stored here.
     std::vector<TKartaZasiewu> KartyPozaListami()
@@ -290,6 +297,20 @@ protected:
         else
             return QString();
         return tekst.isNull() ? QStringLiteral("") : tekst;
+    }
+
+    // The seed's records a card refuses to save as they are, by the card's record and the refusal: the rules
+    // hold for a record no card wrote, and nothing typed makes them savable.
+    static const std::map<std::string, QString>& OdmowyZasiewu()
+    {
+        static const std::map<std::string, QString> odmowy = {
+            // No NIP, and a contractor with no VAT status stored is an active VAT payer.
+            {"shops' chooser stored", QStringLiteral("Puste pole NIP oraz zaznaczony czynny podatnik VAT.")},
+            // The seed's only account of the contractor is not his default one.
+            {"TDmQORListaKontBankowychKontr stored",
+             QStringLiteral("Kontrahent musi mieć wskazane domyślne konto.")},
+        };
+        return odmowy;
     }
 
     // A contractor's card has a registry of its own, which also gives the regular customers' card.
@@ -434,4 +455,7 @@ protected:
     TxTools::TObslugaMsgBox FPoprzednia;
     QStringList Pytania;
     int Odpowiedz = TxTools::idYes;
+
+private:
+    bool FPusteListy;
 };

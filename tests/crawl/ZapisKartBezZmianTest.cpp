@@ -1,7 +1,7 @@
-// The crawl's seed, loaded and opened as the program does it: a stored record's card, every page looked at and
-// nothing typed, saved with F2, its questions answered Yes, writes nothing a clerk did not type. Every row of
-// every table (the record's, its notes, codes, prices, stock, change stamps and registrations) stays as it
-// was, but for what the card's save itself sets on every save, listed below. Both engines, offscreen.
+// The crawl's seed, loaded and opened as the program does it: a stored record's card, every page looked at
+// and nothing typed, saved with F2, its questions answered Yes, writes nothing a clerk did not type. Every
+// row of every table (the record's, its notes, codes, prices, stock, change stamps and registrations) stays
+// as it was, but for what the card's save itself sets on every save, listed below. Both engines, offscreen.
 
 #include "framework/ui/FmQORWDDlgBase.h"
 #include "tests/crawl/KartyZasiewuCrawl.h"
@@ -51,15 +51,6 @@ const TZapisuje Zapisuje[] = {
     {"TFmQORFormularzGrupy", "Zasob", "ZasobId", "", "a group's flag TowaryBezKategorii is written anew"},
 };
 // clang-format on
-
-// The seed's records a card refuses to save as they are, by the card's record and the refusal: the rules
-// hold for a record no card wrote.
-const std::map<std::string, QString> Odmowy = {
-    // No NIP, and a contractor with no VAT status stored is an active VAT payer.
-    {"shops' chooser stored", u"Puste pole NIP oraz zaznaczony czynny podatnik VAT."_s},
-    // The seed's only account of the contractor is not his default one.
-    {"TDmQORListaKontBankowychKontr stored", u"Kontrahent musi mieć wskazane domyślne konto."_s},
-};
 
 bool CzyZapisuje(const QString& karta, const QString& tabela, const QString& kolumna, const QString& przed)
 {
@@ -172,20 +163,14 @@ QStringList Niezapisane(const QString& karta, const std::map<QString, QStringLis
 class ZapisKartBezZmian : public TKartyZasiewuCrawl
 {
 protected:
-    void SetUp() override
-    {
-        TKartyZasiewuCrawl::SetUp();
-        if (IsSkipped() || !FOkno || !FOkno->Wykazy)
-            return;
-        DodajRekordyPustychList();
-    }
+    ZapisKartBezZmian() : TKartyZasiewuCrawl(true) {}
 };
 
 TRELVO_NA_OBU_SILNIKACH(ZapisKartBezZmian);
 
-// Each card of the table opened on a stored record, every page looked at, F2 and Yes to what it asks: the card
-// closes saved, or refuses a seed record its rules refuse, and the database holds what it held, but for what
-// the save sets of itself.
+// Each card of the table opened on a stored record, every page looked at, F2 and Yes to what it asks: the
+// card closes saved, or refuses a seed record its rules refuse, and the database holds what it held, but for
+// what the save sets of itself.
 TEST_P(ZapisKartBezZmian, EveryStoredRecordsCardSavedAtOnceWritesNothingNotTyped)
 {
     TQORBazaDanych& baza = *FOkno->Wykazy->PodajBazeDanych();
@@ -205,29 +190,30 @@ TEST_P(ZapisKartBezZmian, EveryStoredRecordsCardSavedAtOnceWritesNothingNotTyped
         QStringList obejrzane;
         Pytania.clear();
         Odpowiedz = TxTools::idYes;
-        const bool pokazana = WKarcie(
-            [&] { karta.Rekord->Edytuj(); },
-            [&](TFmQORWDDlgBase& okno) {
-                klasa = QString::fromStdString(BudowyModulow::Nazwa(typeid(okno)));
-                // A window the save opens (other than a message box, which Odpowiedz answers) is left.
-                QTimer straz;
-                straz.setInterval(5);
-                QObject::connect(&straz, &QTimer::timeout, [&] {
-                    QWidget* m = QApplication::activeModalWidget();
-                    if (auto* d = qobject_cast<QDialog*>(m); d != nullptr && d != &okno) {
-                        inneOkna << d->windowTitle();
-                        d->reject();
-                    }
-                });
-                straz.start();
-                obejrzane = ObejrzyjStrony(okno, [] {});
-                Klawisz(okno, Qt::Key_F2);
-                straz.stop();
-                zamknieta = !okno.isVisible();
-                if (!zamknieta)
-                    okno.QDialog::done(2);
-            },
-            przedKarta);
+        const bool pokazana =
+            WKarcie([&] { karta.Rekord->Edytuj(); },
+                    [&](TFmQORWDDlgBase& okno) {
+                        klasa = QString::fromStdString(BudowyModulow::Nazwa(typeid(okno)));
+                        // A window the save opens (other than a message box, which Odpowiedz answers) is
+                        // left.
+                        QTimer straz;
+                        straz.setInterval(5);
+                        QObject::connect(&straz, &QTimer::timeout, [&] {
+                            QWidget* m = QApplication::activeModalWidget();
+                            if (auto* d = qobject_cast<QDialog*>(m); d != nullptr && d != &okno) {
+                                inneOkna << d->windowTitle();
+                                d->reject();
+                            }
+                        });
+                        straz.start();
+                        obejrzane = ObejrzyjStrony(okno, [] {});
+                        Klawisz(okno, Qt::Key_F2);
+                        straz.stop();
+                        zamknieta = !okno.isVisible();
+                        if (!zamknieta)
+                            okno.QDialog::done(2);
+                    },
+                    przedKarta);
         if (!pokazana) {
             ADD_FAILURE() << "the card did not show";
             continue;
@@ -235,13 +221,13 @@ TEST_P(ZapisKartBezZmian, EveryStoredRecordsCardSavedAtOnceWritesNothingNotTyped
         karty.insert(klasa.toStdString());
         const std::string pytania = Pytania.join(u" | "_s).toStdString();
         SCOPED_TRACE("pages looked at: " + obejrzane.join(u", "_s).toStdString());
-        if (const auto odmowa = Odmowy.find(karta.Nazwa); odmowa != Odmowy.end()) {
+        if (const auto odmowa = OdmowyZasiewu().find(karta.Nazwa); odmowa != OdmowyZasiewu().end()) {
             EXPECT_FALSE(zamknieta) << klasa.toStdString() << ": saved what its rules refuse";
             EXPECT_TRUE(Pytania.join(u"\n"_s).contains(odmowa->second)) << pytania;
         } else
             EXPECT_TRUE(zamknieta) << klasa.toStdString() << ": F2 did not save; asked: " << pytania;
-        EXPECT_TRUE(inneOkna.isEmpty()) << klasa.toStdString() << ": the save opened "
-                                        << inneOkna.join(u", "_s).toStdString();
+        EXPECT_TRUE(inneOkna.isEmpty())
+            << klasa.toStdString() << ": the save opened " << inneOkna.join(u", "_s).toStdString();
         const QStringList niezapisane = Niezapisane(klasa, przed, Wiersze(baza));
         EXPECT_TRUE(niezapisane.isEmpty()) << klasa.toStdString() << " (asked: " << pytania << ") wrote:\n  "
                                            << niezapisane.join(u"\n  "_s).toStdString();
