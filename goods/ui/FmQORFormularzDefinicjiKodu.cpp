@@ -130,6 +130,11 @@ TFmQORFormularzDefinicjiKodu::TFmQORFormularzDefinicjiKodu(QWidget* owner, TDmQO
     GrSkladniki->OnAcceptText = [this](int k, int w, const QString& t, int i) {
         GrSkladnikiAcceptText(k, w, t, i);
     };
+    // A component's fixed digits take no more than the component is long.
+    GrSkladniki->OnGetEditLimit = [this](int k, int w, int& limit) {
+        if (Kolumna(k) == u"Tekst"_s && w >= 0 && w < Skladnikow())
+            limit = FDefinicja->PodajDlugoscSkladnika(w);
+    };
     GrSkladniki->OnButtonClick = [this](int k, int w, bool wDol) {
         if (Kolumna(k) == u"Dlugosc"_s)
             GrSkladnikiButtonClick(w, !wDol);

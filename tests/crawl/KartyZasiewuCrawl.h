@@ -108,8 +108,8 @@ protected:
         BazaTest::TearDown();
     }
 
-    // A card's record: stored (the first its list reads) or new (as the list makes it for Ins, with the kind
-    // a chooser presets).
+    // A card's record: stored (the first its list reads) or new (as the list makes it for Ins, with the kind a
+    // chooser presets).
     struct TKartaZasiewu {
         std::string Nazwa;
         std::type_index Rodzaj;
@@ -164,7 +164,20 @@ protected:
         return karty;
     }
 
-private:
+    // The seed's records a card refuses to save as they are, by the card's record and the refusal: the rules
+    // hold for a record no card wrote, and nothing typed makes them savable.
+    static const std::map<std::string, QString>& OdmowyZasiewu()
+    {
+        static const std::map<std::string, QString> odmowy = {
+            // No NIP, and a contractor with no VAT status stored is an active VAT payer.
+            {"shops' chooser stored", QStringLiteral("Puste pole NIP oraz zaznaczony czynny podatnik VAT.")},
+            // The seed's only account of the contractor is not his default one.
+            {"TDmQORListaKontBankowychKontr stored",
+             QStringLiteral("Kontrahent musi mieć wskazane domyślne konto.")},
+        };
+        return odmowy;
+    }
+
     // A stored record of each registered kind whose list the seed leaves empty, each with what its record
     // needs to be saved.
     void DodajRekordyPustychList()
@@ -223,7 +236,6 @@ private:
         });
     }
 
-protected:
     // The stored records whose cards no list of KartyZasiewu reads: the seed's till (its list reads another
     // kind of device), its shop's user, its recipe, and a barcode definition stored here.
     std::vector<TKartaZasiewu> KartyPozaListami()
@@ -297,20 +309,6 @@ protected:
         else
             return QString();
         return tekst.isNull() ? QStringLiteral("") : tekst;
-    }
-
-    // The seed's records a card refuses to save as they are, by the card's record and the refusal: the rules
-    // hold for a record no card wrote, and nothing typed makes them savable.
-    static const std::map<std::string, QString>& OdmowyZasiewu()
-    {
-        static const std::map<std::string, QString> odmowy = {
-            // No NIP, and a contractor with no VAT status stored is an active VAT payer.
-            {"shops' chooser stored", QStringLiteral("Puste pole NIP oraz zaznaczony czynny podatnik VAT.")},
-            // The seed's only account of the contractor is not his default one.
-            {"TDmQORListaKontBankowychKontr stored",
-             QStringLiteral("Kontrahent musi mieć wskazane domyślne konto.")},
-        };
-        return odmowy;
     }
 
     // A contractor's card has a registry of its own, which also gives the regular customers' card.

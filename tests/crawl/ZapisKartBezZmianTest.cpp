@@ -1,7 +1,7 @@
-// The crawl's seed, loaded and opened as the program does it: a stored record's card, every page looked at
-// and nothing typed, saved with F2, its questions answered Yes, writes nothing a clerk did not type. Every
-// row of every table (the record's, its notes, codes, prices, stock, change stamps and registrations) stays
-// as it was, but for what the card's save itself sets on every save, listed below. Both engines, offscreen.
+// The crawl's seed, loaded and opened as the program does it: a stored record's card, every page looked at and
+// nothing typed, saved with F2, its questions answered Yes, writes nothing a clerk did not type. Every row of
+// every table (the record's, its notes, codes, prices, stock, change stamps and registrations) stays as it
+// was, but for what the card's save itself sets on every save, listed below. Both engines, offscreen.
 
 #include "framework/ui/FmQORWDDlgBase.h"
 #include "tests/crawl/KartyZasiewuCrawl.h"
@@ -168,9 +168,9 @@ protected:
 
 TRELVO_NA_OBU_SILNIKACH(ZapisKartBezZmian);
 
-// Each card of the table opened on a stored record, every page looked at, F2 and Yes to what it asks: the
-// card closes saved, or refuses a seed record its rules refuse, and the database holds what it held, but for
-// what the save sets of itself.
+// Each card of the table opened on a stored record, every page looked at, F2 and Yes to what it asks: the card
+// closes saved, or refuses a seed record its rules refuse, and the database holds what it held, but for what
+// the save sets of itself.
 TEST_P(ZapisKartBezZmian, EveryStoredRecordsCardSavedAtOnceWritesNothingNotTyped)
 {
     TQORBazaDanych& baza = *FOkno->Wykazy->PodajBazeDanych();
@@ -190,30 +190,29 @@ TEST_P(ZapisKartBezZmian, EveryStoredRecordsCardSavedAtOnceWritesNothingNotTyped
         QStringList obejrzane;
         Pytania.clear();
         Odpowiedz = TxTools::idYes;
-        const bool pokazana =
-            WKarcie([&] { karta.Rekord->Edytuj(); },
-                    [&](TFmQORWDDlgBase& okno) {
-                        klasa = QString::fromStdString(BudowyModulow::Nazwa(typeid(okno)));
-                        // A window the save opens (other than a message box, which Odpowiedz answers) is
-                        // left.
-                        QTimer straz;
-                        straz.setInterval(5);
-                        QObject::connect(&straz, &QTimer::timeout, [&] {
-                            QWidget* m = QApplication::activeModalWidget();
-                            if (auto* d = qobject_cast<QDialog*>(m); d != nullptr && d != &okno) {
-                                inneOkna << d->windowTitle();
-                                d->reject();
-                            }
-                        });
-                        straz.start();
-                        obejrzane = ObejrzyjStrony(okno, [] {});
-                        Klawisz(okno, Qt::Key_F2);
-                        straz.stop();
-                        zamknieta = !okno.isVisible();
-                        if (!zamknieta)
-                            okno.QDialog::done(2);
-                    },
-                    przedKarta);
+        const bool pokazana = WKarcie(
+            [&] { karta.Rekord->Edytuj(); },
+            [&](TFmQORWDDlgBase& okno) {
+                klasa = QString::fromStdString(BudowyModulow::Nazwa(typeid(okno)));
+                // A window the save opens (other than a message box, which Odpowiedz answers) is left.
+                QTimer straz;
+                straz.setInterval(5);
+                QObject::connect(&straz, &QTimer::timeout, [&] {
+                    QWidget* m = QApplication::activeModalWidget();
+                    if (auto* d = qobject_cast<QDialog*>(m); d != nullptr && d != &okno) {
+                        inneOkna << d->windowTitle();
+                        d->reject();
+                    }
+                });
+                straz.start();
+                obejrzane = ObejrzyjStrony(okno, [] {});
+                Klawisz(okno, Qt::Key_F2);
+                straz.stop();
+                zamknieta = !okno.isVisible();
+                if (!zamknieta)
+                    okno.QDialog::done(2);
+            },
+            przedKarta);
         if (!pokazana) {
             ADD_FAILURE() << "the card did not show";
             continue;
@@ -226,8 +225,8 @@ TEST_P(ZapisKartBezZmian, EveryStoredRecordsCardSavedAtOnceWritesNothingNotTyped
             EXPECT_TRUE(Pytania.join(u"\n"_s).contains(odmowa->second)) << pytania;
         } else
             EXPECT_TRUE(zamknieta) << klasa.toStdString() << ": F2 did not save; asked: " << pytania;
-        EXPECT_TRUE(inneOkna.isEmpty())
-            << klasa.toStdString() << ": the save opened " << inneOkna.join(u", "_s).toStdString();
+        EXPECT_TRUE(inneOkna.isEmpty()) << klasa.toStdString() << ": the save opened "
+                                        << inneOkna.join(u", "_s).toStdString();
         const QStringList niezapisane = Niezapisane(klasa, przed, Wiersze(baza));
         EXPECT_TRUE(niezapisane.isEmpty()) << klasa.toStdString() << " (asked: " << pytania << ") wrote:\n  "
                                            << niezapisane.join(u"\n  "_s).toStdString();

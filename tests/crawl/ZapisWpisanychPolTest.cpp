@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QTableView>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -72,6 +73,7 @@ const TWlasnyTekst WlasneTeksty[] = {
     {"TFmQORFormularzTowaru", "EdSkrot",
      "the record makes a valid, unique till name of the text, as long as the short names' settings let it "
      "be"},
+    {"TFmQORFormularzTowaru", "GrDodKody[0,2]", "an extra code's till name, made as the goods item's is"},
 };
 
 bool CzyWlasnyTekst(const std::string& karta, const QString& pole)
@@ -94,6 +96,9 @@ struct TOdmowaPola {
 const TOdmowaPola OdmowyPol[] = {
     {"*", "nazw", {"EdNazwa"}},
     {"TFmQORFormularzTowaru", "ceny ewidencyjnej", {"MEdCenaEw"}},
+    {"TFmQORFormularzTowaru", "kodów dodatkowych pokrywa się z kodem głównym", {"EdKodGlowny"}},
+    {"TFmQORFormularzTowaru", "nazwę skróconą dla dwóch kodów", {"EdSkrot"}},
+    {"TFmQORFormularzTowaru", "Nazwa skrócona towaru jest już używana", {"EdSkrot"}},
     {"TFmQORFormularzUzytkownika", "hasło do serwisu PrePaid", {"EdIdentPrepaid"}},
     {"TFmQORFormularzKoduWazonego", "kodu ważonego nie jest unikalny", {"EdPrefix"}},
     {"TFmQORFormularzGrupyAkcyzowej", "kod", {"EdKod"}},
@@ -178,8 +183,88 @@ protected:
             w.PoWyjsciu = TekstPola(*pole);
             w.Powiedziane = Pytania.size() > pytania || FInneOkna.size() > okna;
         }
+        for (QTableView* siatka : karta.findChildren<QTableView*>())
+            if (siatka->window() == karta.window() && siatka->isVisible() && siatka->isEnabled() &&
+                siatka->model() != nullptr && (siatka->focusPolicy() & Qt::ClickFocus) &&
+                !FSiatki.count(siatka)) {
+                FSiatki.insert(siatka);
+                NaSiatce(karta, *siatka);
+            }
     }
 
+    // Types FWpis into each cell of the grid's first row, each cell chosen as a click chooses it and left
+    // with Tab, as a field is. The row that adds one is left alone: what it adds moves the rows under it.
+    void NaSiatce(QWidget& karta, QTableView& siatka)
+    {
+        const QPointer<QTableView> g(&siatka);
+        for (int k = 0; g != nullptr && g->model()->rowCount() > 0 && k < g->model()->columnCount(); ++k) {
+            const QModelIndex komorka = g->model()->index(0, k);
+            if (g->isColumnHidden(k) || !g->isVisible() || !g->isEnabled() ||
+                !(g->model()->flags(komorka) & Qt::ItemIsEnabled))
+                continue;
+            const QString nazwa = Komorka(*g, 0, k);
+            if (QApplication::activeWindow() != karta.window()) {
+                karta.window()->activateWindow();
+                (void)QTest::qWaitForWindowActive(karta.window());
+            }
+            TWpisane& w = FWpisane[nazwa];
+            w.Przed = komorka.data().toString();
+            const qsizetype pytania = Pytania.size();
+            const qsizetype okna = FInneOkna.size();
+            g->setFocus(Qt::MouseFocusReason);
+            g->setCurrentIndex(komorka);
+            QApplication::processEvents();
+            // The first key opens the cell's editor, which takes the rest.
+            for (const QChar c : FWpis)
+                Pisz(QApplication::focusWidget(), QString(c));
+            QWidget* edytor = QApplication::focusWidget();
+            const bool edytowana =
+                g != nullptr && edytor != nullptr && edytor != g && g->isAncestorOf(edytor);
+            w.Wziete = edytowana ? TekstPola(*edytor) : QString();
+            if (edytor != nullptr)
+                QTest::keyClick(edytor, Qt::Key_Tab);
+            QApplication::processEvents();
+            if (g == nullptr)
+                return;
+            w.PoWyjsciu = g->model()->index(0, k).data().toString();
+            w.Powiedziane = Pytania.size() > pytania || FInneOkna.size() > okna;
+            // A cell no editor opened on takes no text: it is no field of the table.
+            if (!edytowana)
+                FWpisane.erase(nazwa);
+        }
+    }
+    static QString Komorka(const QTableView& siatka, int wiersz, int kolumna)
+    {
+        return siatka.objectName() + u'[' + QString::number(wiersz) + u',' + QString::number(kolumna) + u']';
+    }
+    // What each grid of the card that was typed into shows in the columns whose cell took what was typed,
+    // under its name: its rows in their sorted order, since a grid may sort a row it took anew, and its other
+    // columns may show what other records hold (a producer's name).
+    std::map<QString, QString> Siatki(QWidget& karta) const
+    {
+        std::map<QString, QString> siatki;
+        for (QTableView* siatka : karta.findChildren<QTableView*>()) {
+            if (siatka->window() != karta.window() || siatka->model() == nullptr)
+                continue;
+            std::vector<int> kolumny;
+            for (int k = 0; k < siatka->model()->columnCount(); ++k)
+                if (const auto w = FWpisane.find(Komorka(*siatka, 0, k));
+                    w != FWpisane.end() && w->second.PoWyjsciu != w->second.Przed)
+                    kolumny.push_back(k);
+            if (kolumny.empty())
+                continue;
+            QStringList wiersze;
+            for (int w = 0; w < siatka->model()->rowCount(); ++w) {
+                QStringList komorki;
+                for (const int k : kolumny)
+                    komorki << siatka->model()->index(w, k).data().toString().trimmed();
+                wiersze << komorki.join(u" | "_s);
+            }
+            wiersze.sort();
+            siatki[siatka->objectName()] = wiersze.join(u"\n"_s);
+        }
+        return siatki;
+    }
     static bool CzyMemo(const QWidget& pole)
     {
         return qobject_cast<const QPlainTextEdit*>(&pole) != nullptr ||
@@ -308,6 +393,7 @@ protected:
                 const std::vector<std::pair<QString, QWidget*>> nazwane = NazwanePola(okno);
                 for (int proba = 0; proba < 4 && okno.isVisible(); ++proba) {
                     przyZapisie = Pola(okno);
+                    przyZapisie.merge(Siatki(okno));
                     const qsizetype pytania = Pytania.size();
                     okno.activateWindow();
                     (void)QTest::qWaitForWindowActive(&okno);
@@ -348,6 +434,7 @@ protected:
 
     QString FWpis;
     std::map<QString, TWpisane> FWpisane;
+    std::set<QTableView*> FSiatki;
     QStringList FInneOkna;
 };
 
@@ -363,6 +450,7 @@ TEST_P(ZapisWpisanychPol, EveryFieldTypedLeftAndSavedShowsAgainWhatTheCardShowed
     // The fields typed into, by card; those that kept nothing of any input without a word.
     std::map<std::string, std::set<QString>> wpisywane;
     std::map<std::string, std::map<QString, std::pair<int, int>>> puste;
+    std::map<std::string, std::map<QString, QStringList>> przebiegi;
     int zapisane = 0;
     const std::map<std::string, std::function<void(TDmQORElement&)>> przygotowania = Przygotowania();
     for (TKartaZasiewu& karta : karty) {
@@ -381,6 +469,7 @@ TEST_P(ZapisWpisanychPol, EveryFieldTypedLeftAndSavedShowsAgainWhatTheCardShowed
                 p->second(*rekord);
             FWpis = karta.Nowy ? wpis.TekstNowego : wpis.Tekst;
             FWpisane.clear();
+            FSiatki.clear();
             FInneOkna.clear();
             Pytania.clear();
             Odpowiedz = TxTools::idYes;
@@ -391,6 +480,8 @@ TEST_P(ZapisWpisanychPol, EveryFieldTypedLeftAndSavedShowsAgainWhatTheCardShowed
             for (const auto& [nazwa, w] : FWpisane) {
                 wpisywane[klasa].insert(nazwa);
                 auto& [razy, pustych] = puste[klasa][nazwa];
+                przebiegi[klasa][nazwa] << u"\""_s + w.Przed + u"\" + \""_s + w.Wziete.left(12) +
+                                               u"\" -> \""_s + w.PoWyjsciu.left(12) + u"\""_s;
                 ++razy;
                 if (!w.Powiedziane && !w.Wziete.trimmed().isEmpty() && w.PoWyjsciu.isEmpty())
                     ++pustych;
@@ -417,14 +508,22 @@ TEST_P(ZapisWpisanychPol, EveryFieldTypedLeftAndSavedShowsAgainWhatTheCardShowed
             WKarcie([&] { ponownie->Edytuj(); },
                     [&](TFmQORWDDlgBase& okno) {
                         pokazane = Pola(okno);
+                        pokazane.merge(Siatki(okno));
                         okno.QDialog::done(2);
                     },
                     przedKarta);
             QStringList roznice;
             QStringList inne;
             for (const auto& [nazwa, tekst] : przyZapisie) {
-                const auto wpisane = FWpisane.find(nazwa);
-                if (omowione.count(nazwa) || (wpisane != FWpisane.end() && wpisane->second.Powiedziane))
+                auto wpisane = FWpisane.find(nazwa);
+                // A grid counts as typed into, and as spoken of, by its cells.
+                bool powiedziane = wpisane != FWpisane.end() && wpisane->second.Powiedziane;
+                for (auto k = FWpisane.lower_bound(nazwa + u'[');
+                     k != FWpisane.end() && k->first.startsWith(nazwa + u'['); ++k) {
+                    wpisane = k;
+                    powiedziane = powiedziane || k->second.Powiedziane;
+                }
+                if (omowione.count(nazwa) || powiedziane)
                     continue;
                 const auto po = pokazane.find(nazwa);
                 // A blank at an end is no text the clerk sees: the records trim what they keep.
@@ -453,7 +552,8 @@ TEST_P(ZapisWpisanychPol, EveryFieldTypedLeftAndSavedShowsAgainWhatTheCardShowed
     for (const auto& [klasa, pola] : puste)
         for (const auto& [nazwa, razy] : pola)
             EXPECT_LT(razy.second, razy.first)
-                << klasa << "|" << nazwa.toStdString() << " takes typing and keeps none of it, nothing said";
+                << klasa << "|" << nazwa.toStdString() << " takes typing and keeps none of it, nothing said: "
+                << przebiegi[klasa][nazwa].join(u"; "_s).toStdString();
     for (const auto& [klasa, pola] : wpisywane)
         std::cout << klasa << ": " << QStringList(pola.begin(), pola.end()).join(u", "_s).toStdString()
                   << std::endl;
