@@ -238,9 +238,11 @@ void TStrukturaPliku::Zbuduj()
     connect(rbSrednik, &QRadioButton::toggled, this, [this] { rbSrednikClick(); });
     connect(rbBrakSeparatora, &QRadioButton::toggled, this, [this] { rbBrakSeparatoraClick(); });
     connect(rbInny, &QRadioButton::toggled, this, [this] { rbInnyClick(); });
+    // On leaving the field, not as it is typed: a number typed digit by digit passes through smaller ones
+    // ("1 234" through "1"), which the range's bounds would replace under the clerk's hands.
     if (towary) {
-        connect(MEOdLinii, &QLineEdit::textChanged, this, [this] { MEOdLiniiChange(); });
-        connect(MEDoLinii, &QLineEdit::textChanged, this, [this] { MEDoLiniiChange(); });
+        connect(MEOdLinii, &QLineEdit::editingFinished, this, [this] { MEOdLiniiChange(); });
+        connect(MEDoLinii, &QLineEdit::editingFinished, this, [this] { MEDoLiniiChange(); });
     }
 }
 
@@ -446,6 +448,11 @@ TStrukturaPliku::TOpcje TStrukturaPliku::PodajWynik()
     for (QLineEdit* pole : {MEOdLinii, MEDoLinii}) {
         const QSignalBlocker blokada(pole);
         pole->setText(pole->text().remove(u' '));
+    }
+    // A field still being typed in when the window is accepted has not been left.
+    if (FRodzaj == RodzajTowary) {
+        MEOdLiniiChange();
+        MEDoLiniiChange();
     }
     w.OdLinii = NumerLinii(MEOdLinii, 1);
     w.DoLinii = NumerLinii(MEDoLinii, OstatniaLinia);

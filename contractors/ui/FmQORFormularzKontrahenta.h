@@ -287,8 +287,9 @@ private:
     static Currency RabatZTekstu(const QString& tekst);
     // A whole number typed into an edit; `stary` when it is none.
     static int LiczbaZEdycji(const QLineEdit* edycja, int stary);
-    // The longest settlement period the edit takes.
+    // The longest settlement period the edit takes, and the largest article counter.
     static constexpr int NajdluzszyOkresRozliczeniowy = 9999;
+    static constexpr int NajwiekszyLicznikArtykulow = 999'999'999;
     void OtworzTowaryKontrahenta(QToolButton* przycisk, int rodzaj, bool rola);
 
     // Payer helpers.

@@ -827,8 +827,8 @@ void TFmQORFormularzKontrahenta::UtworzStroneProducent(QWidget* strona)
     using namespace FmQORFormularzKontrahenta_Budowa_detail;
     const TWiersze w{TBudowa{strona}, 240, 230};
     LblLicznikArtykulow = w.B.Lbl("LblLicznikArtykulow", QStringLiteral("Licznik artykułów:"), 8, TWiersze::Y(0), 230);
-    EdLicznikArtykulow =
-        w.B.Ed("EdLicznikArtykulow", 240, TWiersze::Y(0), 100, DlugoscPolaLiczby(0, 999'999'999));
+    EdLicznikArtykulow = w.B.Ed("EdLicznikArtykulow", 240, TWiersze::Y(0), 100,
+                                DlugoscPolaLiczby(0, NajwiekszyLicznikArtykulow));
     w.Etykieta("LblTowaryProducenta", "Lista towarów tego producenta:", 1);
     SbTowaryProducenta =
         w.B.Sb("SbTowaryProducenta", QString(), QStringLiteral("Ctrl+F8"), 240, TWiersze::Y(1), 70);

@@ -6,6 +6,7 @@
 #include "contractors/DefinicjaPolaczeniaFtp.h"
 #include "contractors/DmQORKontrahent.h"
 #include "contractors/ui/UslugiFormularzaKontrahenta.h"
+#include "framework/ui/LiczbaZPola.h"
 #include "platform/korvel/MException.h"
 
 #include <QCheckBox>
@@ -119,14 +120,13 @@ void TFmQORFormularzKontrahenta::RejestrujFtp(bool eksport)
                     PokazDefinicjeFtp(eksport, pole);
             });
     };
+    // Read as every number field reads, "1 234" taken; a text that is no whole number keeps the value.
     const auto liczba = [](QLineEdit* e, int brak, int& pole) {
         const QString t = e->text().trimmed();
-        bool ok = false;
-        const int n = t.toInt(&ok);
         if (t.isEmpty())
             pole = brak;
-        else if (ok)
-            pole = n;
+        else if (const std::optional<int> n = CalkowitaZPola(t))
+            pole = *n;
     };
     definicja(
         s.Serwer, [=](const TDefinicja& d) { s.Serwer->setText(d.Serwer); },

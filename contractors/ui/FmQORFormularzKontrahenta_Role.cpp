@@ -10,6 +10,7 @@
 #include "framework/Liczby.h"
 #include "framework/QORRabatKontrahenta.h"
 #include "framework/ui/LiczbaZPola.h"
+#include "framework/ui/OdmowaLiczbyPola.h"
 #include "framework/ui/MEditor.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MException.h"
@@ -23,6 +24,8 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QToolButton>
+#include <algorithm>
+#include <optional>
 
 bool TFmQORFormularzKontrahenta::CzyParametr(int numer) const
 {
@@ -244,8 +247,8 @@ void TFmQORFormularzKontrahenta::RejestrujOdbiorce()
                               : LiczbaZEdycji(EdOkresRozliczeniowy, k->PodajOkresRozliczeniowy());
             // Four digits were all the field ever took; the place the grouped form needs takes no more.
             if (n > NajdluzszyOkresRozliczeniowy)
-                throw EMException(QStringLiteral("Okres rozliczeniowy może wynosić najwyżej %1.")
-                                      .arg(NajdluzszyOkresRozliczeniowy));
+                throw EOdmowaLiczbyPola(QStringLiteral("Okres rozliczeniowy"), 0,
+                                        NajdluzszyOkresRozliczeniowy, n);
             k->UstawOkresRozliczeniowy(std::max(0, n));
         });
     Rejestruj(
@@ -365,10 +368,15 @@ void TFmQORFormularzKontrahenta::RejestrujProducenta()
             EdLicznikArtykulow->setText(QString::number(k->PodajLicznikArtykulow()));
         },
         [=, this] {
-            // A text that is no whole number keeps the counter: writing 0 would hand out numbers again.
             if (!k->CzyProducent() || !CzyMoznaModyfikowac() || !CzyParametr(67))
                 return;
-            const int n = LiczbaZEdycji(EdLicznikArtykulow, k->PodajLicznikArtykulow());
+            // A text that is no whole number, or one past what the field ever took, is refused: read as 0 it
+            // would hand the numbers out again. The record keeps no counter of 0 or less.
+            const std::optional<int64_t> liczba = CalkowitaZTekstu(EdLicznikArtykulow->text());
+            if (!liczba || *liczba > NajwiekszyLicznikArtykulow)
+                throw EOdmowaLiczbyPola(QStringLiteral("Licznik artykułów"), 0, NajwiekszyLicznikArtykulow,
+                                        liczba);
+            const int n = int(std::max<int64_t>(*liczba, 0));
             if (n != k->PodajLicznikArtykulow()) {
                 k->UstawLicznikArtykulow(n);
                 k->ZmianaLicznikaArtykulow = true;

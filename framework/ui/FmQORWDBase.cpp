@@ -2,6 +2,7 @@
 
 #include "framework/QORPrzerwanie.h"
 #include "framework/ui/MEditor.h"
+#include "framework/ui/OdmowaLiczbyPola.h"
 #include "framework/ui/UstawieniaWykazow.h"
 #include "platform/korvel/MException.h"
 #include "platform/korvel/Ustawienia.h"
@@ -518,6 +519,11 @@ void TFmQORWDBase::ZmianaKontrolki(QObject* sender)
         if (!FmQORWDBase_detail::CzySiatka(kontrolka)) {
             try {
                 AkceptujKontrolke(kontrolka);
+            } catch (const EOdmowaLiczbyPola&) {
+                // The number refused stays as typed, to be corrected where it stands.
+                UstawStanKontrolek();
+                PokazKontrolke(kontrolka);
+                throw;
             } catch (...) {
                 DostosujKontrolke(kontrolka);
                 UstawStanKontrolek();

@@ -206,18 +206,37 @@ TEST(StrukturaPliku, GoodsTypesSurviveTheOwnFormatAndTheLineRangeStaysConsistent
     okno.CBTypPliku->setCurrentIndex(0);
     EXPECT_EQ(okno.EdycjeWartosci[0]->text(), u"0"_s);
     EXPECT_EQ(okno.EdycjeWartosci[9]->text(), u"3"_s);
+    // The range's bounds act when a line field is left, never on what it shows while typed.
+    const auto wpisz = [](QLineEdit* pole, const QString& tekst) {
+        pole->selectAll();
+        QTest::keyClick(pole, Qt::Key_Delete);
+        QTest::keyClicks(pole, tekst);
+        const QString wpisany = pole->text();
+        QTest::keyClick(pole, Qt::Key_Return);
+        return wpisany;
+    };
     // The own format starts at line 2.
     EXPECT_EQ(okno.MEOdLinii->text(), u"3"_s);
-    okno.MEOdLinii->clear();
+    EXPECT_EQ(wpisz(okno.MEOdLinii, QString()), QString());
     EXPECT_EQ(okno.MEOdLinii->text(), u"2"_s);
+    EXPECT_EQ(wpisz(okno.MEOdLinii, u"10"_s), u"10"_s);
+    EXPECT_EQ(okno.MEOdLinii->text(), u"10"_s);
     okno.CBTypPliku->setCurrentIndex(1);
     EXPECT_EQ(okno.EdycjeWartosci[0]->text(), u"zwykly"_s);
     EXPECT_EQ(okno.EdycjeWartosci[9]->text(), u"PP"_s);
-    okno.MEOdLinii->setText(u"0"_s);
+    wpisz(okno.MEOdLinii, u"0"_s);
     EXPECT_EQ(okno.MEOdLinii->text(), u"1"_s);
-    okno.MEOdLinii->setText(u"50"_s);
-    okno.MEDoLinii->setText(u"7"_s);
+    wpisz(okno.MEOdLinii, u"50"_s);
+    EXPECT_EQ(wpisz(okno.MEDoLinii, u"7"_s), u"7"_s);
     EXPECT_EQ(okno.MEDoLinii->text(), u"50"_s);
+    // A last line typed digit by digit past the first, which its first digits are not.
+    wpisz(okno.MEOdLinii, u"2"_s);
+    for (const auto& [wpis, linia] : {std::pair{u"1 234"_s, 1234}, std::pair{u"3 000"_s, 3000},
+                                      std::pair{u"12 345"_s, 12345}, std::pair{u"1234"_s, 1234}}) {
+        EXPECT_EQ(wpisz(okno.MEDoLinii, wpis), wpis);
+        EXPECT_EQ(okno.MEDoLinii->text(), wpis);
+        EXPECT_EQ(okno.PodajWynik().DoLinii, linia) << wpis.toStdString();
+    }
     // A dBase table reads every record.
     okno.EdInnySeparator->setText(u"x"_s);
     okno.CBTypPliku->setCurrentIndex(3);

@@ -1,8 +1,9 @@
 // Every field that takes a number, on every page of every registered card and of each window a card's bar
 // or buttons open, opened as the program opens them on the crawl's seed, both engines, offscreen: a grouped
 // number, a number past the field's bound, letters, a negative number and a fraction typed and left with
-// Tab, the field shows the number read from what it took, or a message said why not. Where a window gives a
-// silent default for what it cannot take, the table below says what the field shows instead.
+// Tab, the field shows the number read from what it took, or a message said why not; and a plain number,
+// which finds a field that shows its previous text for all the rest. Where a window gives a silent default
+// for what it cannot take, the table below says what the field shows instead, and why.
 
 #include "config/DmQORWDWykazy.h"
 #include "contractors/DmQORKontrahent.h"
@@ -51,10 +52,11 @@ namespace
 {
 
 // What is typed into each field, in this order.
-enum TWpis { Litery, Grupowana, PozaGranica, Ujemna, Ulamek, IleWpisow };
+enum TWpis { Litery, Grupowana, PozaGranica, Ujemna, Ulamek, Zwykla, IleWpisow };
 
-const char* const NazwyWpisow[IleWpisow] = {"letters", "a grouped number", "a number past its bound",
-                                            "a negative number", "a fraction"};
+const char* const NazwyWpisow[IleWpisow] = {
+    "letters",           "a grouped number", "a number past its bound",
+    "a negative number", "a fraction",       "a plain number"};
 
 // A field whose window gives a silent default for some of what it cannot take: what the field shows after
 // each kind of input where that is not the number read ("=" the text it showed before, "*" whatever the
@@ -92,7 +94,7 @@ const TDomyslna Domyslne[] = {
      "a negative night surcharge is stored as 0, shown empty"},
     {"TFmQORFormularzAsortymentu", "MEdZapas", {nullptr, nullptr, nullptr, "", "12"},
      "a stock index is cut to a whole number, and one below 1 is stored as 0, shown empty"},
-    {"TFmQORFormularzKoduWazonego", "EdPrefix", {"=", "21", "29", "=", "21"},
+    {"TFmQORFormularzKoduWazonego", "EdPrefix", {"=", "21", "29", "=", "21", "21"},
      "a prefix that is no number of 0 or more changes nothing; the record keeps one within 21..29"},
     {"TFmQORFormularzHarmWpisu", "MEdOdGodz", {"=", "*", "23", "*", "*"},
      "an hour that is no number keeps the previous one, one beyond 0..23 is brought within it, and a start today "
@@ -113,9 +115,9 @@ const TDomyslna Domyslne[] = {
      "within 1..59"},
     {"TFmQorKonfiguracjaEMail", "EdPort", {"=", nullptr, "=", nullptr, "="},
      "a port that is no whole number (or one no int holds) keeps the previous port"},
-    {"TFmQORFormularzWaluty", "MEdEUR", {nullptr, "1250", nullptr, nullptr, nullptr},
+    {"TFmQORFormularzWaluty", "MEdEUR", {nullptr, "1250", nullptr, nullptr, nullptr, "6,9979"},
      "the rate for one złoty is the reciprocal of the stored rate of four decimals"},
-    {"TFmQORFormularzWaluty", "MEdEURZak", {nullptr, "1250", nullptr, nullptr, nullptr},
+    {"TFmQORFormularzWaluty", "MEdEURZak", {nullptr, "1250", nullptr, nullptr, nullptr, "6,9979"},
      "the rate for one złoty is the reciprocal of the stored rate of four decimals"},
     {"TFmQORFormularzKontrahenta", "EdTermPlatDost", {"=", nullptr, "9999", "0", "="},
      "a supplier's term that is no whole number keeps the stored term; the record clamps it to 0..9999"},
@@ -130,9 +132,20 @@ const TDomyslna Domyslne[] = {
      "a settlement period that is no whole number keeps the stored length, a negative one is 0, shown empty"},
     {"TFmQORFormularzKontrahenta", "MEdMaxKredyt", {nullptr, nullptr, nullptr, "", nullptr},
      "a negative credit limit is stored as 0, shown empty"},
-    {"TFmQORFormularzKontrahenta", "EdLicznikArtykulow", {"=", nullptr, "=", "0", "="},
-     "an article counter that is no whole number keeps the stored counter (0 would hand its numbers out again); "
-     "the record stores a negative one as 0"},
+    {"TFmQORFormularzKontrahenta", "EdLicznikArtykulow", {nullptr, nullptr, nullptr, "0", nullptr},
+     "the record keeps no counter of 0 or less, which reads back as 0"},
+    {"TFmQORFormularzKontrahenta", "EdPort", {"=", nullptr, "=", "", "="},
+     "an FTP port that is no whole number (or one no int holds) keeps the previous port; one below -1 reads "
+     "back as none, shown empty"},
+    {"TFmQORFormularzKontrahenta", "EdEkspPort", {"=", nullptr, "=", "", "="},
+     "an FTP port that is no whole number (or one no int holds) keeps the previous port; one below -1 reads "
+     "back as none, shown empty"},
+    {"TFmQORFormularzKontrahenta", "EdTimeout", {"=", nullptr, "=", "10000", "="},
+     "an FTP time-out that is no whole number (or one no int holds) keeps the previous one; a negative one "
+     "reads back as the default 10000"},
+    {"TFmQORFormularzKontrahenta", "EdEkspTimeout", {"=", nullptr, "=", "10000", "="},
+     "an FTP time-out that is no whole number (or one no int holds) keeps the previous one; a negative one "
+     "reads back as the default 10000"},
     {"TFmQORFormularzKontrahenta", "EdNrSklepu", {"=", nullptr, "=", "1", "="},
      "a shop number that is no whole number keeps the stored one; the record stores one below 1 as 1"},
     {"TFmQORFormularzKontrahenta", "MEdPriorytetRozdzialuStanu", {nullptr, "999", nullptr, "0", nullptr},
@@ -293,10 +306,13 @@ QStringList LiczbyWPolach::Badaj(QDialog& okno, const QString& droga)
         const QString nazwa = p->objectName();
         auto* e = qobject_cast<QLineEdit*>(p.data());
         const int dlugosc = e != nullptr ? std::min(e->maxLength(), 15) : 15;
-        const QString wpisy[IleWpisow] = {u"abc"_s, u"1 234"_s, QString(dlugosc, u'9'), u"-3"_s, u"12,5"_s};
+        const QString wpisy[IleWpisow] = {u"abc"_s, u"1 234"_s, QString(dlugosc, u'9'),
+                                          u"-3"_s,  u"12,5"_s,  u"7"_s};
         struct TSkutek {
             QString Przed, Wziete, Po;
             bool Powiedziane = false;
+            // The message of a number refused for the field's bound, where one said so.
+            std::optional<QString> Odmowa;
         } skutki[IleWpisow];
         bool nicNieWziete = true;
         for (int i = 0; i < IleWpisow && p && okno.isVisible(); ++i) {
@@ -330,6 +346,9 @@ QStringList LiczbyWPolach::Badaj(QDialog& okno, const QString& droga)
                 break;
             s.Po = Tekst(*p);
             s.Powiedziane = !Komunikaty.isEmpty() || Okna != okna;
+            for (const QString& k : std::as_const(Komunikaty))
+                if (k.contains(u" może wynosić "_s) || k.contains(u" musi być liczbą całkowitą od "_s))
+                    s.Odmowa = k;
             nicNieWziete = nicNieWziete && !s.Powiedziane && s.Po == s.Przed;
         }
         // A field that keeps letters takes text; one that keeps nothing takes nothing in the state the window
@@ -364,6 +383,11 @@ QStringList LiczbyWPolach::Badaj(QDialog& okno, const QString& droga)
                 << droga.toStdString() << ": " << nazwa.toStdString() << ", " << NazwyWpisow[i]
                 << " typed: \"" << s.Wziete.toStdString() << "\" over \"" << s.Przed.toStdString()
                 << "\" shows \"" << s.Po.toStdString() << "\" without a word";
+            // A number refused for its bound is left as typed, to be corrected.
+            if (s.Odmowa) {
+                EXPECT_EQ(s.Po, s.Wziete) << droga.toStdString() << ": " << nazwa.toStdString() << ", "
+                                          << NazwyWpisow[i] << " refused: " << s.Odmowa->toStdString();
+            }
         }
     }
     return liczbowe;
@@ -491,9 +515,12 @@ TEST_P(LiczbyWPolach, EveryNumberFieldShowsTheNumberTypedOrSaysWhyNot)
         std::cout << klasa.toStdString() << ": " << pola.join(u", "_s).toStdString() << std::endl;
     }
     // The fields the table must reach, or it proves nothing of them.
-    for (const auto& [okno, pole] : {std::pair{"TFmQORFormularzTowaru", "EdTermWazn"},
-                                     std::pair{"TFmQORFormularzKontrahenta", "EdTermPlatOdb"},
-                                     std::pair{"TFmQORFormularzKasy", "EdNumer"}})
+    for (const auto& [okno, pole] :
+         {std::pair{"TFmQORFormularzTowaru", "EdTermWazn"},
+          std::pair{"TFmQORFormularzKontrahenta", "EdTermPlatOdb"},
+          std::pair{"TFmQORFormularzKasy", "EdNumer"}, std::pair{"TFmQORFormularzKontrahenta", "EdPort"},
+          std::pair{"TFmQORFormularzKontrahenta", "EdEkspTimeout"},
+          std::pair{"TFmQORFormularzKontrahenta", "EdLicznikArtykulow"}})
         EXPECT_TRUE(znalezione[QString::fromLatin1(okno)].contains(QString::fromLatin1(pole)))
             << okno << "|" << pole << " was not typed into";
 }
