@@ -118,15 +118,19 @@ struct TWpisane {
     bool Powiedziane = false;
 };
 
-// The fields of the card that the refusal speaks of.
+// The fields of the card that the refusal speaks of: by the card's own rows, else by those of any card.
 std::set<QString> OmawianePola(const std::string& karta, const QString& komunikaty)
 {
     std::set<QString> pola;
-    for (const TOdmowaPola& o : OdmowyPol)
-        if ((qstrcmp(o.Karta, "*") == 0 || karta == o.Karta) &&
-            komunikaty.contains(QString::fromUtf8(o.Komunikat), Qt::CaseInsensitive))
-            for (const char* pole : o.Pola)
-                pola.insert(QString::fromLatin1(pole));
+    for (const bool kazda : {false, true}) {
+        if (!pola.empty())
+            break;
+        for (const TOdmowaPola& o : OdmowyPol)
+            if ((kazda ? qstrcmp(o.Karta, "*") == 0 : karta == o.Karta) &&
+                komunikaty.contains(QString::fromUtf8(o.Komunikat), Qt::CaseInsensitive))
+                for (const char* pole : o.Pola)
+                    pola.insert(QString::fromLatin1(pole));
+    }
     return pola;
 }
 
@@ -265,6 +269,18 @@ protected:
         }
         return siatki;
     }
+    // What the card's fields and grids show, with the focus on none: a number editor that has it shows its
+    // text to edit, not the number as it shows it.
+    std::map<QString, QString> Pokazane(QWidget& karta) const
+    {
+        if (QWidget* fokus = QApplication::focusWidget(); fokus != nullptr && karta.isAncestorOf(fokus)) {
+            fokus->clearFocus();
+            QApplication::processEvents();
+        }
+        std::map<QString, QString> pokazane = Pola(karta);
+        pokazane.merge(Siatki(karta));
+        return pokazane;
+    }
     static bool CzyMemo(const QWidget& pole)
     {
         return qobject_cast<const QPlainTextEdit*>(&pole) != nullptr ||
@@ -392,8 +408,7 @@ protected:
                 ObejrzyjStrony(okno, [] {});
                 const std::vector<std::pair<QString, QWidget*>> nazwane = NazwanePola(okno);
                 for (int proba = 0; proba < 4 && okno.isVisible(); ++proba) {
-                    przyZapisie = Pola(okno);
-                    przyZapisie.merge(Siatki(okno));
+                    przyZapisie = Pokazane(okno);
                     const qsizetype pytania = Pytania.size();
                     okno.activateWindow();
                     (void)QTest::qWaitForWindowActive(&okno);
@@ -507,8 +522,7 @@ TEST_P(ZapisWpisanychPol, EveryFieldTypedLeftAndSavedShowsAgainWhatTheCardShowed
             QStringList przedKarta;
             WKarcie([&] { ponownie->Edytuj(); },
                     [&](TFmQORWDDlgBase& okno) {
-                        pokazane = Pola(okno);
-                        pokazane.merge(Siatki(okno));
+                        pokazane = Pokazane(okno);
                         okno.QDialog::done(2);
                     },
                     przedKarta);
