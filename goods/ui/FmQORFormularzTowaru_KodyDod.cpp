@@ -16,7 +16,6 @@
 #include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/ui/MTextGrid.h"
 #include "platform/korvel/xTools.h"
-#include "platform/qordb/QORBazaDanych.h"
 
 #include <QAbstractButton>
 #include <QColor>
@@ -73,12 +72,6 @@ void TFmQORFormularzTowaru::PodlaczObslugeKodowIPrzyciskow()
     GrDodKody->OnGetAlignment = [this](int c, int r, Qt::Alignment& a) { GrDodKodyGetAlignment(c, r, a); };
     GrDodKody->OnGetColors = [this](int c, int r, QColor& tlo, QColor& t) { GrDodKodyGetColors(c, r, tlo, t); };
     GrDodKody->OnAcceptText = [this](int c, int r, const QString& t, int i) { GrDodKodyAcceptText(c, r, t, i); };
-    // A new code takes no more than the extra codes' column holds.
-    const int kod = PodajTowar().PodajBazeDanych()->PodajDlugoscKolumny(u"KodDod"_s, u"Kod"_s);
-    GrDodKody->OnGetEditLimit = [this, kod](int c, int, int& limit) {
-        if (KolumnaKodow(c) == u"Kod")
-            limit = kod;
-    };
     GrDodKody->OnNavigation = [this](int& c, int& r) { GrDodKodyNavigation(c, r); };
     GrDodKody->OnGetDropList = [this](int c, int r, QStringList& l) { GrDodKodyGetDropList(c, r, l); };
     GrDodKody->OnEditButtonClick = [this](int c, int r, bool& p) { GrDodKodyButtonClick(c, r, p); };

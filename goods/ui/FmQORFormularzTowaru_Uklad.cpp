@@ -834,10 +834,9 @@ void TFmQORFormularzTowaru::UtworzNaglowek(QWidget* obszar)
                     if (ok && dlugosc > 0)
                         e->setMaxLength(dlugosc);
                 }
-    // The code and the indexes take no more than their columns keep.
-    for (const auto& [nazwa, kolumna] :
-         {std::pair{"EdKodGlowny", u"Kod"_s}, std::pair{"EdCKU", u"CKU"_s},
-          std::pair{"EdIndeks1", u"Indeks1"_s}, std::pair{"EdIndeks2", u"Indeks2"_s}})
+    // The CKU and the indexes take no more than their columns keep; the main code keeps to the barcode rules.
+    for (const auto& [nazwa, kolumna] : {std::pair{"EdCKU", u"CKU"_s}, std::pair{"EdIndeks1", u"Indeks1"_s},
+                                         std::pair{"EdIndeks2", u"Indeks2"_s}})
         OgraniczDoKolumny(K<QLineEdit>(nazwa), u"Towar"_s, kolumna);
 }
 
