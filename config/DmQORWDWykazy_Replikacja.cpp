@@ -15,6 +15,7 @@
 #include "platform/korvel/MParam.h"
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
+#include "platform/qordb/QORPorownanieNIP.h"
 
 using namespace EdycjaParametrow;
 
@@ -61,15 +62,6 @@ bool WybierzKontrahenta(TDmQORWDWykazy& w, TMCfgParam& p, TPomocnikWykazow lista
     else
         p.SetAsInteger(id);
     return true;
-}
-
-QString Cyfry(const QString& tekst)
-{
-    QString wynik;
-    for (QChar z : tekst)
-        if (z >= QLatin1Char('0') && z <= QLatin1Char('9'))
-            wynik += z;
-    return wynik;
 }
 } // namespace DmQORWDWykazy_Replikacja
 
@@ -332,16 +324,16 @@ int ZnajdzKontrahentaMakro(TDmQORWDWykazy& wykazy)
     q.ParamByName(QStringLiteral("Grupa")).SetAsString(QStringLiteral("MakroSrvKK"));
     q.ParamByName(QStringLiteral("Nazwa")).SetAsString(QStringLiteral("NIP_Kont_Makro"));
     q.Open();
-    const QString nip = q.IsEmpty() ? QString() : Cyfry(q.FieldByName(QStringLiteral("ParWartosc")).GetAsString());
+    const QString nip = q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("ParWartosc")).GetAsString();
     q.Close();
-    if (nip.isEmpty())
+    if (TQORPorownanieNIP::Cyfry(nip).isEmpty())
         return -1;
-    // Tax numbers are kept with or without their dashes and blanks: compared by their digits alone.
+    // Tax numbers are kept with or without their dashes and blanks, so they are compared as NIPs.
     q.SetSQL(QStringLiteral("select KontrId, NIP from Kontrahent where Aktywny <> 0 and NIP is not null "
                             "order by KontrId"));
     q.Open();
     for (; !q.GetEof(); q.Next())
-        if (Cyfry(q.FieldByName(QStringLiteral("NIP")).GetAsString()) == nip)
+        if (TQORPorownanieNIP::CzyTenSam(q.FieldByName(QStringLiteral("NIP")).GetAsString(), nip))
             return q.FieldByName(QStringLiteral("KontrId")).GetAsInteger();
     return -1;
 }

@@ -3,8 +3,8 @@
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MParam.h"
-#include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
+#include "platform/qordb/QORPorownanieNIP.h"
 
 using namespace Qt::StringLiterals;
 
@@ -15,22 +15,25 @@ bool TDmQORKontrahent::ZnajdzKontrahentowZTymSamymNIP(int& id, QString& nazwa, i
     nazwa.clear();
     liczba = 0;
     const QString nip = PodajNIP().trimmed();
-    if (nip.isEmpty())
+    const QString klucz = TQORPorownanieNIP::Cyfry(nip);
+    // A NIP without a digit is nobody's, so it is no other contractor's either.
+    if (klucz.isEmpty())
         return false;
     const TQORBazaDanych& baza = *PodajBazeDanych();
     const bool nowy = CzyNowy();
     if (!nowy && Pole(kNIP).GetPreviousString().trimmed().toUpper() == nip.toUpper())
         return false;
-    // Only the digits count, compared by the server so that only the duplicates come back.
-    const QString klucz = TxTools::DelAnyOtherChar(nip, u"0123456789"_s);
+    // Compared by the server so that only the duplicates come back; the digits alone find them by index.
     TKMQuery q;
     baza.PowiazQuery(q);
     q.SetSQL(u"select KontrId, Nazwa from Kontrahent\r\n"
              "where Aktywny <> 0\r\n"
              "and   NIP <> ''\r\n"
-             "and   SetNumberOnly(NIP) = :Klucz\r\n"_s +
+             "and   SetNumberOnly(NIP) = :Klucz\r\n"
+             "and   TenSamNIP(NIP, :NIP) = 1\r\n"_s +
              (nowy ? QString() : u"and   KontrId <> :Id\r\n"_s) + u"order by KontrId\r\n"_s);
     q.ParamByName(u"Klucz"_s).SetAsString(klucz);
+    q.ParamByName(u"NIP"_s).SetAsString(nip);
     if (!nowy)
         q.ParamByName(u"Id"_s).SetAsInteger(PodajId());
     q.Open();

@@ -60,7 +60,9 @@ TDmQORListaWalut::TDmQORListaWalut(QObject* owner, TDmQORWDWykazy* wykazy, bool 
         Query->GetFields().Add(QString::fromLatin1(pole), ftCurrency);
         Query->FieldByName(QString::fromLatin1(pole))
             .SetOnGetText([](TMField& f, QString& tekst, bool wyswietlanie) {
-                tekst = f.GetIsNull() ? QString() : FormatujKurs(wyswietlanie, PobierzKursZPola(f));
+                tekst = f.GetIsNull()              ? QString()
+                        : !f.GetAsKwotaWZakresie() ? TLiczbaPozaZakresem::Napis()
+                                                   : FormatujKurs(wyswietlanie, PobierzKursZPola(f));
             });
     }
     Query->FieldByName(u"UkrycNaKasie"_s).SetOnGetText([](TMField& f, QString& tekst, bool) {
@@ -180,13 +182,20 @@ void ZnajdzWaluteEuro(TDmQORWDWykazy* wykazy, int& id, QString& kod, QString& na
     q.SetSQL(u"select WalId, Kod, Nazwa, Kurs, KursZak, Znaczenie, Aktywny from Waluta where Kod like 'EUR%' "
              "order by Aktywny desc, Kod asc, WalId asc"_s);
     q.Open();
+    bool wZakresie = true;
     if (!q.IsEmpty()) {
         id = q.FieldByName(u"WalId"_s).GetAsInteger();
         kod = q.FieldByName(u"Kod"_s).GetAsString().trimmed();
         nazwa = q.FieldByName(u"Nazwa"_s).GetAsString().trimmed();
-        kurs = PobierzKursZPola(q.FieldByName(u"Kurs"_s));
-        kursZak =
-            q.FieldByName(u"KursZak"_s).GetIsNull() ? kurs : PobierzKursZPola(q.FieldByName(u"KursZak"_s));
+        const TMField& sprzedazy = q.FieldByName(u"Kurs"_s);
+        const TMField& zakupu = q.FieldByName(u"KursZak"_s);
+        // A rate no amount holds (another program's) is no rate: the configuration's stays, unwritten, and
+        // the currency lists show the rest.
+        wZakresie = sprzedazy.GetAsKwotaWZakresie() && zakupu.GetAsKwotaWZakresie();
+        if (wZakresie) {
+            kurs = PobierzKursZPola(sprzedazy);
+            kursZak = zakupu.GetIsNull() ? kurs : PobierzKursZPola(zakupu);
+        }
         aktywna = q.FieldByName(u"Aktywny"_s).GetAsInteger() != 0;
         domyslna = TDmQORWaluta::CzyDomyslna(q.FieldByName(u"Znaczenie"_s).GetAsInteger());
     } else {
@@ -210,7 +219,7 @@ void ZnajdzWaluteEuro(TDmQORWDWykazy* wykazy, int& id, QString& kod, QString& na
         aktywna = euro->CzyAktywna();
         domyslna = false;
     }
-    if (!(kurs - zKonfiguracji).IsZero()) {
+    if (wZakresie && !(kurs - zKonfiguracji).IsZero()) {
         TMConfig konfiguracja;
         baza.WczytajKonfiguracje(konfiguracja, lista::GrupaKursow);
         TMCfgParam* p = konfiguracja.FindParam(lista::ParametrEuro);

@@ -4,7 +4,6 @@
 #include "contractors/DmQORBank.h"
 #include "contractors/DmQORKontoBankoweKontr.h"
 #include "contractors/DmQORKontrahent.h"
-#include "contractors/UstawieniaKontrahenta.h"
 #include "contractors/DmQORKraj.h"
 #include "contractors/DmQORListaBankow.h"
 #include "contractors/DmQORListaKontBankowychKontr.h"
@@ -15,9 +14,11 @@
 #include "contractors/RegulyEdycjiKontrahenta.h"
 #include "contractors/SzukanieKontrahentow.h"
 #include "contractors/UslugiKontrahenta.h"
+#include "contractors/UstawieniaKontrahenta.h"
 #include "framework/Postep.h"
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
+#include "platform/qordb/QORPorownanieNIP.h"
 
 #include <QMutex>
 #include <algorithm>
@@ -182,7 +183,7 @@ bool TDmQORPrzetwarzanieImpDanychKontr::WyszukajKonto(const QString& konto, QStr
         komunikat = u"Numer rachunku "_s + konto + u"\r\njest przypisany do płatnika o numerze NIP "_s + Dane.NIP;
         return false;
     }
-    return TylkoCyfry(nip).compare(TylkoCyfry(Dane.NIP), Qt::CaseInsensitive) == 0;
+    return TQORPorownanieNIP::CzyTenSam(nip, Dane.NIP);
 }
 
 bool TDmQORPrzetwarzanieImpDanychKontr::SprawdzKonto(const QString& nip, const QString& konto, QString& komunikat,

@@ -10,6 +10,7 @@
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
+#include "platform/qordb/QORPorownanieNIP.h"
 
 #include <QStringList>
 
@@ -92,27 +93,18 @@ bool PobierzOsobeIAktywnoscKontrahenta(TDmQORWDWykazy* wykazy, int kontrId, int 
     return true;
 }
 
-namespace SzukanieKontrahentow_detail
-{
-
-QString Cyfry(const QString& tekst)
-{
-    return TxTools::DelAnyOtherChar(tekst, u"0123456789"_s);
-}
-
-} // namespace SzukanieKontrahentow_detail
-
 int PorownajCyfryNIP(const QString& a, const QString& b)
 {
-    namespace d = SzukanieKontrahentow_detail;
-    return QString::compare(d::Cyfry(a), d::Cyfry(b), Qt::CaseInsensitive);
+    return QString::compare(TQORPorownanieNIP::Cyfry(a), TQORPorownanieNIP::Cyfry(b), Qt::CaseInsensitive);
 }
 
 bool ZnajdzKontrahentowPoNIP(TDmQORWDWykazy* wykazy, const QString& nip, int& liczba, bool tylkoAktywne,
                              TMacSetOfIntegers& ids)
 {
     liczba = 0;
-    if (nip.trimmed().isEmpty())
+    const QString klucz = TQORPorownanieNIP::Cyfry(nip);
+    // A NIP without a digit is nobody's.
+    if (klucz.isEmpty())
         return false;
     TKMQuery q;
     wykazy->Baza->PowiazQuery(q);
@@ -120,8 +112,10 @@ bool ZnajdzKontrahentowPoNIP(TDmQORWDWykazy* wykazy, const QString& nip, int& li
              "where NIP <> ''\r\n"_s +
              (tylkoAktywne ? u"and Aktywny <> 0 \r\n"_s : QString()) +
              u"and SetNumberOnly(NIP) = :Klucz\r\n"
+             "and TenSamNIP(NIP, :NIP) = 1\r\n"
              "order by KontrId"_s);
-    q.ParamByName(u"Klucz"_s).SetAsString(SzukanieKontrahentow_detail::Cyfry(nip));
+    q.ParamByName(u"Klucz"_s).SetAsString(klucz);
+    q.ParamByName(u"NIP"_s).SetAsString(nip.trimmed());
     q.Open();
     for (q.First(); !q.GetEof(); q.Next()) {
         ids.Add(q.FieldByName(u"KontrId"_s).GetAsInteger());

@@ -22,8 +22,8 @@ class TMacSetOfIntegers;
 
 // The digits of two tax ids compared as texts: negative, 0 or positive.
 int PorownajCyfryNIP(const QString& a, const QString& b);
-// Adds to `ids` (not cleared) every contractor whose tax id has the digits of `nip`, in id order; true when
-// one was found. An empty tax id finds nothing.
+// Adds to `ids` (not cleared) every contractor whose tax id is `nip` (TQORPorownanieNIP), in id order; true
+// when one was found. A tax id without a digit finds nothing.
 bool ZnajdzKontrahentowPoNIP(TDmQORWDWykazy* wykazy, const QString& nip, int& liczba, bool tylkoAktywne,
                              TMacSetOfIntegers& ids);
 // Adds the numbers of the listed shops to `numery` (not cleared).

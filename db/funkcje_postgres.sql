@@ -7,6 +7,18 @@ LANGUAGE sql STABLE AS $$ SELECT statement_timestamp()::timestamp $$;
 CREATE OR REPLACE FUNCTION SetNumberOnly(tekst text) RETURNS text
 LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT regexp_replace(tekst, '[^0-9]', '', 'g') $$;
 
+-- Whether two tax ids are one taxpayer's, 1 or 0: the same digits, at least one of them, and, where both
+-- begin with letters, the same letters (TQORPorownanieNIP in the program, whose SQLite function is this one).
+CREATE OR REPLACE FUNCTION LiteryNIP(tekst text) RETURNS text
+LANGUAGE sql IMMUTABLE STRICT AS $$
+SELECT upper(regexp_replace(substring(tekst from '^[^0-9]*'), '[^A-Za-z]', '', 'g')) $$;
+
+CREATE OR REPLACE FUNCTION TenSamNIP(a text, b text) RETURNS integer
+LANGUAGE sql IMMUTABLE STRICT AS $$
+SELECT CASE WHEN SetNumberOnly(a) <> '' AND SetNumberOnly(a) = SetNumberOnly(b)
+                 AND (LiteryNIP(a) = '' OR LiteryNIP(b) = '' OR LiteryNIP(a) = LiteryNIP(b))
+            THEN 1 ELSE 0 END $$;
+
 CREATE OR REPLACE FUNCTION datalength(wartosc text) RETURNS integer
 LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT octet_length(wartosc) $$;
 

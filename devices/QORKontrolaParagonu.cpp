@@ -14,6 +14,7 @@
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/dtTools.h"
 #include "platform/korvel/xTools.h"
+#include "platform/qordb/QORPorownanieNIP.h"
 
 #include <array>
 
@@ -42,12 +43,6 @@ QString TekstNiezgodnegoNIP(const QString& idNa, const QString& nip, const QStri
 } // namespace QORKontrolaParagonu_detail
 
 using namespace QORKontrolaParagonu_detail;
-
-bool CzyZgodneNIP(const QString& a, const QString& b)
-{
-    const QString cyfry = u"0123456789"_s;
-    return TxTools::DelAnyOtherChar(a, cyfry) == TxTools::DelAnyOtherChar(b, cyfry);
-}
 
 TQORKontrolaParagonu::TQORKontrolaParagonu(TDmQORWDWykazy* wykazy, TDmQORDokument* dokument, int kasaId,
                                            TDateTime dzien, bool wgNumeru)
@@ -88,7 +83,7 @@ bool TQORKontrolaParagonu::SprawdzNIPPlatnika(const QString& nip, const std::arr
     if (nip.trimmed().isEmpty())
         return true;
     const QString platnika = NipPlatnika();
-    if (CzyZgodneNIP(nip, platnika))
+    if (TQORPorownanieNIP::CzyTenSam(nip, platnika))
         return true;
     Przyczyna = TekstNiezgodnegoNIP(idy[0], nip, idy[1], platnika) +
                 TekstListyKas(idy[2], u"Nie można wciągnąć takiego paragonu na fakturę."_s);
@@ -177,7 +172,7 @@ bool TQORKontrolaParagonu::SprawdzDokument(TDmQORDokument* paragon)
                                  u"TDmQORLiAkceptacerr_00001"_s) &&
                 !CzyZwolnionyZNIP(dzienParagonu)) {
                 const QString platnika = NipPlatnika();
-                if (!CzyZgodneNIP(nipParagonu, platnika)) {
+                if (!TQORPorownanieNIP::CzyTenSam(nipParagonu, platnika)) {
                     if (nipParagonu.trimmed().isEmpty())
                         Przyczyna = TekstListyKas(u"TDmQORLiAkceptacerr_00002"_s,
                                                   u"Na paragonie nie ma podanego NIP-u.\n"_s);
@@ -236,7 +231,7 @@ bool TQORKontrolaParagonu::SprawdzParagonKasy(TQORParagonKasowy& paragon)
             if (SprawdzZakresDat(dzienParagonu, dataParagonu, u"TDmQORLiAkceptacerr_00007"_s,
                                  u"TDmQORLiAkceptacerr_00008"_s)) {
                 const QString platnika = NipPlatnika();
-                if (!CzyZgodneNIP(paragon.NIP, platnika)) {
+                if (!TQORPorownanieNIP::CzyTenSam(paragon.NIP, platnika)) {
                     if (paragon.NIP.trimmed().isEmpty()) {
                         bool wpisano = false;
                         const TMCfgParam* p323 = FWykazy->PodajParametr(323, false);

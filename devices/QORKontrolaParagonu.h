@@ -50,6 +50,3 @@ private:
     const TDateTime FDzien;
     const bool FWgNumeru;
 };
-
-// Two tax ids match when their digits do.
-bool CzyZgodneNIP(const QString& a, const QString& b);

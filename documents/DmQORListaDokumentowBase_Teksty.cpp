@@ -1,8 +1,8 @@
 #include "config/FormyPlatnosci.h"
 #include "contractors/SlownikiKontrahenta.h"
 #include "documents/DmQORListaDokumentowBase.h"
-#include "documents/FakturaWCentrali.h"
 #include "documents/SkrotyTypowDokumentu.h"
+#include "documents/WyszukiwanieDokumentow.h"
 #include "framework/Liczby.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
@@ -318,9 +318,10 @@ void TDmQORListaDokumentowBase::QueryFieldsNrFakturyGetText(TMField& pole, QStri
     if (!tekst.isEmpty())
         return;
     if (const TMField* faktura = Query->FindField(u"FakturaWCentrali"_s)) {
+        // A head-office invoice is stored as "date;number".
         TDateTime data;
         QString numer;
-        if (RozbierzFaktureWCentrali(faktura->GetAsString().trimmed(), data, numer)) {
+        if (RozbierzDateITekst(data, numer, faktura->GetAsString().trimmed())) {
             tekst = numer.trimmed() + u" *"_s;
             return;
         }

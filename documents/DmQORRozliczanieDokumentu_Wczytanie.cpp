@@ -1,7 +1,6 @@
 #include "documents/DmQORRozliczanieDokumentu.h"
 
 #include "config/DmQORWDWykazy.h"
-#include "documents/TekstPozycjiParagonu.h"
 #include "documents/TekstyPozycji.h"
 #include "documents/WartosciSql.h"
 #include "documents/WyszukiwanieDokumentow.h"
@@ -469,8 +468,8 @@ bool TDmQORRozliczanieDokumentu::PodajPowiazanaPozycje(int& dokId, int& kolejnos
         return false;
     const QString tekst = q.FieldByName(u"Tekst"_s).GetAsString();
     if (typDok == 8) {
-        TQORTekstPozycjiParagonu t;
-        if (!RozbierzTekstPozycjiParagonu(tekst, t) || t.ZParagonu)
+        TOdwolanieDoPozycji t;
+        if (!RozbierzOdwolanieDoPozycji(tekst, t) || t.Paragon)
             return false;
         dokId = t.Id;
         kolejnosc = t.Pozycja;

@@ -1,7 +1,7 @@
 #include "documents/PozycjeParagonow.h"
 
 #include "documents/DmQORDokument.h"
-#include "documents/TekstPozycjiParagonu.h"
+#include "documents/TekstyPozycji.h"
 #include "framework/Liczby.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
@@ -97,8 +97,8 @@ void TQORPowiazaniePozycjiParagonu::Wczytaj(int id, bool zParagonu, TDmQORDokume
         if (!liczonyTyp(typ) && (celReklamacja || typ != TypZwrotuDoParagonu ||
                                  linki.FieldByName(u"Powiazanie"_s).GetAsInteger() != 0))
             continue;
-        TQORTekstPozycjiParagonu link;
-        if (!RozbierzTekstPozycjiParagonu(linki.FieldByName(u"Tekst"_s).GetAsString(), link))
+        TOdwolanieDoPozycji link;
+        if (!RozbierzOdwolanieDoPozycji(linki.FieldByName(u"Tekst"_s).GetAsString(), link))
             continue;
         const auto pozycja = Pozycje.find(link.Pozycja);
         if (pozycja == Pozycje.end())

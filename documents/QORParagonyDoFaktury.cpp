@@ -60,16 +60,16 @@ QString TQORParagonyDoFaktury::PodajWarunek(bool sklepowe) const
     int platnik = Dokument->PodajPlatnikId();
     if (platnik < 0)
         platnik = Dokument->PodajKontrId();
-    const QString nipPlatnika =
-        u" = (select top 1 SetNumberOnly(K.NIP)  from Kontrahent K where K.KontrId = "_s +
-        QString::number(platnik) + u") "_s;
     const QString zrodlo =
         sklepowe ? u" from SklepTekstDok STD where STD.SklepDokId = SD.SklepDokId and "
                    "STD.SklepId = SD.SklepId and STD.Znaczenie = "_s +
                        z + u")"_s
                  : u" from TekstDok TD where TD.DokId = D.DokId and TD.Znaczenie = "_s + z + u")"_s;
     const QString tekst = sklepowe ? u"STD.Tekst"_s : u"TD.Tekst"_s;
-    const QString nipParagonu = u"(select top 1 SetNumberOnly("_s + tekst + u") "_s + zrodlo;
+    // The receipt's tax id is the payer's as every look-up by NIP tells it.
+    const QString nipPlatnika = u"TenSamNIP((select top 1 "_s + tekst + zrodlo +
+                                u", (select top 1 K.NIP from Kontrahent K where K.KontrId = "_s +
+                                QString::number(platnik) + u")) = 1 "_s;
 
     QString sql;
     const TDateTime od = PodajDateOd();
@@ -77,15 +77,14 @@ QString TQORParagonyDoFaktury::PodajWarunek(bool sklepowe) const
         sql += u"and   "_s + p + u"Data >= "_s + Data(od) + u"\r\n"_s;
     if (Dokument->PodajOpcja1Do4() == 3) {
         sql += DoKoncaDnia(p, Dokument->PodajDate());
-        sql += (sklepowe ? u"and   ( ( "_s : u"and ( ( "_s) + nipParagonu + nipPlatnika;
+        sql += (sklepowe ? u"and   ( ( "_s : u"and ( ( "_s) + nipPlatnika;
         // Receipts from before 2020 needed no tax id; an invoice of early 2020 may still cover them.
         if (Dokument->PodajDate().Date().Value() <= TDateTime::EncodeDate(2020, 1, 15).Value())
             sql += u" ) or (   "_s + p + u"Data < "_s + Data(TDateTime::EncodeDate(2020, 1, 1)) +
                    u"   and   not exists (select top 1 "_s + tekst + zrodlo + u" "_s;
         sql += u" ) ) "_s;
     } else {
-        sql += u"and ( not exists (select top 1 "_s + tekst + zrodlo + u"   or "_s + nipParagonu +
-               nipPlatnika + u" ) "_s;
+        sql += u"and ( not exists (select top 1 "_s + tekst + zrodlo + u"   or "_s + nipPlatnika + u" ) "_s;
     }
     return TQORBazaDanych::ZamienTopNaLimit(sql);
 }

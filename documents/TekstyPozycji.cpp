@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -161,13 +162,13 @@ bool RozbierzParyLiczb(const QString& tekst, int& pierwsza, int& druga)
 namespace TekstyPozycji_detail
 {
 
+// The readers walk the line texts of many documents: a field that is no number, in a text another program
+// wrote, makes that one text no reference rather than stopping them all.
 int Calkowita(const QString& pole)
 {
     bool ok = false;
     const int x = pole.trimmed().toInt(&ok);
-    if (!ok)
-        throw EMException(u"'%1' nie jest poprawną liczbą całkowitą"_s.arg(pole));
-    return x;
+    return ok ? x : -1;
 }
 
 } // namespace TekstyPozycji_detail
@@ -192,14 +193,15 @@ bool RozbierzOdwolanieDoPozycji(const QString& tekst, TOdwolanieDoPozycji& odwol
     odwolanie = TOdwolanieDoPozycji();
     const QStringList pola = tekst.split(u';');
     if (pola.size() >= 7) {
-        odwolanie.Paragon = pola[0] == u"P"_s;
+        odwolanie.Paragon = pola[0].trimmed() == u"P"_s;
         odwolanie.Id = TekstyPozycji_detail::Calkowita(pola[1]);
         odwolanie.Pozycja = TekstyPozycji_detail::Calkowita(pola[2]);
         odwolanie.Numer = pola[3];
-        odwolanie.Data = TdtTools::Date(TdtTools::FromString(pola[4], TdtTools::dtfCompact));
+        if (const std::optional<TDateTime> data = TdtTools::TryFromString(pola[4]))
+            odwolanie.Data = TdtTools::Date(*data);
         odwolanie.TekstA = pola[5];
         odwolanie.TekstB = pola[6];
-        if (odwolanie.Paragon)
+        if (odwolanie.Paragon && odwolanie.Pozycja >= 0)
             ++odwolanie.Pozycja;
     }
     return odwolanie.Id >= 0 && odwolanie.Pozycja >= 0;

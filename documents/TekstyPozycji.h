@@ -58,8 +58,8 @@ struct TOdwolanieDoPozycji {
     QString TekstA;
     QString TekstB;
 };
-// Valid when the id and the position are 0 or more; an id or position that is not a number raises
-// EMException.
+// The reference a line keeps in its text 11 read back. Valid when the id and the position are 0 or more; an
+// id or a position that is no number reads as -1.
 bool RozbierzOdwolanieDoPozycji(const QString& tekst, TOdwolanieDoPozycji& odwolanie);
 
 // Sales of the goods on the weekdays (Sunday first) and a further figure, as line text 16 holds them: false

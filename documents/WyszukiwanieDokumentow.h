@@ -27,7 +27,8 @@ struct TReplikaDokumentu {
 // False without a copy, or EQORWDError 2044 when `wymagana`.
 bool ZnajdzRepliceDokumentu(TDmQORWDWykazy* wykazy, TReplikaDokumentu& replika, int dokId, bool wymagana);
 
-// Splits "date;text"; false, with the outputs untouched, without ";" or a date before it.
+// Splits "date;text", the form a shop document keeps its head-office invoice in; false, with the outputs
+// untouched, without ";" or a date before it.
 bool RozbierzDateITekst(TDateTime& data, QString& tekst, const QString& wejscie);
 
 // The pre-correction document (35, 38) of a correction, and the correction (34, 37) of a pre-correction

@@ -132,8 +132,10 @@ TWynik ZapiszArkuszPartii(const TDane& dane, const TQORKonfigXls& konfiguracja, 
 
     const int akcja = eksportNaEmail ? 1 : konfiguracja.AkcjaEksportu;
     TWynik wynik;
+    if (!TQORKonfigXls::CzyAkcjaZapisuje(akcja))
+        return wynik;
     wynik.Plik = xls.ZapiszDoPliku(konfiguracja.PodajNazwePliku(u"Partie"_s, eksportNaEmail));
-    wynik.Otworz = akcja == 0 || akcja == 2;
+    wynik.Otworz = TQORKonfigXls::CzyAkcjaOtwiera(akcja);
     return wynik;
 }
 

@@ -46,7 +46,7 @@ struct TWynik {
 // Writes the sheet "Szczegoly_Partii_Towaru": heading rows 2 to 9 in bold, data from row 10, every row from
 // column 2; texts in the export code page. An export for e-mail is saved only, into the temporary folder.
 // The action is the settings' AkcjaEksportu: 0 and 2 save and open, 1 saves; a stored value outside 0 to 2
-// saves as 1 does.
+// saves nothing.
 TWynik ZapiszArkuszPartii(const TDane& dane, const TQORKonfigXls& konfiguracja, bool eksportNaEmail,
                           TPostep* postep);
 

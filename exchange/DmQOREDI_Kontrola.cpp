@@ -13,6 +13,7 @@
 #include "platform/korvel/KatalogPracy.h"
 #include "platform/korvel/MException.h"
 #include "platform/korvel/xTools.h"
+#include "platform/qordb/QORPorownanieNIP.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,15 +32,6 @@ bool Pytaj(const QString& tekst, const QString& tytul, bool domyslnieTak, bool o
     if (!domyslnieTak)
         flagi |= TxTools::mbDefButton2;
     return TxTools::MsgBox(tekst, tytul, flagi) == TxTools::idYes;
-}
-
-QString Cyfry(const QString& tekst)
-{
-    QString wynik;
-    for (QChar z : tekst)
-        if (z.isDigit())
-            wynik.append(z);
-    return wynik;
 }
 } // namespace
 
@@ -133,10 +125,12 @@ bool TDmQOREDI::SprawdzIImportujLinie(int rodzajCelu, QStringList* zaimportowane
             auto kontrahent = TDmQORWDBase::Utworz<TDmQORKontrahent>(nullptr, Wykazy);
             kontrahent->Wczytaj(idKontrahenta);
             const QString nipKarty = kontrahent->PodajNIP();
-            if (Cyfry(nipKarty) != Cyfry(nipPliku) &&
-                !Pytaj(u"UWAGA: NIP wybranego kontrahenta jest inny niż NIP wystawcy dokumentu EDI\r\nNIP z karty kontrahenta: "_s +
-                           nipKarty + u"\r\nNIP z pliku EDI: "_s + nipPliku + u"\r\nCzy kontynuować operację importu?"_s,
-                       TytulImportu, true))
+            if (!TQORPorownanieNIP::CzyTenSam(nipKarty, nipPliku) &&
+                !Pytaj(
+                    u"UWAGA: NIP wybranego kontrahenta jest inny niż NIP wystawcy dokumentu EDI\r\nNIP z karty kontrahenta: "_s +
+                        nipKarty + u"\r\nNIP z pliku EDI: "_s + nipPliku +
+                        u"\r\nCzy kontynuować operację importu?"_s,
+                    TytulImportu, true))
                 return koniec(false);
         }
         if (rodzajCelu == 27) {

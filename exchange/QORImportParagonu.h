@@ -1,6 +1,6 @@
 #pragma once
 
-#include "exchange/OpisyParagonu.h"
+#include "documents/OpisKarty.h"
 #include "platform/korvel/Currency.h"
 #include "platform/korvel/DateTime.h"
 

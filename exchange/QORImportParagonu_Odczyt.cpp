@@ -5,6 +5,7 @@
 #include "documents/DmQORPozycjeDok.h"
 #include "documents/PolaTekstu.h"
 #include "documents/PozycjeParagonow.h"
+#include "documents/TekstyPozycji.h"
 #include "exchange/QORParagonKasowy.h"
 #include "framework/Liczby.h"
 #include "framework/NazwyKodow.h"
@@ -330,7 +331,7 @@ void TQORImportParagonu::DodajPozycjeDokumentu(TDmQORDokument& paragon, int dokI
         w.Ilosc = q;
         w.Brutto = g;
         w.DaneParagonu =
-            ZbudujDaneParagonu(false, dokId, pozycje.PodajKolejnosc(), numer, data, pole6, pole7);
+            ZbudujOdwolanieDoPozycji(false, dokId, pozycje.PodajKolejnosc(), numer, data, pole6, pole7);
         w.Komentarz1 = pozycje.PodajTekstPozycji(0);
         w.Komentarz2 = pozycje.PodajTekstPozycji(13);
         Currency zDostepne;
@@ -448,8 +449,8 @@ void TQORImportParagonu::DodajPozycjeKasowe(const TQORParagonKasowy& paragon)
         w.CenaDet = ObliczNetto(p.Stawka, jednostkowa(g + rabat));
         w.CenaDomyslna = w.CenaDet;
         w.PoziomCen = 1;
-        w.DaneParagonu = ZbudujDaneParagonu(true, paragon.ParId, pozycja + 1, paragon.CechyPar,
-                                            paragon.DataCzas, czescT, czescP);
+        w.DaneParagonu = ZbudujOdwolanieDoPozycji(true, paragon.ParId, pozycja + 1, paragon.CechyPar,
+                                                  paragon.DataCzas, czescT, czescP);
         const Currency z = UdzialZaplaty(zaplacono, rozdzielono, g, false);
         Currency zDostepne;
         Dostepne(linki, paragon.ParId, true, pozycja + 1, q, g, g, z, w, zDostepne);

@@ -171,3 +171,13 @@ QString TQORKonfigXls::PodajNumerPliku(const QString& baza, const QString& przyr
             return czesc;
     }
 }
+
+bool TQORKonfigXls::CzyAkcjaZapisuje(int akcja)
+{
+    return akcja >= 0 && akcja <= 2;
+}
+
+bool TQORKonfigXls::CzyAkcjaOtwiera(int akcja)
+{
+    return akcja == 0 || akcja == 2;
+}

@@ -40,6 +40,11 @@ public:
     // the writer turns it (".xls" becomes ".xlsx").
     QString NazwaZapisywana(const QString& bezRozszerzenia) const;
 
+    // What follows an export by AkcjaEksportu: 0 "Podgląd" and 2 "Zapisz i otwórz" save the file and open
+    // it, 1 "Zapisz" saves it only; a stored value outside the three saves nothing and opens nothing.
+    static bool CzyAkcjaZapisuje(int akcja);
+    static bool CzyAkcjaOtwiera(int akcja);
+
     // The per-database and the common key, as groups of the installation's settings.
     QString KluczBazy() const;
     static QString KluczWspolny();

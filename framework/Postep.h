@@ -21,8 +21,9 @@ public:
     virtual void UstawProcent(int procent) = 0;
     // Whether the user asked to stop.
     virtual bool CzyPrzerwac() = 0;
-    // Runs the code in the window thread and returns when it has run; an error of the code is raised here.
-    // While the user stops the operation the wait ends with `EQORPrzerwanie`.
+    // Runs the code in the window thread and returns when it has run. Behind the progress window an error of
+    // the code is shown at once and stops the operation: the wait ends with `EQORPrzerwanie`, as it does
+    // while the user stops the operation. Without a window the code runs here and its error is raised here.
     virtual void WykonajWWatkuOkna(const std::function<void()>& kod) = 0;
 };
 

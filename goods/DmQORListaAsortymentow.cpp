@@ -16,7 +16,9 @@
 
 #include <QSet>
 
+#include <limits>
 #include <map>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -27,6 +29,17 @@ const TPolaSortowania Sortowanie{{u"AsId"}, {u"Nazwa"}, {u"Param1"}};
 
 const char16_t* const PolaIlosci[] = {u"IleGlownych", u"IleDodatkowych", u"IleOpakowan",
                                       u"IleUslug",    u"IleWazonych",    u"IleWysylanychNaSI"};
+
+// The days of stock of Param1, whole days; none for a number no count of days holds, which the tree shows as
+// such instead of failing whole on it.
+std::optional<int> DniZapasu(const TMField& pole)
+{
+    const std::optional<Currency> dni = pole.GetAsKwotaWZakresie();
+    if (!dni || dni->Trunc() > std::numeric_limits<int>::max() ||
+        dni->Trunc() < std::numeric_limits<int>::min())
+        return std::nullopt;
+    return int(dni->Trunc());
+}
 
 int Rodzic(const TMField& pole)
 {
@@ -289,10 +302,10 @@ void TDmQORListaAsortymentow::ZbudujDrzewo()
                 for (size_t j = 0; j < polaIlosci.size(); ++j)
                     ilosci[j] = polaIlosci[j]->GetAsInteger();
             TQORAsTreeNode* wezel = TQORAsTreeNode::DodajDziecko(
-                wezelRodzica, id, poleNazwy.GetAsString().trimmed(), ilosci,
-                int(poleParam1.GetAsCurrency().Trunc()), poleUkryty.GetAsInteger() != 0,
-                poleBonownik.GetAsInteger() == 0, poleEtykiet.GetAsInteger() != 0, Rozwiniete->Contains(id),
-                Sledzone.contains(id), PseudoGalezie);
+                wezelRodzica, id, poleNazwy.GetAsString().trimmed(), ilosci, drzewo::DniZapasu(poleParam1),
+                poleUkryty.GetAsInteger() != 0, poleBonownik.GetAsInteger() == 0,
+                poleEtykiet.GetAsInteger() != 0, Rozwiniete->Contains(id), Sledzone.contains(id),
+                PseudoGalezie);
             if (wezel == nullptr)
                 continue;
             umieszczone.insert(id, wezel);

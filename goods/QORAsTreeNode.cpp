@@ -20,9 +20,10 @@ TQORAsTreeNode* TQORAsTreeNode::PodajDziecko(int indeks) const
 }
 
 TQORAsTreeNode* TQORAsTreeNode::DodajDziecko(TQORAsTreeNode* rodzic, int id, const QString& nazwa,
-                                             const TIlosci& ilosci, int wskaznikZapasu, bool ukrytyNaPanelach,
-                                             bool dostepnyNaBonowniku, bool bezAutoEtykiet, bool rozwiniety,
-                                             bool rozwinPrzodkow, bool pseudoGalezie)
+                                             const TIlosci& ilosci, std::optional<int> wskaznikZapasu,
+                                             bool ukrytyNaPanelach, bool dostepnyNaBonowniku,
+                                             bool bezAutoEtykiet, bool rozwiniety, bool rozwinPrzodkow,
+                                             bool pseudoGalezie)
 {
     if (rodzic->Rodzaj == PseudoGalaz)
         return nullptr;

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class TMacSetOfCoords;
@@ -26,9 +27,9 @@ public:
     TQORAsTreeNode* PodajDziecko(int indeks) const;
     // Null for a pseudo-branch parent.
     static TQORAsTreeNode* DodajDziecko(TQORAsTreeNode* rodzic, int id, const QString& nazwa,
-                                        const TIlosci& ilosci, int wskaznikZapasu, bool ukrytyNaPanelach,
-                                        bool dostepnyNaBonowniku, bool bezAutoEtykiet, bool rozwiniety,
-                                        bool rozwinPrzodkow, bool pseudoGalezie);
+                                        const TIlosci& ilosci, std::optional<int> wskaznikZapasu,
+                                        bool ukrytyNaPanelach, bool dostepnyNaBonowniku, bool bezAutoEtykiet,
+                                        bool rozwiniety, bool rozwinPrzodkow, bool pseudoGalezie);
     void DodajIlosci(const TIlosci& ilosci);
     void RozwinPrzodkow();
     void ZbierzRozwiniete(TMacSetOfIntegers& idy) const;
@@ -67,7 +68,8 @@ public:
     int Id = -1;
     QString Nazwa;
     TIlosci Ilosci{};
-    int WskaznikZapasu = 0;
+    // Days of stock for orders; none when the database holds a number no count of days holds.
+    std::optional<int> WskaznikZapasu = 0;
     bool UkrytyNaPanelach = false;
     bool DostepnyNaBonowniku = true;
     bool BezAutoEtykiet = false;

@@ -1,6 +1,7 @@
 #include "goods/ZewnBazaTowarow.h"
 
 #include "platform/korvel/KMQuery.h"
+#include "platform/korvel/KatalogPracy.h"
 #include "platform/korvel/MException.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MParam.h"
@@ -17,7 +18,9 @@ namespace ZewnBazaTowarow_detail
 
 // The password is kept enciphered under the installation's key, as the contractors' FTP passwords are, with
 // the database and the user bound in, so it deciphers for the connection it was given for only. A password
-// put in as plain text (as set-ups before the cipher kept it) is read and enciphered in its place.
+// put in as plain text (as set-ups before the cipher kept it) is read and enciphered in its place only where
+// no other account reads the file: the key is the reading account's, so the machine's file that every clerk
+// reads, enciphered by one run as root, would give every other account an empty password.
 QString OdczytajHasloZewnBazyTowarow(QSettings& ustawienia, const QString& baza, const QString& uzytkownik)
 {
     const QString klucz = u"ZewnBazaTowarow/Haslo"_s;
@@ -31,7 +34,7 @@ QString OdczytajHasloZewnBazyTowarow(QSettings& ustawienia, const QString& baza,
         }
         // Only where this account may write the file: elsewhere (an ordinary account and the machine's
         // settings) it would make a key for a text that goes nowhere.
-        if (!zapis.isEmpty() && ustawienia.isWritable())
+        if (!zapis.isEmpty() && ustawienia.isWritable() && !TKatalogPracy::CzytajaInni(ustawienia.fileName()))
             ustawienia.setValue(klucz, szyfr.EncryptToStr(zapis));
     } catch (const EMException&) {
         // No key file to read or make: an enciphered password cannot be read (the log-in then fails and says

@@ -11,7 +11,8 @@ class TQORBazaDanych;
 
 // How the outside goods database is reached: installation settings "ZewnBazaTowarow/Baza" (a database name as
 // the log-in takes it), "Uzytkownik", "Haslo" (enciphered under the installation's key; a plain one is
-// enciphered at its first read) and "Tryb" (0 the card reads it itself, 1 a handler of the host).
+// enciphered at its first read where no other account reads the settings file, else kept as written) and
+// "Tryb" (0 the card reads it itself, 1 a handler of the host).
 struct TKonfZewnBazyTowarow {
     bool Jest = false;
     QString Nazwa;

@@ -201,10 +201,10 @@ QString DrukujLubEksportujTabele(TDmQORWDWykazy* wykazy, const QString& tytul, c
             throw EQORPrzerwanie();
         // Automation of an outside program is not ours: a workbook opened in the desktop's program serves.
         const int akcja = tryb == 5 ? 1 : konfiguracja.Instalacja == 1 ? 0 : konfiguracja.AkcjaEksportu;
-        // The workbook is saved whatever action is stored, one outside the list's three too: an export that
-        // wrote nothing and said nothing would pass for one done.
+        if (!TQORKonfigXls::CzyAkcjaZapisuje(akcja))
+            return {};
         const QString plik = xls.ZapiszDoPliku(konfiguracja.PodajNazwePliku(NazwaCzesci(nazwaPliku), email));
-        if ((akcja == 0 || akcja == 2) && OtwarciePliku())
+        if (TQORKonfigXls::CzyAkcjaOtwiera(akcja) && OtwarciePliku())
             OtwarciePliku()(plik);
         return plik;
     }

@@ -43,7 +43,7 @@ void PierwszyWiersz(QHash<QString, int>& indeks, const QString& klucz, int wiers
 
 using BuforSlownikow_detail::PierwszyWiersz;
 
-void TIndeksNazw::Zbuduj(TDmQORListaElementow& lista, const QString& kolumna)
+void TIndeksNazw::Zbuduj(TDmQORListaElementow& lista, const QString& tabela, const QString& kolumna)
 {
     FNazwy.clear();
     FKlucze.clear();
@@ -53,9 +53,11 @@ void TIndeksNazw::Zbuduj(TDmQORListaElementow& lista, const QString& kolumna)
     FNajwyzszy = 0;
     const int ile = lista.PodajIlosc();
     FIdy.reserve(ile);
+    // An id another program stored past an int is told with its table and row.
+    const TMField& id = lista.Query->FieldByName(lista.PodajNazwePolaId());
     for (int i = 0; i < ile; ++i) {
         lista.UstawPozycje(i);
-        FIdy.append(lista.PodajId());
+        FIdy.append(id.GetIsNull() ? -1 : id.GetAsIntegerWiersza(tabela, id));
         FNajwyzszy = std::max(FNajwyzszy, FIdy.back());
         PierwszyWiersz(FNazwy, Klucz(lista.PodajOpis()), i);
         if (!kolumna.isEmpty())
@@ -129,7 +131,8 @@ namespace BuforSlownikow_detail
 // rebuilds its index.
 template <class TLista, class TRekord>
 void Wczytaj(TDmQORWDWykazy* wykazy, TDmQORWDBase::TModul<TLista>& lista,
-             TDmQORWDBase::TModul<TRekord>& rekord, TIndeksNazw* indeks, const QString& kolumna = {})
+             TDmQORWDBase::TModul<TRekord>& rekord, TIndeksNazw* indeks, const QString& tabela,
+             const QString& kolumna = {})
 {
     if (!lista)
         lista = TDmQORWDBase::Utworz<TLista>(nullptr, false, wykazy);
@@ -137,7 +140,7 @@ void Wczytaj(TDmQORWDWykazy* wykazy, TDmQORWDBase::TModul<TLista>& lista,
         rekord = TDmQORWDBase::Utworz<TRekord>(nullptr, wykazy);
     lista->Wczytaj();
     if (indeks) {
-        indeks->Zbuduj(*lista, kolumna);
+        indeks->Zbuduj(*lista, tabela, kolumna);
         indeks->Transakcja = wykazy->Baza->GetPolaczenie().PodajZnakZapisow().Transakcja;
     }
 }
@@ -165,12 +168,12 @@ void TBuforSlownikow::WczytajStawkiVat()
 
 void TBuforSlownikow::WczytajAsortymenty()
 {
-    Wczytaj(Wykazy, ListaAsortymentow, Asortyment, &Asortymenty);
+    Wczytaj(Wykazy, ListaAsortymentow, Asortyment, &Asortymenty, QStringLiteral("Asort"));
 }
 
 void TBuforSlownikow::WczytajArtykuly()
 {
-    Wczytaj(Wykazy, ListaArtykulow, Artykul, &Artykuly);
+    Wczytaj(Wykazy, ListaArtykulow, Artykul, &Artykuly, QStringLiteral("Artykul"));
     FSprawdzoneArtykuly.clear();
     if (Artykul)
         Artykul->IdZapisanego = [this](const QString& nazwa) { return WezArtykulPartii(nazwa); };
@@ -515,12 +518,12 @@ bool TBuforSlownikow::CzyArtykulyAktualne()
 
 void TBuforSlownikow::WczytajJednostki()
 {
-    Wczytaj(Wykazy, ListaJednostek, Jednostka, &Jednostki);
+    Wczytaj(Wykazy, ListaJednostek, Jednostka, &Jednostki, QStringLiteral("JM"));
 }
 
 void TBuforSlownikow::WczytajKategorie()
 {
-    Wczytaj(Wykazy, ListaKategorii, Kategoria, &Kategorie);
+    Wczytaj(Wykazy, ListaKategorii, Kategoria, &Kategorie, QStringLiteral("Kategoria"));
 }
 
 void TBuforSlownikow::WczytajParametry()
@@ -530,7 +533,7 @@ void TBuforSlownikow::WczytajParametry()
     polaczenie.ObserwujZapisy(QStringLiteral("Parametr"));
     polaczenie.ObserwujZapisy(QStringLiteral("ParWartosc"));
     ParametryZapisane.clear();
-    Wczytaj(Wykazy, ListaParametrow, Parametr, &Parametry);
+    Wczytaj(Wykazy, ListaParametrow, Parametr, &Parametry, QStringLiteral("Parametr"));
     ZapamietajZnakParametrow();
 }
 
@@ -559,16 +562,17 @@ void TBuforSlownikow::ZapamietajZnakParametrow()
 
 void TBuforSlownikow::WczytajGrupyAkcyzowe()
 {
-    Wczytaj(Wykazy, ListaGrupAkcyzowych, GrupaAkcyzowa, &GrupyAkcyzowe, QStringLiteral("Kod"));
+    Wczytaj(Wykazy, ListaGrupAkcyzowych, GrupaAkcyzowa, &GrupyAkcyzowe, QStringLiteral("GrupaAkcyzowa"),
+            QStringLiteral("Kod"));
 }
 
 void TBuforSlownikow::WczytajMagazyny()
 {
-    Wczytaj(Wykazy, ListaMagazynow, Magazyn, &Magazyny);
+    Wczytaj(Wykazy, ListaMagazynow, Magazyn, &Magazyny, QStringLiteral("Magazyn"));
 }
 
 void TBuforSlownikow::WczytajKodyWazone()
 {
-    Wczytaj(Wykazy, ListaKodowWazonych, KodWazony, nullptr);
+    Wczytaj(Wykazy, ListaKodowWazonych, KodWazony, nullptr, QString());
     TransakcjaKodowWazonych = TransakcjaBazy();
 }

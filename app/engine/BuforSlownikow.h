@@ -38,9 +38,9 @@ class TDmQORWDWykazy;
 class TIndeksNazw
 {
 public:
-    // From the list's rows as loaded; `kolumna` names the column of the
+    // From the list's rows as loaded, of the table `tabela`; `kolumna` names the column of the
     // second key (the excise groups' codes), empty for none.
-    void Zbuduj(TDmQORListaElementow& lista, const QString& kolumna = {});
+    void Zbuduj(TDmQORListaElementow& lista, const QString& tabela, const QString& kolumna = {});
     // The first row of the name (or of the second key); -1 when none.
     int Wiersz(const QString& nazwa) const { return WierszWgKlucza(Klucz(nazwa)); }
     // The same for a name already folded (Klucz).

@@ -163,26 +163,22 @@ TImportKontrahentow::TKluczePartii TImportKontrahentow::UstalKluczePartii() cons
         // Eight fields of a line of a hundred, in rising order: the others are not cut out.
         enum { Nip, Karty, Numery, Osoby, Platnik, Lista1, Lista2, Typy };
         std::array<QString, 8> pola = PolaLinii(linia, {1, 43, 44, 45, 94, 95, 96, 113});
-        QString wlasny = TQorAktual::DoDlugosci(pola[Nip], DlugoscNIP);
-        TQorAktual::ZostawCyfry(wlasny);
+        const QString wlasny = TQorAktual::DoDlugosci(pola[Nip], DlugoscNIP);
         k.Nipy.append(wlasny);
         if (!pola[Karty].isEmpty())
             k.Karty.append(std::move(pola[Karty]));
         k.Osoby = k.Osoby || !pola[Osoby].isEmpty();
         k.NumeryRej = k.NumeryRej || !pola[Numery].isEmpty();
         k.TypyOsob = k.TypyOsob || !pola[Typy].isEmpty();
-        TQorAktual::ZostawCyfry(pola[Platnik]);
-        k.Platnicy = k.Platnicy || !pola[Platnik].isEmpty();
+        k.Platnicy = k.Platnicy || TQorAktual::IleCyfr(pola[Platnik]) > 0;
         k.Nipy.append(pola[Platnik]);
         // Most records name no payer lists: an empty field splits into nothing without the expression.
         for (const int nr : {Lista1, Lista2}) {
             if (pola[size_t(nr)].isEmpty())
                 continue;
             k.ListyPlatnikow = true;
-            for (QString& nip : pola[size_t(nr)].split(podzial, Qt::SkipEmptyParts)) {
-                TQorAktual::ZostawCyfry(nip);
+            for (const QString& nip : pola[size_t(nr)].split(podzial, Qt::SkipEmptyParts))
                 k.Nipy.append(nip);
-            }
         }
         k.Wlasne.append(wlasny);
     }
@@ -214,9 +210,9 @@ void TImportKontrahentow::CzytajPartieZawczasu()
     QVariantList idy;
     if (FJestNIP != TWybor::Dodaj && (FJestNIP != TWybor::Pomin || FAktualizacja) &&
         baza.GetPolaczenie().PoczatekOdczytuZawczasu() != 0) {
-        for (const QString& cyfry : std::as_const(wlasne)) {
+        for (const QString& nip : std::as_const(wlasne)) {
             // As the look-ups bind them.
-            if (const int id = P.ZnajdzKontrahentaPoNIP(cyfry); id >= 0)
+            if (const int id = P.ZnajdzKontrahentaPoNIP(nip); id >= 0)
                 idy.append(qlonglong(id));
         }
     }
@@ -393,7 +389,7 @@ TImportKontrahentow::TDalej TImportKontrahentow::Identyfikuj()
             if (P.CzyJestAdresBezNIP(P.UstawAdresKontrahenta(*FPomocniczy)))
                 return Pomin(u"Kontrahent bez NIPu i z tym adresem jest już w bazie"_s);
         }
-    } else if (const int znaleziony = P.ZnajdzKontrahentaPoNIP(cyfry); znaleziony >= 0) {
+    } else if (const int znaleziony = P.ZnajdzKontrahentaPoNIP(FNIP); znaleziony >= 0) {
         switch (FJestNIP) {
         case TWybor::Pomin:
             if (!FAktualizacja)
@@ -478,13 +474,11 @@ void TImportKontrahentow::Zapisz()
             return;
         }
         if (FNowy) {
-            QString cyfry = k.PodajNIP();
-            if (cyfry.isEmpty()) {
+            const QString nip = k.PodajNIP();
+            if (nip.isEmpty())
                 P.DodajAdresBezNIP(k.PodajAdres());
-            } else {
-                TQorAktual::ZostawCyfry(cyfry);
-                P.DodajDoBuforaNIP(cyfry, id);
-            }
+            else
+                P.DodajDoBuforaNIP(nip, id);
             ++P.FLiczniki.DodaniKontrahenci;
         } else if (FZmiany > 0) {
             ++P.FLiczniki.PoprawieniKontrahenci;

@@ -59,7 +59,7 @@ private:
     struct TKluczePartii {
         // A record's own NIP and its payer's, and the payer lists' of the few that name them.
         QStringList Nipy;
-        // Each record's own NIP as its look-up binds it, in the order of the records.
+        // Each record's own NIP as its look-up takes it, in the order of the records.
         QStringList Wlasne;
         // Whether a record gives contact persons (field 45), which only then are looked at, or registration
         // numbers (field 44), only then compared.

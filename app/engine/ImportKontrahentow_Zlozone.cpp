@@ -255,7 +255,7 @@ TImportKontrahentow::TDalej TImportKontrahentow::PolePlatnika()
         return TDalej::Dalej;
     QString cyfry = Pole(94);
     TQorAktual::ZostawCyfry(cyfry);
-    const int platnik = P.ZnajdzKontrahentaPoNIP(cyfry);
+    const int platnik = P.ZnajdzKontrahentaPoNIP(Pole(94));
     if (platnik < 0) {
         Notuj(u"Brak kontrahenta z NIPem płatnika "_s + TxTools::Cytat(cyfry, {}, {}));
         return TDalej::Dalej;
@@ -309,9 +309,7 @@ TImportKontrahentow::TDalej TImportKontrahentow::PoleKontrahentowPlatnika(int nr
             break;
         const QString pozycja = reszta.left(koniec);
         reszta.remove(0, koniec + 1);
-        QString cyfry = pozycja;
-        TQorAktual::ZostawCyfry(cyfry);
-        const int id = P.ZnajdzKontrahentaPoNIP(cyfry);
+        const int id = P.ZnajdzKontrahentaPoNIP(pozycja);
         if (id < 0)
             Notuj((odbiorcy ? u"Brak kontrahenta z NIPem odbiorcy płatnika "_s
                             : u"Brak kontrahenta z NIPem dostawcy płatnika"_s) +

@@ -229,7 +229,7 @@ TImportTowarow::TDalej TImportTowarow::PoleProducenta()
         NotujBezNIP(33, tekst);
         return TDalej::Dalej;
     }
-    const int id = P.ZnajdzKontrahentaPoNIP(nip);
+    const int id = P.ZnajdzKontrahentaPoNIP(tekst);
     if (id < 0) {
         Notuj(BrakKontrahenta + TxTools::Cytat(tekst, {}, {}));
         return TDalej::Dalej;
@@ -257,11 +257,9 @@ void TImportTowarow::DodajNIPyLinii(const QString& producent, const QString& dos
     static const QRegularExpression podzial(u"[()|]"_s);
     QStringList pozycje = dostawcy.split(podzial, Qt::SkipEmptyParts);
     pozycje.append(producent);
-    for (QString& nip : pozycje) {
-        TQorAktual::ZostawCyfry(nip);
-        if (!nip.isEmpty())
+    for (const QString& nip : pozycje)
+        if (TQorAktual::IleCyfr(nip) > 0)
             nipy.append(nip);
-    }
 }
 
 void TImportTowarow::CzytajKontrahentowZawczasu(const QStringList& nipy)
@@ -320,11 +318,8 @@ TImportTowarow::TDalej TImportTowarow::PoleDostawcow()
         }
         // More digits than a NIP the engine keeps name no contractor: no copy is made of them.
         int id = -1;
-        if (limit <= 0 || cyfry <= limit) {
-            QString nip = pozycja.toString();
-            TQorAktual::ZostawCyfry(nip);
-            id = P.ZnajdzKontrahentaPoNIP(nip);
-        }
+        if (limit <= 0 || cyfry <= limit)
+            id = P.ZnajdzKontrahentaPoNIP(pozycja.toString());
         if (id < 0)
             Notuj(BrakKontrahenta + TxTools::Cytat(pozycja, {}, {}));
         else if (std::find(FDostawcy.cbegin(), FDostawcy.cend(), id) == FDostawcy.cend())

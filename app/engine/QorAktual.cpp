@@ -290,15 +290,13 @@ void TQorAktual::PokazPostep(int pozycja)
 
 void TQorAktual::PokazPostepRekordu(int numer, int& ostatniProcent)
 {
-    // The window shows the number every message and the skipped-records file name the record by: its number
-    // in the input, which the run's range counts in too.
     FBiezacyRekord = numer;
-    PokazPostep(numer);
+    PokazPostep(NumerWZakresie(numer));
     // Short inputs would only fill the log.
     constexpr int ProgProcentow = 5000;
     if (FLiczbaRekordow <= ProgProcentow)
         return;
-    const int procent = int(qint64(numer - FOdRekordu + 1) * 100 / FLiczbaRekordow);
+    const int procent = int(qint64(NumerWZakresie(numer)) * 100 / FLiczbaRekordow);
     if (procent > ostatniProcent && procent % 10 == 0) {
         ostatniProcent = procent;
         PokazKomunikat(QStringLiteral("%1%").arg(procent), {}, -1);

@@ -162,8 +162,12 @@ public:
     void DodajKomunikat(int nr, const QString& tekst, int wartosc, int stan);
     void PokazPostep(int pozycja);
     // The progress of an import at the record of this number in its input, and on long inputs a log line at
-    // every tenth of the way that `ostatniProcent` has not passed yet.
+    // every tenth of the way that `ostatniProcent` has not passed yet. The window counts the records of the
+    // run's range, as "Liczba rekordów do przetworzenia" does: the first of the range is 1.
     void PokazPostepRekordu(int numer, int& ostatniProcent);
+    // The place in the run's range of the record of this number in the input: what the progress window and
+    // the boxes that tell where a run stopped call the record.
+    int NumerWZakresie(int numer) const { return numer - FOdRekordu + 1; }
     // The run stops after the current record, which was kept whole.
     void ZatrzymanoPoRekordzie() { ++FBiezacyRekord; }
     // What an import run holds beside the database at a record's beginning, for taking a batch again from
@@ -304,18 +308,19 @@ public:
     // The NIP buffer and the addresses of contractors without a NIP, empty: the look-ups read what they need
     // of the database's contractors in the transaction that decides on it (see FBuforNIP).
     void PrzygotujBuforNIP();
-    // The contractors of the NIPs (reduced by ZostawCyfry) a batch names, each read once in the batch's
-    // transaction: its look-ups then need no statement of their own. `pozniej`: read with the connection's
-    // next exchange (reads kept together), before any look-up of a NIP.
+    // The contractors of the NIPs a batch names (as written or reduced by ZostawCyfry), each read once in the
+    // batch's transaction: its look-ups then need no statement of their own. `pozniej`: read with the
+    // connection's next exchange (reads kept together), before any look-up of a NIP.
     void CzytajKontrahentowPoNIP(const QStringList& nipy, bool pozniej = false);
-    // The contractor of a NIP reduced by ZostawCyfry; -1 when none.
+    // The contractor of a NIP as written: the digits ZostawCyfry keeps, and the country's letters as
+    // TQORPorownanieNIP tells them apart; -1 when none. A NIP reduced already finds the first of any letters.
     int ZnajdzKontrahentaPoNIP(const QString& nip);
     // The most characters a NIP looked up may have to find a contractor on this engine (0: any).
     int LimitNIP() const;
     // Whether a contractor without a NIP has this one-line address.
     bool CzyJestAdresBezNIP(const QString& adres);
-    // A contractor added by the run, so that later records find it.
-    void DodajDoBuforaNIP(const QString& cyfry, int kontrId);
+    // A contractor added by the run, so that later records find it, by his NIP as stored.
+    void DodajDoBuforaNIP(const QString& nip, int kontrId);
     void DodajAdresBezNIP(const QString& adres);
     // The goods of exactly this name (letter case included); -1 when none.
     int ZnajdzTowarPoNazwie(const QString& nazwa);
@@ -590,9 +595,10 @@ private:
     // The operator's Abort at a record's question ends the records there as their end would: the record,
     // by the number the question gave it, is where the run stopped.
     void PrzerwijNaRekordzie(int numer);
-    // Where an import stopped, in the operator's words: the record by its number and by the key the file
-    // gives it (the goods code; the contractor's NIP, else his name), and that it and the rest of the file
-    // were not read. Before the first record, that the file was not read.
+    // Where an import stopped, in the operator's words: the record by its place in the range, as the progress
+    // window counts it, and by the key the file gives it (the goods code; the contractor's NIP, else his
+    // name), and that it and the rest of the file were not read. Before the first record, that the file was
+    // not read; after the last, that all of it was.
     QString MiejscePrzerwania(int numer) const;
     // The box at an import's end: done, or stopped by the operator's Abort and where.
     void PokazKoniecImportu();
@@ -747,10 +753,14 @@ private:
     // would leave behind. So the NIP buffer holds the contractors of the NIPs read in the transaction
     // FTransakcjaKontrahentow (the batch's, which holds the import's lock), every contractor whoever may see
     // his data, and those its records added; another transaction reads them afresh.
-    // NIP digits and the contractor's id: of two contractors with one NIP the first in text order of the
-    // ids is found (12 before 3). By hash, as every record and every row read asks it once or twice; the
-    // ids' texts are compared only when a NIP meets a second contractor.
-    QHash<QString, int> FBuforNIP;
+    // NIP digits and the contractors whose NIPs have them, each with his NIP's letters: of two contractors
+    // with one NIP the first in text order of the ids is found (12 before 3). By hash, as every record and
+    // every row read asks it once or twice; the ids' texts are compared only when a NIP meets a second one.
+    struct TKontrahentNIP {
+        QString Litery;
+        int Id = -1;
+    };
+    QHash<QString, QList<TKontrahentNIP>> FBuforNIP;
     QSet<QString> FNIPyPrzeczytane;
     // NIPs asked with the connection's next exchange, not answered yet.
     bool FNIPyWDrodze = false;

@@ -13,6 +13,7 @@
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/qordb/QORBazaDanych.h"
+#include "platform/qordb/QORPorownanieNIP.h"
 
 #include <QHash>
 #include <QSet>
@@ -163,16 +164,18 @@ void TQorAktual::CzytajKontrahentowPoNIP(const QStringList& nipy, bool pozniej)
     // The rows of the NIPs `szukany` tells.
     const auto czytaj = [this](TMSqlKursor& kursor, const auto& szukany) {
         for (QVariantList wiersz; kursor.Nastepny(wiersz);) {
-            QString nip = wiersz.value(1).toString();
-            ZostawCyfry(nip);
-            if (szukany(nip))
+            const QString nip = wiersz.value(1).toString();
+            QString klucz = nip;
+            ZostawCyfry(klucz);
+            if (szukany(klucz))
                 DodajDoBuforaNIP(nip, int(wiersz.value(0).toLongLong()));
         }
     };
     // The index keeps the NIPs' digits alone; the capital O that ZostawCyfry keeps too is told apart here.
     // One NIP, as a record asks it, binds one value, and no sets are made for it.
     if (nipy.size() == 1) {
-        const QString& jeden = nipy.first();
+        QString jeden = nipy.first();
+        ZostawCyfry(jeden);
         if (jeden.isEmpty() || TQORBazaDanych::CzyPozaLimitem(jeden, limit) ||
             FNIPyPrzeczytane.contains(jeden))
             return;
@@ -192,7 +195,8 @@ void TQorAktual::CzytajKontrahentowPoNIP(const QStringList& nipy, bool pozniej)
     // A batch names some thousand NIPs: the set is sized once, not grown and rehashed on the way.
     szukane.reserve(nipy.size());
     cyfry.reserve(nipy.size());
-    for (const QString& nip : nipy) {
+    for (QString nip : nipy) {
+        ZostawCyfry(nip);
         if (nip.isEmpty() || TQORBazaDanych::CzyPozaLimitem(nip, limit) || FNIPyPrzeczytane.contains(nip) ||
             szukane.contains(nip))
             continue;
@@ -237,15 +241,17 @@ void TQorAktual::CzytajKontrahentowPoNIP(const QStringList& nipy, bool pozniej)
     FNIPyPrzeczytane.unite(szukane);
 }
 
-void TQorAktual::DodajDoBuforaNIP(const QString& cyfry, int kontrId)
+void TQorAktual::DodajDoBuforaNIP(const QString& nip, int kontrId)
 {
+    QString cyfry = nip;
+    ZostawCyfry(cyfry);
     if (cyfry.isEmpty())
         return;
-    const auto it = FBuforNIP.find(cyfry);
-    if (it == FBuforNIP.end())
-        FBuforNIP.insert(cyfry, kontrId);
-    else if (kontrId != it.value() && QString::number(kontrId) < QString::number(it.value()))
-        it.value() = kontrId;
+    QList<TKontrahentNIP>& kontrahenci = FBuforNIP[cyfry];
+    for (const TKontrahentNIP& k : std::as_const(kontrahenci))
+        if (k.Id == kontrId)
+            return;
+    kontrahenci.append({TQORPorownanieNIP::Litery(nip), kontrId});
 }
 
 void TQorAktual::DodajAdresBezNIP(const QString& adres)
@@ -266,16 +272,29 @@ int TQorAktual::LimitNIP() const
 
 int TQorAktual::ZnajdzKontrahentaPoNIP(const QString& nip)
 {
-    if (nip.isEmpty() || TQORBazaDanych::CzyPozaLimitem(nip, LimitNIP()))
+    QString cyfry = nip;
+    ZostawCyfry(cyfry);
+    // A NIP without a digit is nobody's.
+    if (TQORPorownanieNIP::Cyfry(cyfry).isEmpty() || TQORBazaDanych::CzyPozaLimitem(cyfry, LimitNIP()))
         return -1;
     // A NIP the batch did not name ahead is read now, in the transaction that decides on it; one read in
     // this transaction is known without building the look-up's lists.
     OdswiezBuforyKontrahentow();
     if (FNIPyWDrodze)
         Baza().GetPolaczenie().WyslijOdczyty();
-    if (!FNIPyPrzeczytane.contains(nip))
-        CzytajKontrahentowPoNIP({nip});
-    return FBuforNIP.value(nip, -1);
+    if (!FNIPyPrzeczytane.contains(cyfry))
+        CzytajKontrahentowPoNIP({cyfry});
+    const auto it = FBuforNIP.constFind(cyfry);
+    if (it == FBuforNIP.cend())
+        return -1;
+    // Of the contractors whose NIP the letters do not tell apart, the first in text order of the ids.
+    const QString litery = TQORPorownanieNIP::Litery(nip);
+    int id = -1;
+    for (const TKontrahentNIP& k : *it)
+        if (TQORPorownanieNIP::CzyZgodneLitery(litery, k.Litery) &&
+            (id < 0 || QString::number(k.Id) < QString::number(id)))
+            id = k.Id;
+    return id;
 }
 
 bool TQorAktual::CzyJestAdresBezNIP(const QString& adres)

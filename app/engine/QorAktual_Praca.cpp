@@ -119,12 +119,14 @@ void TQorAktual::ObsluzBladPracy(const QString& blad, bool gdzie)
         else if (FTrybPracy == ImportAsortymentow)
             Podsumowanie({{u"Liczba dodanych asortymentów "_s, FLiczniki.DodaneAsortymenty}});
     });
-    // A goods or contractor import the operator stopped says where.
+    // A goods or contractor import the operator stopped says where. A stop he asked for is no error: its box
+    // bears the caption of his stop question.
+    const bool zatrzymana = FPrzerwanoNaZyczenie || FPrzerwanePrzezOperatora;
     const bool zPliku = FTrybPracy == ImportTowarow || FTrybPracy == ImportKontrahentow;
-    const QString miejsce = gdzie && zPliku && (FPrzerwanoNaZyczenie || FPrzerwanePrzezOperatora)
+    const QString miejsce = gdzie && zPliku && zatrzymana
                                 ? u". Przerwano %1."_s.arg(MiejscePrzerwania(FBiezacyRekord))
                                 : QString();
-    BezBledu([&] { PokazKomunikat(FBladPracy + miejsce, u"BŁĄD"_s, 0); });
+    BezBledu([&] { PokazKomunikat(FBladPracy + miejsce, zatrzymana ? u"Przerwano..."_s : u"BŁĄD"_s, 0); });
 }
 
 QString TQorAktual::KomunikatZajetejBazy(bool przerwane) const
@@ -140,11 +142,13 @@ QString TQorAktual::KomunikatZajetejBazy(bool przerwane) const
                                                             : QString();
     if (plik.isEmpty())
         return powod + u" Uruchom tę operację ponownie, gdy tamten program skończy zapis."_s;
+    const int rekord = NumerWZakresie(FBiezacyRekord);
     const QString miejsce =
-        FBiezacyRekord > 0
-            ? u"zatrzymano na rekordzie %1: ten rekord i dalsze nie zostały zapisane, rekordy przed nim tak"_s
-                  .arg(FBiezacyRekord)
-            : u"zatrzymano przed pierwszym rekordem"_s;
+        rekord <= 0 ? u"zatrzymano przed pierwszym rekordem"_s
+        : rekord > FLiczbaRekordow
+            ? u"zatrzymano po ostatnim rekordzie: wszystkie rekordy zostały zapisane"_s
+            : u"zatrzymano na rekordzie %1: ten rekord i dalsze nie zostały zapisane, rekordy przed nim tak"_s.arg(
+                  rekord);
     return powod + u" Import pliku %1 %2. Uruchom import tego pliku ponownie, gdy tamten program skończy "
                    u"zapis: rekordy już zapisane zostaną rozpoznane i zaktualizowane, a pozostałe dodane."_s
                        .arg(plik, miejsce);
@@ -298,8 +302,12 @@ void TQorAktual::PrzerwijNaRekordzie(int numer)
 
 QString TQorAktual::MiejscePrzerwania(int numer) const
 {
-    if (numer <= 0)
+    const int rekord = NumerWZakresie(numer);
+    if (rekord <= 0)
         return u"przed pierwszym rekordem: pliku nie wczytano"_s;
+    // Stopped between records after the last one: nothing of the file was left unread.
+    if (rekord > FLiczbaRekordow)
+        return u"po ostatnim rekordzie: plik wczytano w całości"_s;
     // The record's fields as the reader left them at the stop: those of the record stopped at.
     QString rodzaj = FTrybPracy == ImportTowarow ? u"kod"_s : u"NIP"_s;
     QString klucz = TxTools::Trim(PodajPole(FTrybPracy == ImportTowarow ? 0 : 1));
@@ -309,7 +317,7 @@ QString TQorAktual::MiejscePrzerwania(int numer) const
     }
     const QString ktory =
         klucz.isEmpty() ? QString() : u" (%1 %2)"_s.arg(rodzaj, TxTools::Cytat(klucz, {}, {}));
-    return u"na rekordzie %1%2: ten rekord i dalsza część pliku nie zostały wczytane"_s.arg(numer).arg(ktory);
+    return u"na rekordzie %1%2: ten rekord i dalsza część pliku nie zostały wczytane"_s.arg(rekord).arg(ktory);
 }
 
 void TQorAktual::PokazKoniecImportu()

@@ -310,6 +310,8 @@ private:
     void ZastosujGrupeNIP(TMConfig& opcje, const QString& pierwszy, const QString& drugi,
                           QRadioButton* trzeci);
     void OdswiezLicznikMagazynow(const TMacSetOfIntegers& zbior, QLineEdit* licznik);
+    // Reads the warehouse list again and rewrites the three stock counters.
+    void OdswiezMagazyny();
     void OgraniczDlugosciKodow();
     void UstawPlikiDomyslne();
     void WczytajOpisyStawek();

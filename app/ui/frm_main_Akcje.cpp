@@ -19,6 +19,7 @@
 #include "platform/qordb/QORFunkcjeUprawnien.h"
 
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 
 using namespace Qt::StringLiterals;
@@ -138,6 +139,13 @@ TOpcjeUruchomienia Tfrm_main::OpcjeUruchomienia()
 int Tfrm_main::Uruchom(const std::function<bool(TQorAktual&)>& otworz,
                        const std::function<void(TQorAktual&)>& start)
 {
+    bool uruchomiona = false;
+    // The imports add the database's first warehouse when it has none, and a goods card saved during a run
+    // may add one too: the stock choices count the warehouses again after every run.
+    const auto poPracy = qScopeGuard([&] {
+        if (uruchomiona)
+            OdswiezMagazyny();
+    });
     try {
         // Rights are read again for each run: one taken away while the window stayed open counts at once, and so
         // does an account switched off.
@@ -155,6 +163,7 @@ int Tfrm_main::Uruchom(const std::function<bool(TQorAktual&)>& otworz,
         NazwaPlikuEksportuKontr = praca.Opcje().NazwaPlikuEksportuKontr;
         if (!otwarty)
             return KodBlednaAkcjaLubPlik;
+        uruchomiona = true;
         start(praca);
         frm_progress->tlp->Wyczysc();
         return praca.PodajBladPracy().isEmpty() ? KodSukces : KodBladPrzebiegu;

@@ -569,6 +569,21 @@ void Tfrm_main::OdswiezLicznikMagazynow(const TMacSetOfIntegers& zbior, QLineEdi
         std::max(licznik->minimumWidth(), licznik->fontMetrics().horizontalAdvance(tekst) + 2 * ramka + 8));
 }
 
+void Tfrm_main::OdswiezMagazyny()
+{
+    if (Wywolanie.TrybWsadowy || !ListaMagazynow || !BazaDanych || !BazaDanych->GetPolaczenieAktywne())
+        return;
+    try {
+        ListaMagazynow->Wczytaj();
+    } catch (const std::exception& blad) {
+        PokazBlad(blad);
+    }
+    for (auto [zbior, licznik] :
+         {std::pair{&ImportStanow, EdWybMag2StanMag}, std::pair{&ImportStanowMin, EdWybMag2StanMin},
+          std::pair{&ImportStanowMax, EdWybMag2StanMax}})
+        OdswiezLicznikMagazynow(*zbior, licznik);
+}
+
 void Tfrm_main::OgraniczDlugosciKodow()
 {
     // The up-downs keep their positions within their bounds themselves.

@@ -2,6 +2,7 @@
 #include "app/PlikParametrow.h"
 #include "app/ui/OpcjaOkna.h"
 #include "app/ui/frm_main.h"
+#include "platform/korvel/KatalogPracy.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MCfgParams.h"
 #include "platform/korvel/MConfig.h"
@@ -14,10 +15,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -66,43 +63,6 @@ bool OdmowaPlikuBazy(const QString& sciezka)
     if (!blad.isEmpty())
         TxTools::MsgBox(blad, u"UWAGA"_s, TxTools::mbOK);
     return !blad.isEmpty();
-}
-
-// Opens the defaults file once and checks what was opened: why it may not be read, or empty with the
-// descriptor set. It, and a link that leads to it, must be this account's own and nobody else may write the
-// file: neither others nor the file's group, whose members are other accounts too. The checks are made on
-// the descriptor read from, so a file swapped in under the name after a check is never what is read.
-QString OtworzPlikDomyslnyDoOdczytu(const QString& sciezka, int& fd)
-{
-    fd = -1;
-    const QByteArray nazwa = QFile::encodeName(sciezka);
-    struct stat dowiazanie {
-    };
-    if (::lstat(nazwa.constData(), &dowiazanie) != 0)
-        return u"nie można go odczytać"_s;
-    if (dowiazanie.st_uid != ::geteuid())
-        return u"należy do innego konta"_s;
-    // Not blocking: a pipe put in the file's place must not hold the start.
-    const int otwarty = ::open(nazwa.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (otwarty < 0)
-        return u"nie można go odczytać"_s;
-    struct stat plik {
-    };
-    QString powod;
-    if (::fstat(otwarty, &plik) != 0 || !S_ISREG(plik.st_mode))
-        powod = u"nie można go odczytać"_s;
-    else if (plik.st_uid != ::geteuid())
-        powod = u"należy do innego konta"_s;
-    else if ((plik.st_mode & S_IWOTH) != 0)
-        powod = u"mogą go zmieniać inni użytkownicy"_s;
-    else if ((plik.st_mode & S_IWGRP) != 0)
-        powod = u"mogą go zmieniać inni użytkownicy (członkowie grupy pliku)"_s;
-    if (!powod.isEmpty() || ::fcntl(otwarty, F_SETFL, ::fcntl(otwarty, F_GETFL) & ~O_NONBLOCK) != 0) {
-        ::close(otwarty);
-        return powod.isEmpty() ? u"nie można go odczytać"_s : powod;
-    }
-    fd = otwarty;
-    return {};
 }
 
 } // namespace frm_main_Pliki_detail
@@ -161,10 +121,14 @@ bool Tfrm_main::OtworzPlikDomyslny()
     // decide what this account's run imports and where it writes, so such a file is not read.
     if (OdmowaPlikuBazy(sciezka))
         return false;
-    int fd = -1;
-    if (const QString powod = OtworzPlikDomyslnyDoOdczytu(sciezka, fd); !powod.isEmpty()) {
+    // It, and a link that leads to it, must be this account's own and nobody else may write the file: neither
+    // others nor the file's group, whose members are other accounts too.
+    QString powod;
+    const int fd = TKatalogPracy::OtworzDoOdczytu(sciezka, powod);
+    if (fd < 0) {
         if (PlikLogu)
-            PlikLogu->Dopisz(u"Nie wczytano pliku %1: %2."_s.arg(QDir::toNativeSeparators(sciezka), powod));
+            PlikLogu->Dopisz(u"Nie wczytano pliku %1: %2."_s.arg(
+                QDir::toNativeSeparators(sciezka), powod.isEmpty() ? u"nie można go odczytać"_s : powod));
         return false;
     }
     try {

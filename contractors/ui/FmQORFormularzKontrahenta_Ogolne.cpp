@@ -764,7 +764,7 @@ bool TFmQORFormularzKontrahenta::WprowadzNoweZgody()
         Wykazy, Kontrahent->PodajNazwa(), typy, *NoweZgody, FormaNowychZgod, data, !rekordMa);
     DataNowychZgod = TDateTime(data);
     // A first recording that was not confirmed, or a withdrawal, leaves no decisions at all.
-    if (!rekordMa && wynik != 1) {
+    if (wynik == 3 || (!rekordMa && wynik != 1)) {
         Kontrahent->ZgodyUdzielone = nullptr;
         NoweZgody.reset();
         FormaNowychZgod = 0;

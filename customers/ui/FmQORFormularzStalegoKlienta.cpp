@@ -1093,8 +1093,10 @@ void TFmQORFormularzStalegoKlienta::EdytujDecyzjeZgod()
     TMacSetOfIntegers typy;
     k.KopiujTypyOsob(typy);
     bool rezygnacja = false;
-    const bool ok = NoweZgody(Wykazy, {k.CzyNowy() ? -1 : k.PodajId(), k.PodajNazwa(), false}, typy,
-                              !pierwsze, rezygnacja, DecyzjeZgod.get(), &FormaDecyzji, &DataDecyzji);
+    // "Rezygnacja" gives up decisions the record does not hold yet, so it is offered at their first
+    // recording.
+    const bool ok = NoweZgody(Wykazy, {k.CzyNowy() ? -1 : k.PodajId(), k.PodajNazwa(), false}, typy, pierwsze,
+                              rezygnacja, DecyzjeZgod.get(), &FormaDecyzji, &DataDecyzji);
     if (rezygnacja || (pierwsze && !ok)) {
         k.ZgodyUdzielone = nullptr;
         DecyzjeZgod.reset();

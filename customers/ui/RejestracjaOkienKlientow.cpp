@@ -76,12 +76,14 @@ void ZarejestrujOknaKlientow()
         return zapomnij ? 1 : zmiana ? 2 : 0;
     };
     // Decisions of a card being edited: handed back to its window, which lends them to the record's save.
+    // "Rezygnacja" gives up decisions the record does not hold yet, so it is offered at their first
+    // recording.
     kontrahent.WprowadzZgody = [](TDmQORWDWykazy* wykazy, const QString& nazwa, const TMacSetOfIntegers& typy,
                                   TMacSetOfIntegers& zgody, int& forma, double& data, bool pierwsze) {
         bool rezygnacja = false;
         TDateTime dzien(data);
         const bool ok =
-            NoweZgody(wykazy, {-1, nazwa, false}, typy, !pierwsze, rezygnacja, &zgody, &forma, &dzien);
+            NoweZgody(wykazy, {-1, nazwa, false}, typy, pierwsze, rezygnacja, &zgody, &forma, &dzien);
         data = dzien.Value();
         return ok ? 1 : rezygnacja ? 3 : 2;
     };

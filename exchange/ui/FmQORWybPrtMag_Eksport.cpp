@@ -107,10 +107,7 @@ TArkuszListyPartii TFmQORWybPrtMag::ZbierzArkusz() const
     TArkuszListyPartii a;
     a.StronaKodowa = UstawieniaXls->StronaKodowa;
     a.Rozszerzenie = UstawieniaXls->Rozszerzenie;
-    // A stored action outside 0 to 2 would silently write nothing: it saves the file as 1 does.
     a.Akcja = EksportNaEmail ? 1 : UstawieniaXls->AkcjaEksportu;
-    if (a.Akcja < 0 || a.Akcja > 2)
-        a.Akcja = 1;
     a.NaEmail = EksportNaEmail;
     // The file to be mailed is made when it is written, so a failure to make it ends the run as any other.
     if (!EksportNaEmail)
@@ -154,7 +151,7 @@ void TFmQORWybPrtMag::EksportujDoXls(int tryb)
     if (!gotowe || PlikEksportu.isEmpty() || !QFile::exists(PlikEksportu))
         return;
     if (!EksportNaEmail) {
-        if (arkusz.Akcja == 0 || arkusz.Akcja == 2)
+        if (TQORKonfigXls::CzyAkcjaOtwiera(arkusz.Akcja))
             OtwarcieEksportu::Otworz(PlikEksportu);
         return;
     }
@@ -241,5 +238,7 @@ void TFmQORWybPrtMag::ZapiszArkuszListyPartii(TPostep& postep, const TArkuszList
             }
         }
     }
-    PlikEksportu = xls.ZapiszDoPliku(a.NaEmail ? UstawieniaXls->PodajNazwePliku(u"Partie"_s, true) : a.Sciezka);
+    if (TQORKonfigXls::CzyAkcjaZapisuje(a.Akcja))
+        PlikEksportu =
+            xls.ZapiszDoPliku(a.NaEmail ? UstawieniaXls->PodajNazwePliku(u"Partie"_s, true) : a.Sciezka);
 }

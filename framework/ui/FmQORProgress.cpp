@@ -256,8 +256,8 @@ void TFmQORProgress::WykonajWWatkuOkna(const std::function<void()>& kod)
             throw EQORPrzerwanie();
         QThread::msleep(50);
     }
-    if (zadanie->Blad)
-        std::rethrow_exception(zadanie->Blad);
+    if (zadanie->Nieudane.load())
+        throw EQORPrzerwanie();
 }
 
 void TFmQORProgress::ThreadProcedure()
@@ -292,8 +292,11 @@ void TFmQORProgress::ObsluzKolejke(bool zTekstami)
             try {
                 zadanie.Kod();
             } catch (...) {
-                // The worker asked for the code; it gets the error and ends with it.
-                zadanie.Blad = std::current_exception();
+                // The error goes on to the window's own error path; the worker must not go on as if the code
+                // had done its work.
+                zadanie.Nieudane = true;
+                zadanie.Wykonano = true;
+                throw;
             }
             zadanie.Wykonano = true;
         } else if (!zTekstami) {
@@ -390,12 +393,7 @@ void TFmQORProgress::TimerTimer()
             Zakonczono = true;
         }
     } catch (const std::exception& blad) {
-        Thread.SetAlive(false);
-        PokazBlad(blad);
-        while (Thread.GetAlive())
-            FmQORProgress_detail::Czekaj(10);
-        TDmQORDBGraphEnvResources::OnAnyUserActivity();
-        Zakonczono = true;
+        ZatrzymajPoBledzie(blad);
         UstawWynikModalny(2);
         return;
     }
@@ -407,6 +405,16 @@ void TFmQORProgress::TimerTimer()
     } else {
         Timer->start();
     }
+}
+
+void TFmQORProgress::ZatrzymajPoBledzie(const std::exception& blad)
+{
+    Thread.SetAlive(false);
+    PokazBlad(blad);
+    while (Thread.GetAlive())
+        FmQORProgress_detail::Czekaj(10);
+    TDmQORDBGraphEnvResources::OnAnyUserActivity();
+    Zakonczono = true;
 }
 
 void TFmQORProgress::Ukryj()
@@ -509,6 +517,7 @@ bool TFmQORProgress::WykonajWOknie(TDmQORWDWykazy* wykazy, bool mozliwePrzerwani
     FmQORProgress_detail::TKursorOczekiwania kursor;
 
     bool pokazac = true;
+    bool wynik = true;
     // A window that closed less than a second ago makes the next one show at once.
     if (okno->CzasStartu > FmQORProgress_detail::CzasZamknieciaPostepu + 1000) {
         do {
@@ -516,12 +525,19 @@ bool TFmQORProgress::WykonajWOknie(TDmQORWDWykazy* wykazy, bool mozliwePrzerwani
                 pokazac = false;
                 break;
             }
-            okno->ObsluzKolejke(false);
+            try {
+                okno->ObsluzKolejke(false);
+            } catch (const std::exception& blad) {
+                // Code the worker handed over failed before the window showed: told now, and no window.
+                okno->ZatrzymajPoBledzie(blad);
+                pokazac = false;
+                wynik = false;
+                break;
+            }
             FmQORProgress_detail::Czekaj(50);
         } while (FmQORProgress_detail::Teraz() <= okno->CzasStartu + qint64(opoznienie) * 1000);
     }
 
-    bool wynik = true;
     if (pokazac) {
         okno->PrzygotujDoPokazania(obrazki);
         if (FmQORProgress_detail::LewyPostepu >= 0 && FmQORProgress_detail::GornyPostepu >= 0)

@@ -26,8 +26,9 @@ struct TQORProgressMessage {
     QString Tekst;
     struct TZadanie {
         std::function<void()> Kod;
+        // Set before Wykonano when the code raised: the window shows the error, the worker unwinds silently.
+        std::atomic<bool> Nieudane{false};
         std::atomic<bool> Wykonano{false};
-        std::exception_ptr Blad;
     };
     std::shared_ptr<TZadanie> Zadanie;
 };
@@ -81,6 +82,9 @@ public:
 
 private:
     void TimerTimer();
+    // An error in the window thread (code the worker handed over, a timer step): the worker is stopped, the
+    // error shown at once, while this window is still up, and the run ends once the worker has.
+    void ZatrzymajPoBledzie(const std::exception& blad);
     // Without texts only the code the worker waits for runs; its texts stay
     // queued for the window's first tick, which starts from blank labels.
     void ObsluzKolejke(bool zTekstami = true);

@@ -34,7 +34,6 @@ TFmQORTypIKolumnyFiltraKontekstowego::TFmQORTypIKolumnyFiltraKontekstowego() : T
     uklad->setContentsMargins(0, 0, 0, 0);
     GrTree = new QListWidget(PodajObszar());
     GrTree->setObjectName(QStringLiteral("GrTree"));
-    GrTree->installEventFilter(this);
     GrTree->setMouseTracking(true);
     {
         // Button face under the rows; the hot row and the selected row are shifted toward blue.
@@ -332,39 +331,37 @@ void TFmQORTypIKolumnyFiltraKontekstowego::mousePressEvent(QMouseEvent* zdarzeni
 
 bool TFmQORTypIKolumnyFiltraKontekstowego::eventFilter(QObject* obiekt, QEvent* zdarzenie)
 {
-    if (obiekt == GrTree && zdarzenie->type() == QEvent::KeyPress) {
-        auto* klawisz = static_cast<QKeyEvent*>(zdarzenie);
-        const auto mod = klawisz->modifiers();
-        if ((mod & Qt::KeypadModifier) && !(mod & (Qt::ControlModifier | Qt::AltModifier))) {
-            const bool shift = mod & Qt::ShiftModifier;
-            const int wiersz = GrTree->currentRow();
-            const int k = klawisz->key();
-            if ((k == Qt::Key_Plus || k == Qt::Key_Minus) && shift) {
-                Kliknij(k == Qt::Key_Plus ? QStringLiteral("Wszystkie") : QStringLiteral("Zadne"));
-                return true;
-            }
-            if (k == Qt::Key_Plus && (wiersz == 1 || wiersz == 2)) {
-                UstawRodzaj(wiersz - 1);
-                return true;
-            }
-            if ((k == Qt::Key_Plus || k == Qt::Key_Minus) && wiersz >= 4) {
-                Biezace().SetWybrane(wiersz - 4, k == Qt::Key_Plus);
-                DostosujKontrolke(GrTree);
-                if (wiersz + 1 < GrTree->count())
-                    GrTree->setCurrentRow(wiersz + 1);
-                UstawStanKontrolek();
-                return true;
-            }
-            if (k == Qt::Key_Asterisk && !shift) {
-                for (int i = 0; i < Biezace().GetIleDostepnych(); ++i)
-                    Biezace().SetWybrane(i, !Biezace().GetWybrane(i));
-                DostosujKontrolke(GrTree);
-                UstawStanKontrolek();
-                return true;
-            }
-        }
-    }
+    // Every window sees the application's events first (the base's filter of dialog keys): the keypad keys of
+    // the list do their work here once and go on to the list all the same, as any key of the list does.
+    if (obiekt == GrTree && zdarzenie->type() == QEvent::KeyPress)
+        GrTreeKeyDown(*static_cast<QKeyEvent*>(zdarzenie));
     return TFmQORWDDlgBase::eventFilter(obiekt, zdarzenie);
+}
+
+void TFmQORTypIKolumnyFiltraKontekstowego::GrTreeKeyDown(const QKeyEvent& klawisz)
+{
+    const auto mod = klawisz.modifiers();
+    if (!(mod & Qt::KeypadModifier) || (mod & (Qt::ControlModifier | Qt::AltModifier)))
+        return;
+    const bool shift = mod & Qt::ShiftModifier;
+    const int wiersz = GrTree->currentRow();
+    const int k = klawisz.key();
+    if ((k == Qt::Key_Plus || k == Qt::Key_Minus) && shift) {
+        Kliknij(k == Qt::Key_Plus ? QStringLiteral("Wszystkie") : QStringLiteral("Zadne"));
+    } else if (k == Qt::Key_Plus && (wiersz == 1 || wiersz == 2)) {
+        UstawRodzaj(wiersz - 1);
+    } else if ((k == Qt::Key_Plus || k == Qt::Key_Minus) && wiersz >= 4) {
+        Biezace().SetWybrane(wiersz - 4, k == Qt::Key_Plus);
+        DostosujKontrolke(GrTree);
+        if (wiersz + 1 < GrTree->count())
+            GrTree->setCurrentRow(wiersz + 1);
+        UstawStanKontrolek();
+    } else if (k == Qt::Key_Asterisk && !shift) {
+        for (int i = 0; i < Biezace().GetIleDostepnych(); ++i)
+            Biezace().SetWybrane(i, !Biezace().GetWybrane(i));
+        DostosujKontrolke(GrTree);
+        UstawStanKontrolek();
+    }
 }
 
 void TFmQORTypIKolumnyFiltraKontekstowego::ObsluzEnter(QWidget* kontrolka, bool& przejdzDalej, bool ctrl)

@@ -3,6 +3,7 @@
 #include "framework/ui/FmQORWDDlgBase.h"
 #include "platform/qordb/QORPolaFiltrowane.h"
 
+class QKeyEvent;
 class QListWidget;
 class QTimer;
 class TQORFiltrKontekstowy;
@@ -40,6 +41,8 @@ public:
     void FormMouseMove(const QPoint& punkt);
     void FormMouseDown(Qt::MouseButton przycisk, const QPoint& punkt);
     void TimerTimer();
+    // The keypad keys of the list; the list still gets each of them after its work here.
+    void GrTreeKeyDown(const QKeyEvent& klawisz);
 
     QListWidget* GrTree = nullptr;
     QTimer* Timer;

@@ -93,6 +93,22 @@ template <class T> QList<QPointer<T>> Zywe(const QList<T*>& lista)
     return wynik;
 }
 
+// Whether the control lies on a page whose tab the window hides, at any depth of page controls: such a
+// page is out of the operator's reach, and so is everything on it.
+bool CzyNaUkrytejStronie(const QWidget* kontrolka)
+{
+    for (const QWidget* rodzic = kontrolka->parentWidget(); rodzic != nullptr;
+         rodzic = rodzic->parentWidget()) {
+        if (const auto* zakladki = qobject_cast<const QTabWidget*>(rodzic))
+            for (int indeks = 0; indeks < zakladki->count(); ++indeks)
+                if (zakladki->widget(indeks)->isAncestorOf(kontrolka) && !zakladki->isTabVisible(indeks))
+                    return true;
+        if (rodzic->isWindow())
+            break;
+    }
+    return false;
+}
+
 } // namespace FmQORWDBase_detail
 
 TFmQORWDBase::TFmQORWDBase(QWidget* owner) : QDialog(owner)
@@ -386,20 +402,15 @@ void TFmQORWDBase::ZapiszUstawienia(const QString& klucz, const QList<int>* list
 
 void TFmQORWDBase::PokazKontrolke(QWidget* kontrolka)
 {
-    if (kontrolka == nullptr)
+    if (kontrolka == nullptr || FmQORWDBase_detail::CzyNaUkrytejStronie(kontrolka))
         return;
     // Every tab page on the way up becomes current, so the control can be seen and focused.
     // A page sits in the tab widget's own stack, so the page is the one that holds the control.
     for (QWidget* rodzic = kontrolka->parentWidget(); rodzic != nullptr; rodzic = rodzic->parentWidget()) {
-        if (auto* zakladki = qobject_cast<QTabWidget*>(rodzic)) {
-            for (int indeks = 0; indeks < zakladki->count(); ++indeks) {
-                if (!zakladki->widget(indeks)->isAncestorOf(kontrolka))
-                    continue;
-                if (!zakladki->isTabVisible(indeks))
-                    return;
-                zakladki->setCurrentIndex(indeks);
-            }
-        }
+        if (auto* zakladki = qobject_cast<QTabWidget*>(rodzic))
+            for (int indeks = 0; indeks < zakladki->count(); ++indeks)
+                if (zakladki->widget(indeks)->isAncestorOf(kontrolka))
+                    zakladki->setCurrentIndex(indeks);
         if (rodzic == window())
             break;
     }
@@ -424,7 +435,8 @@ void TFmQORWDBase::PrzejdzDoKontrolki(bool naprzod)
 
 bool TFmQORWDBase::KliknijPrzycisk(QAbstractButton* przycisk)
 {
-    if (przycisk == nullptr || !przycisk->isEnabled())
+    // A key clicks no button of a page the window hides, as the operator could not.
+    if (przycisk == nullptr || !przycisk->isEnabled() || FmQORWDBase_detail::CzyNaUkrytejStronie(przycisk))
         return false;
     przycisk->setDown(true);
     przycisk->repaint();

@@ -56,8 +56,8 @@ public:
 
     void PokazKontrolke(QWidget* kontrolka);
     void PrzejdzDoKontrolki(bool naprzod);
-    // Clicks a tool button from code as the user would; false for a missing or disabled button, else
-    // whether the button's "Tag" property is not zero.
+    // Clicks a tool button from code as the user would; false for a missing or disabled button, or one on a
+    // page whose tab is hidden, else whether the button's "Tag" property is not zero.
     bool KliknijPrzycisk(QAbstractButton* przycisk);
     // Takes the active control's value and shows it again, whatever it shows: what a save takes.
     void ZatwierdzAktywnaKontrolke();

@@ -10,6 +10,7 @@
 #include "goods/ui/ModelDrzewkaAsortymentow.h"
 #include "goods/ui/RegulySlownikow.h"
 #include "platform/korvel/DateTime.h"
+#include "platform/korvel/LiczbaPozaZakresem.h"
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/MacListOfIntegers.h"
 #include "platform/korvel/MacSetOfCoords.h"
@@ -621,9 +622,12 @@ QString TFmQORDrzewkoAsortymentow::PodajTekst(const QString& sekcja, int wiersz)
     if (sekcja == u"BezAutoEtykiet"_s)
         return w->BezAutoEtykiet ? dra::Tekst(u"CMDrGrAsortyTxtNBezAutoE"_s, u"nie drukowane"_s)
                                  : dra::Tekst(u"CMDrGrAsortyTxtNBezAutoE_00001"_s, u"DRUKOWANE"_s);
-    if (sekcja == u"Param1"_s)
-        return w->WskaznikZapasu != 0 ? QString::number(w->WskaznikZapasu)
-                                      : dra::Tekst(u"QORDrGrAsortyTxtAnsiStri"_s, u"nie ustawiono"_s);
+    if (sekcja == u"Param1"_s) {
+        if (!w->WskaznikZapasu)
+            return TLiczbaPozaZakresem::Napis();
+        return *w->WskaznikZapasu != 0 ? QString::number(*w->WskaznikZapasu)
+                                       : dra::Tekst(u"QORDrGrAsortyTxtAnsiStri"_s, u"nie ustawiono"_s);
+    }
     return {};
 }
 

@@ -178,8 +178,8 @@ bool TFmQORWykLadWTleFiltr::SprawdzSkrot(quint16 skrot, int pole, bool zKomunika
     bool zajety = false;
     for (int i = 0; i < filtry.PodajLiczbe() && !zajety; ++i) {
         const TQORWykLadWTle_Filtr* f = filtry.Podaj(i);
-        for (int p = 0; p < f->PodajLiczbePol() && !zajety; ++p)
-            zajety = !(f == &FFiltr && p == pole) && f->PodajSkrot(p) == skrot;
+        // The field being set may keep its own shortcut.
+        zajety = f->CzyMaSkrot(skrot, f == &FFiltr ? pole : -1);
     }
     if (zajety && zKomunikatem)
         TxTools::MsgBox(QStringLiteral("Wybrany skrót jest już wykorzystany na liście filtrów tego wykazu"),

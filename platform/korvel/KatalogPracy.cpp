@@ -8,15 +8,16 @@
 #include <QScopeGuard>
 #include <QStandardPaths>
 
+#include <acl/libacl.h>
 #include <cerrno>
 #include <cstring>
 #include <deque>
-#include <acl/libacl.h>
 #include <fcntl.h>
 #include <grp.h>
+#include <map>
+#include <optional>
 #include <pwd.h>
 #include <sys/acl.h>
-#include <map>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -105,24 +106,48 @@ QString BladSystemu(const QString& sciezka, int blad)
     return u"%1: %2"_s.arg(Nazwa(sciezka), QString::fromLocal8Bit(std::strerror(blad)));
 }
 
-// Whether an account other than the running one belongs to the group, as a member or by its own group. Root
-// is left out: he may write anywhere, as he owns the system folders the walk passes. The answers are kept for
-// the run, since the walk asks the same few groups again and again.
+// The running account's own group by id: its primary group in the account database, or, for an account the
+// database does not know, its process's group while the process holds no other. None when neither is so.
+std::optional<gid_t> GrupaKonta()
+{
+    std::vector<char> bufor(size_t(16 * 1024));
+    struct passwd p {
+    };
+    struct passwd* konto = nullptr;
+    while (::getpwuid_r(::geteuid(), &p, bufor.data(), bufor.size(), &konto) == ERANGE)
+        bufor.resize(bufor.size() * 2);
+    if (konto != nullptr)
+        return konto->pw_gid;
+    gid_t jedyna = 0;
+    const int ile = ::getgroups(0, nullptr);
+    if (ile == 0 || (ile == 1 && ::getgroups(1, &jedyna) == 1 && jedyna == ::getegid()))
+        return ::getegid();
+    return std::nullopt;
+}
+
+// Whether an account other than the running one may act as a member of the group. Only the running account's
+// own group can be its alone: the group database lists neither a process that took a group by its password
+// or was given it as a supplementary group of a service, nor one of a session older than its removal, so any
+// other group, and a group id no group entry names, counts as another account's. Its own group counts too
+// when another account belongs to it, as a member or by its own group. Root is left out: he may write
+// anywhere, as he owns the system folders the walk passes. The answers are kept for the run, since the walk
+// asks the same few groups again and again.
 bool InnyWGrupie(gid_t gid)
 {
     static QMutex straz;
-    static std::map<gid_t, bool> znane;
+    static std::map<std::pair<uid_t, gid_t>, bool> znane;
     QMutexLocker blokada(&straz);
-    if (const auto z = znane.find(gid); z != znane.end())
-        return z->second;
     const uid_t ja = ::geteuid();
+    if (const auto z = znane.find({ja, gid}); z != znane.end())
+        return z->second;
     const auto obcy = [ja](uid_t uid) { return uid != ja && uid != 0; };
-    bool inny = false;
+    const std::optional<gid_t> wlasna = GrupaKonta();
+    bool inny = !wlasna || *wlasna != gid;
     std::vector<char> bufor(size_t(64 * 1024));
     struct group g {
     };
     struct group* grupa = nullptr;
-    while (::getgrgid_r(gid, &g, bufor.data(), bufor.size(), &grupa) == ERANGE)
+    while (!inny && ::getgrgid_r(gid, &g, bufor.data(), bufor.size(), &grupa) == ERANGE)
         bufor.resize(bufor.size() * 2);
     if (grupa != nullptr)
         for (char** czlonek = grupa->gr_mem; czlonek != nullptr && *czlonek != nullptr && !inny; ++czlonek) {
@@ -136,21 +161,23 @@ bool InnyWGrupie(gid_t gid)
             inny = konto == nullptr || obcy(konto->pw_uid);
         }
     // Accounts whose own group it is are not listed as its members.
-    ::setpwent();
-    while (!inny)
-        if (const struct passwd* konto = ::getpwent(); konto == nullptr)
-            break;
-        else
-            inny = konto->pw_gid == gid && obcy(konto->pw_uid);
-    ::endpwent();
-    znane.emplace(gid, inny);
+    if (!inny) {
+        ::setpwent();
+        while (!inny)
+            if (const struct passwd* konto = ::getpwent(); konto == nullptr)
+                break;
+            else
+                inny = konto->pw_gid == gid && obcy(konto->pw_uid);
+        ::endpwent();
+    }
+    znane.emplace(std::pair{ja, gid}, inny);
     return inny;
 }
 
-// Whether a folder's access list lets another account write besides its owner: a named account or group with
-// the right to write (within the list's mask), or the folder's group so let while another account belongs to
-// it. A list that cannot be read whole counts as letting them.
-bool ListaDajeZapisInnym(const QByteArray& sciezka, const struct stat& s)
+// Whether a file's access list lets another account besides its owner the right (ACL_READ, ACL_WRITE): a
+// named account or group with the right (within the list's mask), or the file's group so let while another
+// account belongs to it. A list that cannot be read whole counts as letting them.
+bool ListaDajeInnym(const QByteArray& sciezka, const struct stat& s, acl_perm_t prawo)
 {
     acl_t lista = ::acl_get_file(sciezka.constData(), ACL_TYPE_ACCESS);
     if (lista == nullptr)
@@ -161,7 +188,7 @@ bool ListaDajeZapisInnym(const QByteArray& sciezka, const struct stat& s)
         acl_tag_t Rodzaj;
         id_t Id;
     };
-    std::vector<TWpis> piszacy;
+    std::vector<TWpis> majacy;
     acl_entry_t wpis = nullptr;
     for (int r = ::acl_get_entry(lista, ACL_FIRST_ENTRY, &wpis); r == 1;
          r = ::acl_get_entry(lista, ACL_NEXT_ENTRY, &wpis)) {
@@ -169,12 +196,12 @@ bool ListaDajeZapisInnym(const QByteArray& sciezka, const struct stat& s)
         acl_permset_t prawa = nullptr;
         if (::acl_get_tag_type(wpis, &rodzaj) != 0 || ::acl_get_permset(wpis, &prawa) != 0)
             return true;
-        const bool zapis = ::acl_get_perm(prawa, ACL_WRITE) == 1;
+        const bool ma = ::acl_get_perm(prawa, prawo) == 1;
         if (rodzaj == ACL_MASK) {
-            maska = zapis;
+            maska = ma;
             continue;
         }
-        if (!zapis || (rodzaj != ACL_USER && rodzaj != ACL_GROUP && rodzaj != ACL_GROUP_OBJ))
+        if (!ma || (rodzaj != ACL_USER && rodzaj != ACL_GROUP && rodzaj != ACL_GROUP_OBJ))
             continue;
         id_t id = 0;
         if (rodzaj != ACL_GROUP_OBJ) {
@@ -184,11 +211,11 @@ bool ListaDajeZapisInnym(const QByteArray& sciezka, const struct stat& s)
             id = *static_cast<id_t*>(kwalifikator);
             ::acl_free(kwalifikator);
         }
-        piszacy.push_back({rodzaj, id});
+        majacy.push_back({rodzaj, id});
     }
     if (!maska)
         return false;
-    for (const TWpis& w : piszacy) {
+    for (const TWpis& w : majacy) {
         if (w.Rodzaj == ACL_USER && w.Id != ::geteuid() && w.Id != 0 && w.Id != s.st_uid)
             return true;
         if (w.Rodzaj == ACL_GROUP && InnyWGrupie(gid_t(w.Id)))
@@ -197,6 +224,19 @@ bool ListaDajeZapisInnym(const QByteArray& sciezka, const struct stat& s)
             return true;
     }
     return false;
+}
+
+// Whether the group's bits of the mode (the list's mask, where there is a list) give another account the
+// right: by the list, where the file has one, else by who may act as its group. A list that cannot be read
+// (no /proc to reach a descriptor by) may give anyone the right; a file system that keeps no lists has none.
+bool GrupaDajeInnym(const QByteArray& sciezka, const struct stat& s, acl_perm_t prawo)
+{
+    const int lista = ::acl_extended_file(sciezka.constData());
+    if (lista == 1)
+        return ListaDajeInnym(sciezka, s, prawo);
+    if (lista == 0 || errno == ENOTSUP || errno == EOPNOTSUPP)
+        return InnyWGrupie(s.st_gid);
+    return true;
 }
 
 // A folder that another account may write into lets him rename and replace what it holds between our look
@@ -211,9 +251,7 @@ QString ZmienialnyPrzezInnych(int fd, const struct stat& s, const QString& sciez
     // With an access list the group's bits are its mask: the list itself says who may write. The folder is
     // held by a descriptor that reads no attributes, so the list is read through the descriptor's own name.
     if (!innym && (s.st_mode & S_IWGRP) != 0) {
-        const QByteArray sciezka = "/proc/self/fd/" + QByteArray::number(fd);
-        innym = ::acl_extended_file(sciezka.constData()) == 1 ? ListaDajeZapisInnym(sciezka, s)
-                                                               : InnyWGrupie(s.st_gid);
+        innym = GrupaDajeInnym("/proc/self/fd/" + QByteArray::number(fd), s, ACL_WRITE);
     }
     if (!innym)
         return {};
@@ -591,4 +629,60 @@ QString TKatalogPracy::PowodBrakuZapisu(const QString& sciezkaPliku)
     default:
         return u"%1: %2"_s.arg(QDir::toNativeSeparators(cel), QString::fromLocal8Bit(std::strerror(blad)));
     }
+}
+
+int TKatalogPracy::OtworzDoOdczytu(const QString& sciezka, QString& powod, bool korzenia)
+{
+    powod.clear();
+    const auto dozwolony = [korzenia](uid_t wlasciciel) {
+        return wlasciciel == ::geteuid() || (korzenia && wlasciciel == 0);
+    };
+    const QString przez = SciezkaZapisu(sciezka, &powod);
+    if (przez.isEmpty()) {
+        errno = ENOENT;
+        return -1;
+    }
+    const QByteArray nazwa = QFile::encodeName(przez);
+    struct stat s {
+    };
+    if (::lstat(nazwa.constData(), &s) != 0)
+        return -1;
+    if (!dozwolony(s.st_uid)) {
+        powod = u"należy do innego konta"_s;
+        return -1;
+    }
+    // Not blocking: a pipe put in the file's place must not hold the run. A link is followed only as the one
+    // just seen to be allowed; a file put at the name meanwhile is checked below as any.
+    const int flagi = O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | (S_ISLNK(s.st_mode) ? 0 : O_NOFOLLOW);
+    TDeskryptor plik(::open(nazwa.constData(), flagi));
+    if (plik.Fd() < 0) {
+        if (errno == ELOOP)
+            powod = u"jest dowiązaniem symbolicznym"_s;
+        return -1;
+    }
+    if (::fstat(plik.Fd(), &s) != 0)
+        return -1;
+    if (!S_ISREG(s.st_mode))
+        powod = u"nie jest zwykłym plikiem"_s;
+    else if (!dozwolony(s.st_uid))
+        powod = u"należy do innego konta"_s;
+    else if ((s.st_mode & S_IWOTH) != 0)
+        powod = u"mogą go zmieniać inni użytkownicy"_s;
+    else if ((s.st_mode & S_IWGRP) != 0)
+        powod = u"mogą go zmieniać inni użytkownicy (członkowie grupy pliku)"_s;
+    if (!powod.isEmpty() || ::fcntl(plik.Fd(), F_SETFL, ::fcntl(plik.Fd(), F_GETFL) & ~O_NONBLOCK) != 0)
+        return -1;
+    return plik.Oddaj();
+}
+
+bool TKatalogPracy::CzytajaInni(const QString& sciezka)
+{
+    const QByteArray nazwa = QFile::encodeName(sciezka);
+    struct stat s {
+    };
+    if (::stat(nazwa.constData(), &s) != 0 || (s.st_uid != ::geteuid() && s.st_uid != 0))
+        return true;
+    if ((s.st_mode & S_IROTH) != 0)
+        return true;
+    return (s.st_mode & S_IRGRP) != 0 && GrupaDajeInnym(nazwa, s, ACL_READ);
 }

@@ -56,4 +56,15 @@ public:
     static bool UsunPlik(const QString& sciezka);
     // Why the file cannot be written, in Polish; empty when nothing in its way is seen.
     static QString PowodBrakuZapisu(const QString& sciezkaPliku);
+    // Opens a file whose content decides what the run does (its options, a key) for reading: in the user's
+    // data and settings folders through the walk of its folders, elsewhere by its name; a link at its name
+    // only where the link is the running account's (or, with korzenia, root's), never waiting on a pipe put
+    // in its place. What is read is checked on the descriptor opened: a regular file of the running account
+    // (or root's, with korzenia) that neither its group nor others may write. The descriptor, or -1 with why
+    // not in powod, in Polish ("należy do innego konta"); -1 with an empty powod when the file could not be
+    // opened, errno telling why (ENOENT where it is not there).
+    static int OtworzDoOdczytu(const QString& sciezka, QString& powod, bool korzenia = false);
+    // Whether an account other than the running one (root aside) may read the file: its owner is another, its
+    // mode or access list lets others read it, or its group while another account may act as the group's.
+    static bool CzytajaInni(const QString& sciezka);
 };

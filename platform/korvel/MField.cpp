@@ -59,6 +59,18 @@ void TMField::ZglosPozaZakresemCalkowitych()
     throw std::overflow_error("Liczba poza zakresem liczb całkowitych");
 }
 
+int TMField::GetAsIntegerWiersza(const QString& tabela, const TMField& klucz) const
+{
+    try {
+        return GetAsInteger();
+    } catch (const std::overflow_error& e) {
+        // The key's text reads whatever number it holds, so the row is named even by an id past an int.
+        throw EMException(
+            QStringLiteral("%1: tabela %2, kolumna %3, wiersz %4 = %5")
+                .arg(QString::fromUtf8(e.what()), tabela, GetName(), klucz.GetName(), klucz.GetAsString()));
+    }
+}
+
 double TMField::ZmiennoprzecinkowaOgolnie(const QVariant* v)
 {
     return NaZmiennoprzecinkowa(MField_detail::Komorka(v));
@@ -344,6 +356,17 @@ Currency TMField::NaKwote(const QVariant& v)
     if (TxfTools::TryFromString(tekst))
         throw std::overflow_error(Currency::PozaZakresem);
     return {};
+}
+
+std::optional<Currency> TMField::KwotaWZakresie(const QVariant& v)
+{
+    if (CzyPozaZakresem(v))
+        return std::nullopt;
+    try {
+        return NaKwote(v);
+    } catch (const std::overflow_error&) {
+        return std::nullopt;
+    }
 }
 
 TDateTime TMField::NaDateTime(const QVariant& v)

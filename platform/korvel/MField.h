@@ -12,6 +12,7 @@
 #include <QVariant>
 #include <functional>
 #include <limits>
+#include <optional>
 
 // One column of a data set, read and written on the data set's current row.
 // Reads convert from whatever the cell holds; a field with a declared kind
@@ -68,6 +69,9 @@ public:
     {
         return Calkowita(FDataSet.KomorkaPola(FIndeks, false));
     }
+    // GetAsInteger of a row of `tabela` known by its key column `klucz` (which may be this field): a number
+    // past an int raises an error that names the table, the column and the row it cannot read.
+    int GetAsIntegerWiersza(const QString& tabela, const TMField& klucz) const;
     int GetAsId() const;          // null -> -1
     qint64 GetAsLargeInt() const; // null -> 0
     QString GetAsString() const   // null -> ""
@@ -83,6 +87,9 @@ public:
         return Kwota(FDataSet.KomorkaPola(FIndeks, false));
     }
     TDateTime GetAsDateTime() const; // null -> TDateTime::Null()
+    // The cell as an amount, or none when it holds a number no amount holds (see DoTypuOdczytanej): what a
+    // list keeps of a cell it copies, so that one such cell leaves the rest of the list readable.
+    std::optional<Currency> GetAsKwotaWZakresie() const { return KwotaWZakresie(Komorka()); }
     QString GetDisplayText();
 
     void SetAsInteger(int value);
@@ -127,6 +134,8 @@ public:
     static QString NaTekst(const QVariant& v);
     static double NaZmiennoprzecinkowa(const QVariant& v);
     static Currency NaKwote(const QVariant& v);
+    // NaKwote, or none for a number past an amount's range; null is 0.
+    static std::optional<Currency> KwotaWZakresie(const QVariant& v);
     static TDateTime NaDateTime(const QVariant& v);
     static bool NaLogiczna(const QVariant& v);
     // The cell in the canonical form of a kind (see TMFieldType); null stays null.

@@ -212,6 +212,18 @@ std::unique_ptr<QSettings> Ustawienia::Instalacji()
     return Ustawienia_detail::Otworz("Instalacja.ini", QSettings::SystemScope);
 }
 
+QString Ustawienia::PlikInstalacji()
+{
+    const QString dir = qEnvironmentVariable("TRELVO_SETTINGS_DIR");
+    if (!dir.isEmpty())
+        return QDir(dir).filePath(QStringLiteral("Instalacja.ini"));
+    // Plain settings, which write nothing when they go: the system's folder may be set while the program
+    // runs.
+    return QSettings(QSettings::IniFormat, QSettings::SystemScope, Ustawienia_detail::Organizacja,
+                     Ustawienia_detail::Aplikacja)
+        .fileName();
+}
+
 void Ustawienia::Zapisz(QSettings& ustawienia)
 {
     auto* chronione = dynamic_cast<Ustawienia_detail::TUstawieniaChronione*>(&ustawienia);

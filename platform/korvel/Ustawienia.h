@@ -14,6 +14,9 @@ class Ustawienia
 public:
     static std::unique_ptr<QSettings> Uzytkownika();
     static std::unique_ptr<QSettings> Instalacji();
+    // The installation's settings file by its name, without reading the settings: "Instalacja.ini" in
+    // TRELVO_SETTINGS_DIR, else "VELTRAN/QORWin.ini" in the system's settings folder as the settings find it.
+    static QString PlikInstalacji();
     // The user's settings file by its name: "Uzytkownik.ini" in TRELVO_SETTINGS_DIR, else
     // "VELTRAN/QORWin.ini" in the user's settings folder.
     static QString PlikUzytkownika();

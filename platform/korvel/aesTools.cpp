@@ -99,35 +99,34 @@ struct TSciezkaKlucza {
         QByteArray nazwa, tresc;
         bool istnieje = false;
     };
-    QString zmiennaUstawien;
     // The installation's file and, where the settings fall back to them, the organisation's own and those of
     // every system configuration folder: a setting in any of them names the key file.
     QList<TPlik> pliki;
     bool jestZapamietana = false;
     // The file the installation's setting names; empty: the two defaults below.
-    QByteArray sciezkaLokalna;
     QString sciezka;
     // Beside the installation's settings file, where keys were made before: read while it is there (a chain
     // put its shared key there), never made. Empty where it is the user's own place.
-    QByteArray dawnaLokalna;
     QString dawna;
     // Beside the user's settings file, where the running account may write: a key is made there.
     QString wlasna;
     // The user's place through the descriptor of its folder as the walk opened it, once the folder is there.
-    QByteArray przezWlasna;
-    // The bytes of the variables naming the settings folders, as last read: only other bytes make the
-    // settings files and the user's place anew.
+    QString przezWlasna;
+    // The bytes of the variables naming the settings folders, and the installation's file, as last read: only
+    // others make the list of settings files and the places anew.
     QByteArray bajtyZmiennej;
+    QString plikInstalacji;
     // Where each call reads a settings file, so that an unchanged one costs no list or text of its own.
     QByteArray bufor;
 };
 
-// False when the file cannot be read (missing among others).
+// False when the file cannot be read (missing among others). A pipe put in a settings file's place gives
+// nothing rather than holding the call.
 bool CzytajCalyPlik(const QByteArray& sciezka, QByteArray& tresc)
 {
     // Kept at its size: the buffer read into at every call is not made again.
     tresc.resize(0);
-    const int f = ::open(sciezka.constData(), O_RDONLY | O_CLOEXEC);
+    const int f = ::open(sciezka.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (f < 0)
         return false;
     char bufor[4096];
@@ -147,16 +146,15 @@ bool CzytajCalyPlik(const QByteArray& sciezka, QByteArray& tresc)
     return dobry;
 }
 
-// The key file's name and its local form, under the kept state's lock.
 // The files the installation's settings are read from.
-QList<TSciezkaKlucza::TPlik> PlikiUstawien(const QString& zmienna)
+QList<TSciezkaKlucza::TPlik> PlikiUstawien(const QString& plikInstalacji, bool wKatalogu)
 {
-    const QFileInfo plik(Ustawienia::Instalacji()->fileName());
+    const QFileInfo plik(plikInstalacji);
     QStringList nazwy{plik.filePath()};
     // Only the settings opened by organisation and application fall back: to "<organisation>.ini" beside
     // the application's folder, and to the same two files in every system configuration folder. A file
     // named by the settings folder has no fallback.
-    if (zmienna.isEmpty()) {
+    if (!wKatalogu) {
         const QString organizacja = QFileInfo(plik.absolutePath()).fileName();
         nazwy << plik.absolutePath() + QStringLiteral(".ini");
         const QStringList katalogi = QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation);
@@ -171,20 +169,21 @@ QList<TSciezkaKlucza::TPlik> PlikiUstawien(const QString& zmienna)
     return pliki;
 }
 
+// The key file's name and the default places, under the kept state's lock.
 const TSciezkaKlucza& SciezkaKluczaZapamietana(TSciezkaKlucza& stan)
 {
     // Their bytes, not their text: making the text at every call cost more than the rest of the check.
     QByteArray bajty = qgetenv("TRELVO_SETTINGS_DIR");
-    const qsizetype koniecUstawien = bajty.size();
-    bajty += '\0' + qgetenv("XDG_CONFIG_HOME") + '\0' + qgetenv("HOME");
-    if (!stan.jestZapamietana || bajty != stan.bajtyZmiennej) {
-        const QString zmienna = QString::fromLocal8Bit(bajty.left(koniecUstawien));
-        if (!stan.jestZapamietana || zmienna != stan.zmiennaUstawien) {
-            stan.pliki = PlikiUstawien(zmienna);
-            stan.zmiennaUstawien = zmienna;
-        }
+    const bool wKatalogu = !bajty.isEmpty();
+    bajty += '\0' + qgetenv("XDG_CONFIG_HOME") + '\0' + qgetenv("HOME") + '\0' + qgetenv("XDG_CONFIG_DIRS");
+    // Without a settings folder the system's may be set while the program runs: its file is looked up as the
+    // settings find it.
+    const QString plikInstalacji = wKatalogu ? QString() : Ustawienia::PlikInstalacji();
+    if (!stan.jestZapamietana || bajty != stan.bajtyZmiennej || plikInstalacji != stan.plikInstalacji) {
+        stan.pliki = PlikiUstawien(wKatalogu ? Ustawienia::PlikInstalacji() : plikInstalacji, wKatalogu);
         stan.jestZapamietana = false;
         stan.bajtyZmiennej = bajty;
+        stan.plikInstalacji = plikInstalacji;
     }
     bool takieSame = stan.jestZapamietana;
     for (TSciezkaKlucza::TPlik& p : stan.pliki) {
@@ -200,39 +199,76 @@ const TSciezkaKlucza& SciezkaKluczaZapamietana(TSciezkaKlucza& stan)
         return stan;
     // Read before the settings are opened: a write between the two leaves bytes that differ next time.
     stan.sciezka = TaesTools::SciezkaKlucza();
-    stan.sciezkaLokalna = QFile::encodeName(stan.sciezka);
     const QString nazwa = QStringLiteral("klucz-szyfrowania.bin");
     stan.wlasna = QFileInfo(Ustawienia::PlikUzytkownika()).absoluteDir().filePath(nazwa);
-    stan.dawna = QFileInfo(Ustawienia::Instalacji()->fileName()).absoluteDir().filePath(nazwa);
+    stan.dawna = QFileInfo(QFile::decodeName(stan.pliki.first().nazwa)).absoluteDir().filePath(nazwa);
     if (stan.dawna == stan.wlasna)
         stan.dawna.clear();
-    stan.dawnaLokalna = QFile::encodeName(stan.dawna);
     stan.przezWlasna.clear();
     stan.jestZapamietana = true;
     return stan;
 }
 
-// The key's file opened for reading; -1 when it cannot be, a folder among others.
-int OtworzKlucz(const QByteArray& sciezka, struct stat& st)
+// Reads the key of the file (at przez, which may reach it through its folder's descriptor) into klucz: false
+// where the file is not there, or, with gdyWolno, where this account may not read it. A file of the
+// account's own that others may read is narrowed to it, with zawez. Raises EMException naming the file when
+// it is refused, damaged or cannot be read.
+bool CzytajKlucz(const QString& sciezka, const QString& przez, bool zawez, bool gdyWolno,
+                 uint8_t (&klucz)[AES256_KEY_SIZE])
 {
-    if (sciezka.isEmpty())
-        return -1;
-    const int f = ::open(sciezka.constData(), O_RDONLY | O_CLOEXEC);
-    // A folder opens for reading too, yet it is no file that holds a key.
-    if (f >= 0 && (::fstat(f, &st) != 0 || S_ISDIR(st.st_mode))) {
-        ::close(f);
-        return -1;
+    QString powod;
+    const int f = TKatalogPracy::OtworzDoOdczytu(przez, powod, true);
+    if (f < 0) {
+        const int blad = errno;
+        if (!powod.isEmpty())
+            throw EMException(
+                QStringLiteral("Nie można odczytać pliku klucza szyfrowania %1: %2.").arg(sciezka, powod));
+        if (blad == ENOENT || (gdyWolno && blad == EACCES))
+            return false;
+        throw EMException(QStringLiteral("Nie można odczytać pliku klucza szyfrowania %1.").arg(sciezka));
     }
-    return f;
+    uint8_t bajty[AES256_KEY_SIZE + 1];
+    size_t wczytane = 0;
+    while (wczytane < sizeof bajty) {
+        const ssize_t n = ::read(f, bajty + wczytane, sizeof bajty - wczytane);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        wczytane += size_t(n);
+    }
+    struct stat st {
+    };
+    // A copy brought from another installation may have come readable by others.
+    if (zawez && wczytane == AES256_KEY_SIZE && ::fstat(f, &st) == 0 && st.st_uid == ::geteuid() &&
+        (st.st_mode & 0044) != 0)
+        ::fchmod(f, S_IRUSR | S_IWUSR);
+    ::close(f);
+    if (wczytane != AES256_KEY_SIZE)
+        throw EMException(QStringLiteral("Plik klucza szyfrowania %1 jest uszkodzony.").arg(sciezka));
+    memcpy(klucz, bajty, AES256_KEY_SIZE);
+    return true;
 }
 
-// The user's place through the walk of its folders (made with utworz); empty when the folder is missing or
-// refused, the reason in odmowa.
-const QByteArray& PrzezWlasna(TSciezkaKlucza& stan, bool utworz, QString& odmowa)
+// The account's own key, read through its folder as the walk opened it once (the walk costs more than the
+// rest of the call); a folder made anew since is walked again.
+bool CzytajWlasny(TSciezkaKlucza& stan, uint8_t (&klucz)[AES256_KEY_SIZE])
 {
-    if (stan.przezWlasna.isEmpty())
-        stan.przezWlasna = QFile::encodeName(TKatalogPracy::SciezkaZapisu(stan.wlasna, &odmowa, utworz));
-    return stan.przezWlasna;
+    for (int proba = 0; proba < 2; ++proba) {
+        if (stan.przezWlasna.isEmpty()) {
+            QString odmowa;
+            stan.przezWlasna = TKatalogPracy::SciezkaZapisu(stan.wlasna, &odmowa);
+            if (!odmowa.isEmpty())
+                throw EMException(QStringLiteral("Nie można odczytać pliku klucza szyfrowania %1: %2.")
+                                      .arg(stan.wlasna, odmowa));
+            if (stan.przezWlasna.isEmpty())
+                return false;
+        }
+        if (CzytajKlucz(stan.wlasna, stan.przezWlasna, true, false, klucz))
+            return true;
+        stan.przezWlasna.clear();
+    }
+    return false;
 }
 } // namespace aesTools_detail
 
@@ -254,85 +290,75 @@ TaesTools::TZakres::~TZakres()
 
 void TaesTools::TZakres::Odnow()
 {
-    FKlucz.reset();
+    FKlucze = {};
 }
 
-std::shared_ptr<const TaesTools::TKlucz> TaesTools::Klucz(bool utworz)
+TaesTools::TKlucze TaesTools::Klucze(bool utworz)
 {
     TZakres* zakres = aesTools_detail::Zakres;
     if (!zakres)
-        return KluczZPlikow(utworz);
-    if (!zakres->FKlucz)
-        zakres->FKlucz = KluczZPlikow(utworz);
-    return zakres->FKlucz;
+        return KluczeZPlikow(utworz);
+    if (!zakres->FKlucze.Glowny)
+        zakres->FKlucze = KluczeZPlikow(utworz);
+    return zakres->FKlucze;
 }
 
-std::shared_ptr<const TaesTools::TKlucz> TaesTools::KluczZPlikow(bool utworz)
+TaesTools::TKlucze TaesTools::KluczeZPlikow(bool utworz)
 {
     namespace d = aesTools_detail;
     static QMutex blokada;
     static d::TSciezkaKlucza stan;
-    // The key as last read from its file and set up: a file that gives the same bytes again uses it.
-    static std::shared_ptr<const TKlucz> ustawiony;
+    // The keys as last read from their files and set up: a file that gives the same bytes again uses its own.
+    static std::shared_ptr<const TKlucz> ustawione[2];
     QMutexLocker zablokowana(&blokada);
     const d::TSciezkaKlucza& nazwa = d::SciezkaKluczaZapamietana(stan);
-    // The file is read at every call, so a replaced key and its permissions are seen at once; only setting
+    // The files are read at every call, so a replaced key and its permissions are seen at once; only setting
     // the cipher up waits for bytes other than those it was set up with.
     const auto dlaBajtow = [](const uint8_t* bajty) {
-        if (!ustawiony || memcmp(ustawiony->bajty, bajty, AES256_KEY_SIZE) != 0)
-            ustawiony = std::make_shared<const TKlucz>(bajty);
-        return ustawiony;
+        for (const std::shared_ptr<const TKlucz>& u : ustawione)
+            if (u && memcmp(u->bajty, bajty, AES256_KEY_SIZE) == 0)
+                return u;
+        std::swap(ustawione[0], ustawione[1]);
+        ustawione[0] = std::make_shared<const TKlucz>(bajty);
+        return ustawione[0];
     };
-    // The file named by the installation's setting; without one, a key left beside the installation's
-    // settings by an earlier version (or a chain's copied there) while this account may read it, else the
+    uint8_t bajty[AES256_KEY_SIZE];
+    TKlucze klucze;
+    // The file named by the installation's setting alone; without one, a key left beside the installation's
+    // settings by an earlier version (or a chain's copied there) while this account may read it, and the
     // account's own beside its settings: the installation's folder is not the account's to write.
     const bool nazwany = !nazwa.sciezka.isEmpty();
-    QString sciezka = nazwany ? nazwa.sciezka : nazwa.dawna;
-    QString odmowa;
-    struct stat st {
-    };
-    int f = d::OtworzKlucz(nazwany ? nazwa.sciezkaLokalna : nazwa.dawnaLokalna, st);
-    if (f < 0 && !nazwany) {
-        sciezka = nazwa.wlasna;
-        f = d::OtworzKlucz(d::PrzezWlasna(stan, false, odmowa), st);
-    }
-    if (f >= 0) {
-        uint8_t klucz[AES256_KEY_SIZE + 1];
-        size_t wczytane = 0;
-        while (wczytane < sizeof klucz) {
-            const ssize_t n = ::read(f, klucz + wczytane, sizeof klucz - wczytane);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                break;
-            wczytane += size_t(n);
+    const QString sciezka = nazwany ? nazwa.sciezka : nazwa.wlasna;
+    if (nazwany) {
+        if (d::CzytajKlucz(sciezka, sciezka, true, false, bajty))
+            klucze.Glowny = dlaBajtow(bajty);
+    } else {
+        if (!nazwa.dawna.isEmpty() && d::CzytajKlucz(nazwa.dawna, nazwa.dawna, false, true, bajty))
+            klucze.Glowny = dlaBajtow(bajty);
+        // Beside another key the account's own is wanted only for a text that one does not decipher: why it
+        // cannot be read is told then.
+        try {
+            if (d::CzytajWlasny(stan, bajty))
+                (klucze.Glowny ? klucze.Drugi : klucze.Glowny) = dlaBajtow(bajty);
+        } catch (const EMException& e) {
+            if (!klucze.Glowny)
+                throw;
+            klucze.BladDrugiego = e.MacMessage();
         }
-        // A copy brought from another installation may have come with open permissions.
-        if (wczytane == AES256_KEY_SIZE && (st.st_mode & 0066) != 0)
-            ::fchmod(f, S_IRUSR | S_IWUSR);
-        ::close(f);
-        if (wczytane != AES256_KEY_SIZE)
-            throw EMException(QStringLiteral("Plik klucza szyfrowania %1 jest uszkodzony.").arg(sciezka));
-        return dlaBajtow(klucz);
     }
-    if (!odmowa.isEmpty())
-        throw EMException(
-            QStringLiteral("Nie można odczytać pliku klucza szyfrowania %1: %2.").arg(sciezka, odmowa));
-    if (!utworz || QFileInfo::exists(sciezka))
+    if (klucze.Glowny)
+        return klucze;
+    if (!utworz)
         throw EMException(QStringLiteral("Nie można odczytać pliku klucza szyfrowania %1.").arg(sciezka));
 
     QByteArray klucz(AES256_KEY_SIZE, '\0');
     QRandomGenerator::system()->generate(klucz.begin(), klucz.end());
     // Made as every file in the user's folders: through its folder's descriptor as the walk opened it, in no
     // folder of another account.
-    QString przez;
-    if (nazwany) {
-        przez = TKatalogPracy::SciezkaZapisu(sciezka, &odmowa, true);
-        if (przez == sciezka)
-            QFileInfo(sciezka).absoluteDir().mkpath(QStringLiteral("."));
-    } else {
-        przez = QFile::decodeName(d::PrzezWlasna(stan, true, odmowa));
-    }
+    QString odmowa;
+    const QString przez = TKatalogPracy::SciezkaZapisu(sciezka, &odmowa, true);
+    if (nazwany && przez == sciezka)
+        QFileInfo(sciezka).absoluteDir().mkpath(QStringLiteral("."));
     if (!odmowa.isEmpty())
         throw EMException(QStringLiteral("Nie można utworzyć pliku klucza szyfrowania %1: %2.").arg(sciezka, odmowa));
     QFile plik(przez);
@@ -340,7 +366,8 @@ std::shared_ptr<const TaesTools::TKlucz> TaesTools::KluczZPlikow(bool utworz)
     if (przez.isEmpty() || !plik.open(QIODevice::WriteOnly | QIODevice::NewOnly, d::TylkoWlasciciel) ||
         plik.write(klucz) != klucz.size() || !plik.flush())
         throw EMException(QStringLiteral("Nie można utworzyć pliku klucza szyfrowania %1.").arg(sciezka));
-    return dlaBajtow(d::U8(klucz));
+    klucze.Glowny = dlaBajtow(d::U8(klucz));
+    return klucze;
 }
 
 bool TaesTools::CzyZaszyfrowany(const QString& text)
@@ -364,7 +391,7 @@ QString TaesTools::EncryptToStr(const QString& text) const
     // Nothing to hide: no key is read or made for it, and no text stands for it.
     if (text.isEmpty())
         return {};
-    const std::shared_ptr<const TKlucz> klucz = Klucz(true);
+    const std::shared_ptr<const TKlucz> klucz = Klucze(true).Glowny;
     const d::TUtf8 jawny(text);
     // The nonce, the enciphered text and its tag, in the order the text gives them, in one buffer.
     QVarLengthArray<uint8_t, 256> dane(d::Nonce + qsizetype(jawny.Dlugosc()) + d::Znacznik);
@@ -394,20 +421,27 @@ QString TaesTools::DecryptFromStr(const QString& text, bool* ok) const
                                                QByteArray::AbortOnBase64DecodingErrors);
     if (!dane || dane.decoded.size() < d::Nonce + d::Znacznik)
         return {};
-    const std::shared_ptr<const TKlucz> klucz = Klucz(false);
+    const TKlucze klucze = Klucze(false);
     const uint8_t* nonce = d::U8(dane.decoded);
     const qsizetype dlugosc = dane.decoded.size() - d::Nonce - d::Znacznik;
     const uint8_t* szyfr = nonce + d::Nonce;
     const uint8_t* znacznik = szyfr + dlugosc;
-    gcm_ctx ctx;
     const d::TUtf8 dodane(FBoundText);
-    klucz->Przygotuj(ctx, nonce, dodane.bajty.data(), dodane.Dlugosc());
     QByteArray jawny(dlugosc, '\0');
-    gcm_decrypt(&ctx, &klucz->gcm, &klucz->szyfr, klucz->Szyfr(), size_t(dlugosc), d::U8(jawny), szyfr);
-    uint8_t wyliczony[d::Znacznik];
-    gcm_digest(&ctx, &klucz->gcm, &klucz->szyfr, klucz->Szyfr(), d::Znacznik, wyliczony);
-    if (!memeql_sec(wyliczony, znacznik, d::Znacznik))
-        return {};
+    const auto podKluczem = [&](const TKlucz& klucz) {
+        gcm_ctx ctx;
+        klucz.Przygotuj(ctx, nonce, dodane.bajty.data(), dodane.Dlugosc());
+        gcm_decrypt(&ctx, &klucz.gcm, &klucz.szyfr, klucz.Szyfr(), size_t(dlugosc), d::U8(jawny), szyfr);
+        uint8_t wyliczony[d::Znacznik];
+        gcm_digest(&ctx, &klucz.gcm, &klucz.szyfr, klucz.Szyfr(), d::Znacznik, wyliczony);
+        return memeql_sec(wyliczony, znacznik, d::Znacznik) != 0;
+    };
+    if (!podKluczem(*klucze.Glowny)) {
+        if (!klucze.BladDrugiego.isEmpty())
+            throw EMException(klucze.BladDrugiego);
+        if (!klucze.Drugi || !podKluczem(*klucze.Drugi))
+            return {};
+    }
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString wynik = utf8(jawny);
     if (utf8.hasError())

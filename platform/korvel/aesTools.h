@@ -9,12 +9,22 @@
 // in a file that only its owner may read, made at the first enciphering: the file the installation's setting
 // names, else "klucz-szyfrowania.bin" beside the user's settings file, where the running account may write.
 // One that lies beside the installation's settings file, where keys were made before (a chain's shared key
-// copied there among them), is read first while this account may read it. The caller's text (such as the
-// user name) is bound in as authenticated data, so a secret moved under another user does not decipher.
+// copied there among them), is enciphered under while this account may read it, and a text it does not
+// decipher is tried with the account's own. A key file is taken only as a regular file of the running
+// account or root that neither its group nor others may write, reached through no link or folder of
+// another's; any other is refused with the reason. The caller's text (such as the user name) is bound in as
+// authenticated data, so a secret moved under another user does not decipher.
 class TaesTools
 {
     // The cipher set up for one key.
     struct TKlucz;
+    // The key to encipher under, and the one a text it does not decipher is tried with (or why that one
+    // could not be read).
+    struct TKlucze {
+        std::shared_ptr<const TKlucz> Glowny;
+        std::shared_ptr<const TKlucz> Drugi;
+        QString BladDrugiego;
+    };
 
 public:
     // The installation setting that names the key file; empty: the defaults above.
@@ -54,13 +64,13 @@ public:
     private:
         friend class TaesTools;
         TZakres* FZewnetrzny;
-        std::shared_ptr<const TKlucz> FKlucz;
+        TKlucze FKlucze;
     };
 
 private:
-    // With utworz a missing key file is made. KluczZPlikow reads it whatever scope is open.
-    static std::shared_ptr<const TKlucz> Klucz(bool utworz);
-    static std::shared_ptr<const TKlucz> KluczZPlikow(bool utworz);
+    // With utworz a missing key file is made. KluczeZPlikow reads them whatever scope is open.
+    static TKlucze Klucze(bool utworz);
+    static TKlucze KluczeZPlikow(bool utworz);
 
     QString FBoundText;
 };

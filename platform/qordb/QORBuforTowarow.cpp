@@ -54,15 +54,18 @@ struct TPolaTowaru {
     TQORBuforTowarow::TTowar Towar() const
     {
         TQORBuforTowarow::TTowar t;
-        t.TowId = TowId.GetAsInteger();
+        // A number another program stored past an int is told with its row: the goods of every run are read
+        // here first.
+        const QString tabela = QStringLiteral("Towar");
+        t.TowId = TowId.GetAsIntegerWiersza(tabela, TowId);
         t.Kod = Kod.GetAsString();
         t.Nazwa = Nazwa.GetAsString();
         t.CKU = CKU.GetAsString();
-        t.KatId = KatId.GetIsNull() ? -1 : KatId.GetAsInteger();
-        t.Producent = Producent.GetIsNull() ? -1 : Producent.GetAsInteger();
+        t.KatId = KatId.GetIsNull() ? -1 : KatId.GetAsIntegerWiersza(tabela, TowId);
+        t.Producent = Producent.GetIsNull() ? -1 : Producent.GetAsIntegerWiersza(tabela, TowId);
         for (size_t i = 0; i < t.Ceny.size(); ++i)
             t.Ceny[i] = Ceny[i]->GetAsExtended();
-        t.Stawka = Stawka.GetAsInteger();
+        t.Stawka = Stawka.GetAsIntegerWiersza(tabela, TowId);
         return t;
     }
 

@@ -328,10 +328,12 @@ constexpr qint64 Pusta = std::numeric_limits<qint64>::min();
 // An amount another program stored past the fixed-point range: its text is kept apart (TDane::PozaZakresem).
 constexpr qint64 PozaZakresem = Pusta + 1;
 
-// Stock sums of one goods item.
+// Stock sums of one goods item, as amounts' raw values; a sum no amount holds (of another program's stock)
+// is PozaZakresem, with its text beside it.
 struct TStan {
     qint64 Ilosc = 0;
     qint64 Blokada = 0;
+    QString IloscPozaZakresem, BlokadaPozaZakresem;
 };
 
 } // namespace QORListaTowarowBufora_detail
@@ -370,11 +372,8 @@ struct TQORListaTowarowBufora::TDane {
     {
         if (!PozaZakresem.isEmpty())
             PozaZakresem.remove(Klucz(kolumna, wiersz));
-        if (!TMField::CzyPozaZakresem(v))
-            try {
-                return TMField::NaKwote(v).Raw();
-            } catch (const std::overflow_error&) {
-            }
+        if (const auto kwota = TMField::KwotaWZakresie(v))
+            return kwota->Raw();
         PozaZakresem.insert(Klucz(kolumna, wiersz), TMField::NaTekst(v));
         return lb::PozaZakresem;
     }
@@ -817,14 +816,26 @@ std::unique_ptr<TMSqlKursor> TQORListaTowarowBufora::Otworz(TQORWarunkiListyTowa
                 (warunki.isEmpty() ? QString() : QStringLiteral(" where ") + warunki.join(u" and ")) +
                 QStringLiteral(" group by TowId"),
             parametry);
+        const auto suma = [](const QVariant& v, QString& pozaZakresem) -> qint64 {
+            if (const auto kwota = TMField::KwotaWZakresie(v))
+                return kwota->Raw();
+            pozaZakresem = TMField::NaTekst(v);
+            return lb::PozaZakresem;
+        };
         QVariantList wiersz;
-        while (kursor->Nastepny(wiersz))
-            stany.insert(TMField::NaInt(wiersz[0]),
-                         {TMField::NaKwote(wiersz[1]).Raw(), TMField::NaKwote(wiersz[2]).Raw()});
+        while (kursor->Nastepny(wiersz)) {
+            lb::TStan stan;
+            stan.Ilosc = suma(wiersz[1], stan.IloscPozaZakresem);
+            stan.Blokada = suma(wiersz[2], stan.BlokadaPozaZakresem);
+            stany.insert(TMField::NaInt(wiersz[0]), std::move(stan));
+        }
     }
     if (w.Tryb >= 1 && w.Tryb <= 3)
         std::erase_if(wiersze, [&](int i) {
-            const qint64 ilosc = stany.value(int(d.Liczba(lb::kTowId, i))).Ilosc;
+            const lb::TStan stan = stany.value(int(d.Liczba(lb::kTowId, i)));
+            // A sum no amount holds compares as the number its text is (PostgreSQL's NaN as none).
+            const double ilosc =
+                stan.Ilosc == lb::PozaZakresem ? stan.IloscPozaZakresem.toDouble() : double(stan.Ilosc);
             const int typ = d.Calkowita(lb::kTypTowaru, i, 0);
             return w.Tryb == 1 ? !(ilosc > 0 || typ == 2) : w.Tryb == 2 ? ilosc != 0 : ilosc >= 0;
         });
@@ -856,7 +867,11 @@ std::unique_ptr<TMSqlKursor> TQORListaTowarowBufora::Otworz(TQORWarunkiListyTowa
             const auto it = stany.constFind(towId);
             if (it == stany.constEnd())
                 return QVariant::fromValue(Currency());
-            return QVariant::fromValue(Currency::FromRaw(k.Zrodlo == lb::zIlosc ? it->Ilosc : it->Blokada));
+            const bool ilosc = k.Zrodlo == lb::zIlosc;
+            if (const qint64 v = ilosc ? it->Ilosc : it->Blokada; v != lb::PozaZakresem)
+                return QVariant::fromValue(Currency::FromRaw(v));
+            return QVariant::fromValue(
+                TLiczbaPozaZakresem{ilosc ? it->IloscPozaZakresem : it->BlokadaPozaZakresem});
         }
         case lb::zWartParam: {
             const auto& wartosci = wartosciParametrow[size_t(k.Parametr)];

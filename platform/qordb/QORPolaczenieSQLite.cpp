@@ -1,4 +1,5 @@
 #include "platform/qordb/QORPolaczenieSQLite.h"
+#include "platform/qordb/QORPorownanieNIP.h"
 #include "platform/qordb/QORPorownanieTekstow.h"
 
 #include "platform/korvel/Currency.h"
@@ -1267,6 +1268,8 @@ void TQORPolaczenieSQLite::RejestrujFunkcje(sqlite3* baza)
                                        nullptr, nullptr) != SQLITE_OK)
             QORPolaczenieSQLite_detail::Blad(baza, QString::fromLatin1(f.Nazwa));
     }
+    if (!TQORPorownanieNIP::ZarejestrujWSQLite(baza))
+        QORPolaczenieSQLite_detail::Blad(baza, QStringLiteral("TenSamNIP"));
     TQORPorownanieTekstow::ZarejestrujWSQLite(baza);
 }
 

@@ -116,6 +116,45 @@ TEST_P(ImportTowarow, LongFieldsItRefusesAreNotedByTheirStartAndLength)
     }
 }
 
+// An id another program stored past the 32 bits ids have (SQLite keeps any whole number; PostgreSQL's integer
+// columns refuse it) stops the goods import before its first record as a database error does, and says which
+// table, column and row it cannot read.
+TEST_P(ImportTowarow, AnIdPastThirtyTwoBitsStopsTheRunNamingItsTableColumnAndRow)
+{
+    if (GetParam() != TSilnikBazy::SQLite)
+        GTEST_SKIP() << "PostgreSQL's integer columns hold no such id";
+    PrzygotujKrotkieLinie();
+    const int kategoria = Wstaw(u"Kategoria"_s, {{u"Nazwa"_s, u"Ogólna"_s}});
+    const int parametr = Wstaw(u"Parametr"_s, {{u"Nazwa"_s, u"Kolor"_s}, {u"TypPar"_s, 0}});
+    const int towar = Wstaw(u"Towar"_s, {{u"Kod"_s, u"100001"_s}, {u"Nazwa"_s, u"Stary"_s}});
+    const QString towary = u"Towar set KatId = %1 where TowId = "_s + QString::number(towar);
+    const QString kategorie = u"Kategoria set KatId = %1 where Nazwa = 'Ogólna'"_s;
+    const QString parametry = u"Parametr set ParId = %1 where Nazwa = 'Kolor'"_s;
+    struct TPrzypadek {
+        const char* Opis;
+        QString Zmiana;
+        QString Przywrocenie;
+        QString Komunikat;
+    } const przypadki[] = {
+        {"a goods item's category", towary.arg(u"3000000000"_s), towary.arg(u"null"_s),
+         u"tabela Towar, kolumna KatId, wiersz TowId = %1"_s.arg(towar)},
+        {"a category's id", kategorie.arg(u"3000000000"_s), kategorie.arg(kategoria),
+         u"tabela Kategoria, kolumna KatId, wiersz KatId = 3000000000"_s},
+        {"a parameter's id", parametry.arg(u"-3000000000"_s), parametry.arg(parametr),
+         u"tabela Parametr, kolumna ParId, wiersz ParId = -3000000000"_s},
+    };
+    for (const TPrzypadek& p : przypadki) {
+        SCOPED_TRACE(p.Opis);
+        Baza().ExecSQL(u"update "_s + p.Zmiana);
+        Importuj({Towar(u"100002"_s, u"Nowy"_s)});
+        EXPECT_EQ(praca->PodajBladPracy(), u"Liczba poza zakresem liczb całkowitych: "_s + p.Komunikat);
+        EXPECT_EQ(Liczniki().DodaneTowary, 0);
+        Baza().ExecSQL(u"update "_s + p.Przywrocenie);
+    }
+    Importuj({Towar(u"100002"_s, u"Nowy"_s)});
+    EXPECT_TRUE(praca->PodajBladPracy().isEmpty()) << praca->PodajBladPracy().toStdString();
+}
+
 TEST_P(ImportTowarow, PassesOverLinesThatAreNoRecordsAndCountsTheHeader)
 {
     Importuj({Linia({{0, u"Kod towaru"_s}, {1, u"Nazwa towaru"_s}, {2, u"Skrót (nazwa na kasach)"_s},
@@ -382,11 +421,14 @@ TEST_P(ImportTowarow, StopAskedAtARecordEndsTheRunWithoutALineForIt)
             EXPECT_EQ(Liczniki().DodaneTowary, 2);
             EXPECT_FALSE(Dziennik(u"Liczba dodanych towarów "_s).isEmpty());
             EXPECT_TRUE(obsluga.Linie().mid(poczatekDziennika).contains(u"Przerwano na życzenie operatora"_s));
-            // The box says where: the record the stop was asked at, by its code, and the rest not read.
+            // The box says where: the record the stop was asked at, by its code, and the rest not read. The
+            // operator's own stop is no error: the box bears his stop question's caption.
+            EXPECT_TRUE(obsluga.Pytania.filter(u"BŁĄD"_s).isEmpty())
+                << obsluga.Pytania.join(u'\n').toStdString();
             EXPECT_EQ(
-                obsluga.Pytania.filter(u"BŁĄD: "_s),
-                QStringList{u"BŁĄD: Przerwa na życzenie użytkownika. Przerwano na rekordzie 3 (kod 100003): "
-                            u"ten rekord i dalsza część pliku nie zostały wczytane."_s});
+                obsluga.Pytania.filter(u"Przerwa na życzenie"_s),
+                QStringList{u"Przerwano...: Przerwa na życzenie użytkownika. Przerwano na rekordzie 3 (kod "
+                            u"100003): ten rekord i dalsza część pliku nie zostały wczytane."_s});
         }
     }
     obserwator = {};

@@ -1,6 +1,8 @@
 // Every message of the goods and the contractor import that names a record names the one the progress window
-// shows at that moment and the skipped-records file lists: its number in the input, for the range's first, a
-// middle and the last record of a file whose first line lies before the range.
+// shows at that moment and the skipped-records file lists, for the range's first, a middle and the last record
+// of a file whose first line lies before the range. The questions and the skipped-records file name it by its
+// number in the input; the progress window, and the boxes that say where a run stopped, by its place in the
+// range, which "Liczba rekordów do przetworzenia" counts: never past the count.
 
 #include "app/engine/QorAktual.h"
 #include "platform/qordb/QORBazaDanych.h"
@@ -204,21 +206,23 @@ TEST_P(NumeryRekordow, EveryMessageNamesTheRecordTheProgressWindowShowsAndTheSki
             Baza().ExecSQL(u"delete from Kontrahent"_s);
             const TPrzebieg przebieg = Uruchom(p, zly);
             const QString oczekiwany = QString::number(zly);
+            const QString wZakresie = QString::number(zly - OdLinii + 1);
             const QString klucz = Klucz(p.Towary, zly);
             int nazwane = 0;
             for (const auto& [okno, rekord] : przebieg.Okna) {
                 // The stop's own question names no record, but the window shows the one it stops at.
                 if (okno.endsWith(u"Czy na pewno chcesz przerwać aktualizację?"_s)) {
                     ++nazwane;
-                    EXPECT_EQ(rekord, oczekiwany) << "the progress window while the stop was asked";
+                    EXPECT_EQ(rekord, wZakresie) << "the progress window while the stop was asked";
                     continue;
                 }
                 const auto n = numer.match(okno);
                 if (!n.hasMatch())
                     continue;
                 ++nazwane;
-                EXPECT_EQ(n.captured(1), oczekiwany) << okno.toStdString();
-                EXPECT_EQ(rekord, oczekiwany)
+                const bool pytanie = okno.contains(u"Liczba pól w rekordzie"_s);
+                EXPECT_EQ(n.captured(1), pytanie ? oczekiwany : wZakresie) << okno.toStdString();
+                EXPECT_EQ(rekord, wZakresie)
                     << "the progress window while it was up: " << okno.toStdString();
                 if (const auto k = kluczOkna.match(okno); k.hasMatch())
                     EXPECT_EQ(k.captured(1), klucz) << okno.toStdString();
@@ -238,7 +242,7 @@ TEST_P(NumeryRekordow, EveryMessageNamesTheRecordTheProgressWindowShowsAndTheSki
             const bool ponow = p.Rodzaj == TRodzaj::PolaWlasnePonow;
             const bool konczy = ponow || p.Rodzaj == TRodzaj::Nadmiarowe || p.Rodzaj == TRodzaj::BezNazwyINIP;
             EXPECT_EQ(przebieg.KoncowyRekord,
-                      konczy ? QString::number(OstatniaLinia - (ponow ? 1 : 0)) : oczekiwany);
+                      konczy ? QString::number(OstatniaLinia - (ponow ? 1 : 0) - OdLinii + 1) : wZakresie);
             if (ponow) {
                 // The line passed over is neither stored nor listed; every other line of the range is stored.
                 EXPECT_TRUE(przebieg.Pominiete.isEmpty()) << przebieg.Pominiete.join(u'\n').toStdString();

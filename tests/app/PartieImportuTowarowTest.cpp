@@ -112,6 +112,45 @@ const char* const TabeleImportu[] = {"Towar",     "KodDod",        "Notatki",   
 class PartieImportuTowarow : public ImportTowarow
 {
 protected:
+    // Another program asks for the database's lock while the batch of records 3 and 4 is worked on and keeps
+    // it, from that batch's end, for longer than the run waits: the run stops where its next batch would begin.
+    void ZablokowanaPoDrugiejPartii(int ile)
+    {
+        TPartiaZapisow::RekordyWPartii = 2;
+        const int czas = TQORKolejkaPiszacych::UstawCzasOczekiwaniaMs(3000);
+        const auto inny = Db().NowePolaczenie();
+        std::promise<void> puszcza;
+        std::promise<void> pyta;
+        std::future<void> zapytal = pyta.get_future();
+        std::thread drugi;
+        // Record 3 begins the second batch: the other program asks for the lock now and gets it at its end. The
+        // batch's last record waits until it has asked: a quick run would otherwise end the batch first.
+        obserwator = [&](TImportTowarow& imp) {
+            if (imp.NumerRekordu() == 4 && zapytal.valid()) {
+                zapytal.wait();
+                QThread::msleep(200);
+                zapytal = {};
+            }
+            if (imp.NumerRekordu() != 3 || drugi.joinable())
+                return;
+            drugi = std::thread([&inny, &pyta, koniec = puszcza.get_future()]() mutable {
+                try {
+                    pyta.set_value();
+                    inny->StartTransakcji();
+                    koniec.wait();
+                    inny->WycofTransakcji();
+                } catch (const std::exception& e) {
+                    ADD_FAILURE() << e.what();
+                }
+            });
+        };
+        Importuj(PelneRekordy(ile));
+        puszcza.set_value();
+        drugi.join();
+        TQORKolejkaPiszacych::UstawCzasOczekiwaniaMs(czas);
+        obserwator = nullptr;
+    }
+
     void SetUp() override
     {
         ImportTowarow::SetUp();
@@ -1911,37 +1950,7 @@ TEST_P(PartieImportuTowarow, ARunThatFindsTheDatabaseLockedBetweenBatchesSaysWhe
 {
     if (GetParam() != TSilnikBazy::SQLite)
         GTEST_SKIP() << "a server keeps no lock of the whole database";
-    TPartiaZapisow::RekordyWPartii = 2;
-    const int czas = TQORKolejkaPiszacych::UstawCzasOczekiwaniaMs(3000);
-    const auto inny = Db().NowePolaczenie();
-    std::promise<void> puszcza;
-    std::promise<void> pyta;
-    std::future<void> zapytal = pyta.get_future();
-    std::thread drugi;
-    // Record 3 begins the second batch: the other program asks for the lock now and gets it at its end. The
-    // batch's last record waits until it has asked: a quick run would otherwise end the batch first.
-    obserwator = [&](TImportTowarow& imp) {
-        if (imp.NumerRekordu() == 4 && zapytal.valid()) {
-            zapytal.wait();
-            QThread::msleep(200);
-            zapytal = {};
-        }
-        if (imp.NumerRekordu() != 3 || drugi.joinable())
-            return;
-        drugi = std::thread([&inny, &pyta, koniec = puszcza.get_future()]() mutable {
-            try {
-                pyta.set_value();
-                inny->StartTransakcji();
-                koniec.wait();
-                inny->WycofTransakcji();
-            } catch (const std::exception& e) {
-                ADD_FAILURE() << e.what();
-            }
-        });
-    };
-    Importuj(PelneRekordy(10));
-    puszcza.set_value();
-    drugi.join();
+    ZablokowanaPoDrugiejPartii(10);
 
     EXPECT_EQ(praca->PodajBladPracy().toStdString(),
               u"Baza danych jest zajęta przez inny program: przez 3 s nie można było w niej zapisać. Import pliku %1 "
@@ -1953,13 +1962,26 @@ TEST_P(PartieImportuTowarow, ARunThatFindsTheDatabaseLockedBetweenBatchesSaysWhe
     EXPECT_TRUE(Pominiete().isEmpty()) << Pominiete().join(u'\n').toStdString();
     SprawdzCzystyPoczatek(Baza(), 2);
 
-    TQORKolejkaPiszacych::UstawCzasOczekiwaniaMs(czas);
-    obserwator = nullptr;
     Importuj(PelneRekordy(10));
     EXPECT_TRUE(praca->PodajBladPracy().isEmpty()) << praca->PodajBladPracy().toStdString();
     EXPECT_EQ(Liczniki().DodaneTowary, 6);
     EXPECT_EQ(LiczbaW(Baza(), u"select count(*) from Towar"_s), 10);
     SprawdzCaleRekordy(Baza());
+}
+
+// The batch that ends with the file's last record ends before another program keeps the database locked: the
+// run stops where a next batch would begin, after every record was stored, and says so rather than name a
+// record past the file's last.
+TEST_P(PartieImportuTowarow, ARunThatFindsTheDatabaseLockedAfterItsLastBatchSaysThatEveryRecordWasStored)
+{
+    if (GetParam() != TSilnikBazy::SQLite)
+        GTEST_SKIP() << "a server keeps no lock of the whole database";
+    ZablokowanaPoDrugiejPartii(4);
+    EXPECT_TRUE(praca->PodajBladPracy().contains(
+        u"zatrzymano po ostatnim rekordzie: wszystkie rekordy zostały zapisane."_s))
+        << praca->PodajBladPracy().toStdString();
+    EXPECT_EQ(Liczniki().DodaneTowary, 4);
+    EXPECT_EQ(LiczbaW(Baza(), u"select count(*) from Towar"_s), 4);
 }
 
 // Another program changing a goods item of the batch after the batch read it ahead and before its record is

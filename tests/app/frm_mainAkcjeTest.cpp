@@ -133,6 +133,26 @@ protected:
         OknaTestowe::Klawisz(FOkno->PageControl->currentWidget(), klawisz);
     }
 
+    int Ile(const QString& tabela) { return FDb->Liczba(u"select count(*) from "_s + tabela); }
+
+    // A run of the menu, its progress window closed once the run is over; the rows it showed then, each as
+    // "step=state".
+    QStringList PrzezOknoPostepu(Tfrm_main& o, void (Tfrm_main::*akcja)(), const QString& zdjecie = {})
+    {
+        QStringList wiersze;
+        PodczasOkna<Tfrm_progress>([&wiersze, zdjecie](Tfrm_progress& postep) {
+            EXPECT_TRUE(QTest::qWaitFor([&postep] { return postep.button->text() == u"Zamknij"_s; }, 20000));
+            if (!zdjecie.isEmpty())
+                ZachowajZdjecie(postep, zdjecie);
+            for (int i = 0; i < postep.tlp->topLevelItemCount(); ++i)
+                wiersze << postep.tlp->topLevelItem(i)->text(0).trimmed() + u'=' +
+                               postep.tlp->topLevelItem(i)->text(1);
+            postep.button->click();
+        });
+        (o.*akcja)();
+        return wiersze;
+    }
+
     QStringList Log()
     {
         QFile plik(QDir(FProgram.path()).filePath(u"Trelvop_Log.txt"_s));
@@ -692,20 +712,6 @@ TEST_F(AkcjeOknaGlownego, SettingsOfOneFileKindLeaveTheOthersAlone)
     const auto probka = [](const char* nazwa) {
         return QStringLiteral(TRELVO_ZRODLA "/samples/") + QString::fromLatin1(nazwa);
     };
-    const auto ile = [this](const QString& tabela) {
-        TKMQuery q;
-        FDb->Baza().PowiazQuery(q);
-        q.SetSQL(u"select count(*) as Ile from "_s + tabela);
-        q.Open();
-        return q.FieldByName(u"Ile"_s).GetAsInteger();
-    };
-    const auto uruchom = [this](Tfrm_main& o, void (Tfrm_main::*akcja)()) {
-        PodczasOkna<Tfrm_progress>([](Tfrm_progress& postep) {
-            EXPECT_TRUE(QTest::qWaitFor([&postep] { return postep.button->text() == u"Zamknij"_s; }, 20000));
-            postep.button->click();
-        });
-        (o.*akcja)();
-    };
     Tfrm_main& o = Uruchom();
     Odpowiedz = probka("towary_srednik.cfg");
     o.ImportZPlikuTrelvoClick();
@@ -718,8 +724,8 @@ TEST_F(AkcjeOknaGlownego, SettingsOfOneFileKindLeaveTheOthersAlone)
     EXPECT_EQ(o.SeparatorTow, u";"_s);
     EXPECT_EQ(o.MapaPolTow, mapaTowarow);
     Odpowiedz = probka("towary_srednik.txt");
-    uruchom(o, &Tfrm_main::ImportTowMenuClick);
-    EXPECT_GT(ile(u"Towar"_s), 100);
+    PrzezOknoPostepu(o, &Tfrm_main::ImportTowMenuClick);
+    EXPECT_GT(Ile(u"Towar"_s), 100);
     for (const auto& p : FOdpowiedzi.Pytania)
         EXPECT_FALSE(p.Tekst.contains(u"Nie zdefiniowano"_s)) << p.Tekst.toStdString();
 
@@ -751,7 +757,7 @@ TEST_F(AkcjeOknaGlownego, SettingsOfOneFileKindLeaveTheOthersAlone)
     ASSERT_TRUE(wejscie.open(QIODevice::WriteOnly));
     wejscie.write("Hurtownia Polna;5261040828\r\n");
     wejscie.close();
-    const int przed = ile(u"Kontrahent"_s);
+    const int przed = Ile(u"Kontrahent"_s);
     Tfrm_main& wsadowy = Uruchom(u";TypAkcji=IMPKON;Plik=%1"_s.arg(plik));
     // The run's last line is written before its code is set, in one step of the event loop; a refused start
     // sets its code at once.
@@ -763,7 +769,7 @@ TEST_F(AkcjeOknaGlownego, SettingsOfOneFileKindLeaveTheOthersAlone)
         20000));
     QCoreApplication::processEvents();
     EXPECT_EQ(wsadowy.PodajKodWyjscia(), KodSukces) << Log().join(u'\n').toStdString();
-    EXPECT_EQ(ile(u"Kontrahent"_s), przed + 1) << Log().join(u'\n').toStdString();
+    EXPECT_EQ(Ile(u"Kontrahent"_s), przed + 1) << Log().join(u'\n').toStdString();
 }
 
 // The window on either engine.
@@ -799,15 +805,7 @@ TEST_P(AkcjeOknaGlownegoNaSilniku, AFreshDatabasesPriceListKeepsItsVatRatesOrSay
                  "100004;Kaucja;szt;Opakowania;0,50;0,50;zw;;1\r\n"
                  "100005;Cukier;szt;Sypkie;3,00;4,00;7%;;1\r\n");
     cennik.close();
-    QStringList wiersze;
-    PodczasOkna<Tfrm_progress>([&wiersze](Tfrm_progress& postep) {
-        EXPECT_TRUE(QTest::qWaitFor([&postep] { return postep.button->text() == u"Zamknij"_s; }, 20000));
-        for (int i = 0; i < postep.tlp->topLevelItemCount(); ++i)
-            wiersze << postep.tlp->topLevelItem(i)->text(0).trimmed() + u'=' +
-                           postep.tlp->topLevelItem(i)->text(1);
-        postep.button->click();
-    });
-    o.ImportTowMenuClick();
+    const QStringList wiersze = PrzezOknoPostepu(o, &Tfrm_main::ImportTowMenuClick);
     EXPECT_TRUE(wiersze.contains(u"Liczba dodanych towarów=5"_s)) << wiersze.join(u'\n').toStdString();
     EXPECT_TRUE(wiersze.contains(u"Liczba towarów bez stawki z pliku=1"_s))
         << wiersze.join(u'\n').toStdString();
@@ -855,6 +853,101 @@ TEST_P(AkcjeOknaGlownegoNaSilniku, TheStockChoicesOfAFreshDatabaseSayThatItHolds
     ponownie.ImportZPlikuTrelvoClick();
     EXPECT_EQ(ponownie.EdWybMag2StanMag->text().toStdString(), "2 z 1");
     EXPECT_EQ(ponownie.EdWybMag2StanMin->text().toStdString(), "0 z 1");
+}
+
+// After the last record the progress window shows the number of the last record, never one past the count
+// above it: a goods and a contractor file of 40 records, one of a single record, and the sample of 203 goods
+// behind its header line.
+TEST_P(AkcjeOknaGlownegoNaSilniku, TheLastRecordsNumberIsTheCountOfRecords)
+{
+    // Own-format records behind the header line the window's range passes over.
+    const auto wlasne = [](bool towary, int ile) {
+        QStringList linie{towary ? u"Kod towaru\tNazwa towaru"_s : u"Nazwa\tNIP"_s};
+        for (int i = 1; i <= ile; ++i) {
+            QStringList pola(towary ? 79 : 115);
+            pola[0] = towary ? QString::number(5900000000000LL + i) : u"Kontrahent %1"_s.arg(i);
+            pola[1] = towary ? u"Towar %1"_s.arg(i) : QString::number(1000000000LL + i);
+            if (towary)
+                pola[78] = u"1"_s;
+            linie << pola.join(u'\t');
+        }
+        return (linie.join(u"\r\n"_s) + u"\r\n"_s).toLatin1();
+    };
+    const struct {
+        const char* Opis;
+        bool Towary;
+        QByteArray Plik;
+        const char* Ustawienia;
+        const char* Liczba;
+    } przypadki[] = {
+        {"goods, 40 records", true, wlasne(true, 40), nullptr, "40"},
+        {"contractors, 40 records", false, wlasne(false, 40), nullptr, "40"},
+        {"goods, one record", true, wlasne(true, 1), nullptr, "1"},
+        {"contractors, one record", false, wlasne(false, 1), nullptr, "1"},
+        {"the goods sample", true, {}, "TOWARY_I.cfg", "203"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.Opis);
+        Tfrm_main& o = Uruchom();
+        if (p.Ustawienia != nullptr) {
+            Odpowiedz = QStringLiteral(TRELVO_ZRODLA "/samples/") + QString::fromLatin1(p.Ustawienia);
+            o.ImportZPlikuTrelvoClick();
+            Odpowiedz = QStringLiteral(TRELVO_ZRODLA "/samples/TOWARY_I.txt");
+        } else {
+            Odpowiedz = QDir(FRoboczy.path()).filePath(u"rekordy.txt"_s);
+            QFile plik(Odpowiedz);
+            ASSERT_TRUE(plik.open(QIODevice::WriteOnly));
+            plik.write(p.Plik);
+            plik.close();
+        }
+        const QStringList wiersze =
+            PrzezOknoPostepu(o, p.Towary ? &Tfrm_main::ImportTowMenuClick : &Tfrm_main::ImportKontrMenuClick,
+                             u"frm_progress_ostatni_rekord"_s);
+        const QString liczba = QString::fromLatin1(p.Liczba);
+        const QString etykieta =
+            p.Towary ? u"Liczba rekordów do przetworzenia="_s : u"Ilość rekordów do przetworzenia="_s;
+        EXPECT_TRUE(wiersze.contains(etykieta + liczba)) << wiersze.join(u'\n').toStdString();
+        EXPECT_TRUE(wiersze.contains(u"Numer aktualnego rekordu="_s + liczba)) << wiersze.join(u'\n').toStdString();
+        TOdpowiedzi tak({TxTools::idYes});
+        EXPECT_TRUE(o.close());
+    }
+}
+
+// The imports add "Magazyn nr 1" to a database that holds no warehouse: the stock choices count it as soon as
+// the run is over, not at the program's next start.
+TEST_P(AkcjeOknaGlownegoNaSilniku, TheStockChoicesCountTheWarehouseAnImportAdded)
+{
+    const struct {
+        const char* Opis;
+        bool Towary;
+    } przypadki[] = {{"contractor import", false}, {"goods import", true}};
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.Opis);
+        FDb->Baza().ExecSQL(u"delete from Magazyn"_s);
+        Tfrm_main& o = Uruchom();
+        Odpowiedz = QStringLiteral(TRELVO_ZRODLA "/samples/TOWARY_I.cfg");
+        o.ImportZPlikuTrelvoClick();
+        ASSERT_EQ(o.EdWybMag2StanMag->text().toStdString(), "brak magazynów");
+        // One record of the own format: goods 79 fields (code, name, status), a contractor 115 (name, NIP).
+        QStringList pola(p.Towary ? 79 : 115);
+        pola[0] = p.Towary ? u"5901234123457"_s : u"Hurtownia Testowa"_s;
+        pola[1] = p.Towary ? u"Chleb"_s : u"5260250274"_s;
+        if (p.Towary)
+            pola[78] = u"1"_s;
+        Odpowiedz = QDir(FRoboczy.path()).filePath(u"jeden.txt"_s);
+        QFile plik(Odpowiedz);
+        ASSERT_TRUE(plik.open(QIODevice::WriteOnly));
+        plik.write((pola.join(u'\t') + u"\r\n"_s).toLatin1());
+        plik.close();
+        PrzezOknoPostepu(o, p.Towary ? &Tfrm_main::ImportTowMenuClick : &Tfrm_main::ImportKontrMenuClick);
+        ASSERT_EQ(Ile(u"Magazyn"_s), 1);
+        EXPECT_EQ(o.EdWybMag2StanMag->text().toStdString(), "2 z 1");
+        EXPECT_EQ(o.EdWybMag2StanMin->text().toStdString(), "0 z 1");
+        EXPECT_EQ(o.EdWybMag2StanMax->text().toStdString(), "0 z 1");
+        ZachowajZdjecie(o, u"frm_main_pierwszy_magazyn"_s);
+        TOdpowiedzi tak({TxTools::idYes});
+        EXPECT_TRUE(o.close());
+    }
 }
 
 TRELVO_NA_OBU_SILNIKACH(AkcjeOknaGlownegoNaSilniku);

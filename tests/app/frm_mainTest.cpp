@@ -159,14 +159,7 @@ protected:
                             {{u"G"_s, grupa}, {u"N"_s, nazwa}, {u"W"_s, wartosc}});
     }
 
-    int Ile(const QString& tabela)
-    {
-        TKMQuery q;
-        FDb->Baza().PowiazQuery(q);
-        q.SetSQL(u"select count(*) as Ile from "_s + tabela);
-        q.Open();
-        return q.FieldByName(u"Ile"_s).GetAsInteger();
-    }
+    int Ile(const QString& tabela) { return FDb->Liczba(u"select count(*) from "_s + tabela); }
 
     int WierszeTrelvo()
     {

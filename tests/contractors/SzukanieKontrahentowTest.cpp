@@ -3,7 +3,9 @@
 #include "contractors/SzukanieKontrahentow.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -20,6 +22,14 @@ protected:
         k->UstawSklep(true);
         k->UstawNrSklepu(numer);
         k->UstawMagId(magId);
+        k->UstawAktywny(aktywny);
+        return k->Zapisz();
+    }
+    int DodajZNIP(const QString& nazwa, const QString& nip, bool aktywny = true)
+    {
+        auto k = Nowy();
+        k->UstawNazwa(nazwa);
+        k->UstawNIP(nip);
         k->UstawAktywny(aktywny);
         return k->Zapisz();
     }
@@ -88,12 +98,8 @@ TEST_P(SzukanieKontrahentowTest, PersonTypesAddedAndRemovedAgainAreNoChange)
 
 TEST_P(SzukanieKontrahentowTest, DuplicateTaxIdsByDigitsWithPreferredName)
 {
-    auto dodaj = [&](const QString& nazwa, const QString& nip, bool aktywny = true) {
-        auto k = Nowy();
-        k->UstawNazwa(nazwa);
-        k->UstawNIP(nip);
-        k->UstawAktywny(aktywny);
-        return k->Zapisz();
+    const auto dodaj = [this](const QString& nazwa, const QString& nip, bool aktywny = true) {
+        return DodajZNIP(nazwa, nip, aktywny);
     };
     const int a = dodaj(u"Alfa"_s, u"526-000-12-46"_s);
     const int b = dodaj(u"Beta"_s, u"PL 5260001246"_s);
@@ -143,6 +149,57 @@ TEST_P(SzukanieKontrahentowTest, DuplicateTaxIdsByDigitsWithPreferredName)
     EXPECT_EQ(liczba, 0);
     EXPECT_LT(PorownajCyfryNIP(u"PL-12"_s, u"13"_s), 0);
     EXPECT_EQ(PorownajCyfryNIP(u"1-2 3"_s, u"DE123"_s), 0);
+}
+
+// Every look-up of contractors by NIP finds one taxpayer's: a NIP without a digit finds nobody (not every
+// other one without a digit), and one whose country letters differ from a stored one's finds not that one;
+// the same digits written with or without letters, dashes and blanks still find it.
+TEST_P(SzukanieKontrahentowTest, EveryLookUpByNIPTellsDifferentTaxIdsApart)
+{
+    const int bezNip = DodajZNIP(u"Hurtownia bez NIP"_s, u"brak"_s);
+    const int austria = DodajZNIP(u"Wiedeń"_s, u"AT123456789"_s);
+    const int polska = DodajZNIP(u"Warszawa"_s, u"PL 526-000-12-46"_s);
+    using TSzukanie = std::function<int(const QString& nip)>;
+    const std::pair<const char*, TSzukanie> szukania[] = {
+        {"the cards' duplicate check",
+         [this](const QString& nip) {
+             auto k = Nowy();
+             k->UstawNIP(nip);
+             int id = -1, liczba = 0;
+             QString nazwa;
+             return k->ZnajdzKontrahentowZTymSamymNIP(id, nazwa, liczba) ? id : -1;
+         }},
+        {"the search by NIP",
+         [this](const QString& nip) {
+             TMacSetOfIntegers ids;
+             int liczba = 0;
+             return ZnajdzKontrahentowPoNIP(Wykazy(), nip, liczba, true, ids) ? ids.GetValues(0) : -1;
+         }},
+        {"the wholesaler's contractor",
+         [this](const QString& nip) {
+             Baza().ZapiszWartoscKonfiguracji(u"HurvoSrvKK"_s, u"NIP_Kont_Hurvo"_s, nip);
+             return PodajIdKontrahentaHurvo(Wykazy());
+         }},
+        {"the cash-and-carry's contractor",
+         [this](const QString& nip) {
+             Baza().ZapiszWartoscKonfiguracji(u"MakroSrvKK"_s, u"NIP_Kont_Makro"_s, nip);
+             return TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &Baza())
+                 ->PodajIdKontrahentaMakro();
+         }},
+    };
+    const std::pair<QString, int> przypadki[] = {
+        {u"b/d"_s, -1},
+        {u"brak"_s, -1},
+        {u"DE123456789"_s, -1},
+        {u"at 123-456-789"_s, austria},
+        {u"123456789"_s, austria},
+        {u"5260001246"_s, polska},
+        {u"pl5260001246"_s, polska},
+    };
+    for (const auto& [opis, szukaj] : szukania)
+        for (const auto& [nip, id] : przypadki)
+            EXPECT_EQ(szukaj(nip), id) << opis << ": " << nip.toStdString();
+    EXPECT_NE(bezNip, -1);
 }
 
 TEST_P(SzukanieKontrahentowTest, ShopNumbersAndIdsTranslate)

@@ -14,6 +14,7 @@
 #include "contractors/ui/FmQORWykazWalut.h"
 #include "framework/Liczby.h"
 #include "platform/korvel/KMQuery.h"
+#include "platform/korvel/LiczbaPozaZakresem.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/ui/MDataGrid.h"
 #include "platform/korvel/ui/MHeader.h"
@@ -175,6 +176,38 @@ TEST_P(WykazyWalutIKrajowTest, CurrencyWindowShowsRatesAndOffersRestoringOnADele
     EXPECT_EQ(tylkoKursy->windowTitle(), u"Waluty / znaleziono: 3"_s);
     EXPECT_FALSE(Przycisk(*tylkoKursy, "Ins").GetEnabled());
     EXPECT_FALSE(Przycisk(*tylkoKursy, "Del").GetEnabled());
+}
+
+// A rate another program stored past every amount (a 17-digit number in SQLite, NaN in PostgreSQL's numeric)
+// leaves the currency list readable, the euro's included, whose rate the list's load looks at: that cell says
+// it cannot be shown, the other currencies show, and the euro rate of the configuration stays as it was.
+TEST_P(WykazyWalutIKrajowTest, ARatePastTheAmountsRangeShowsAsSuchAndTheRestOfTheListShows)
+{
+    const int pln = Dodaj(u"PLN"_s, u"Złoty"_s, true);
+    const int eur = Dodaj(u"EUR"_s, u"Euro"_s);
+    Baza().ZapiszWartoscKonfiguracji(u"KursyWalut"_s, u"EURO"_s, u"4.3"_s);
+    const QString obcy = GetParam() == TSilnikBazy::SQLite ? u"1e16"_s : u"'NaN'"_s;
+    for (const char* kolumna : {"Kurs", "KursZak"}) {
+        SCOPED_TRACE(kolumna);
+        Baza().ExecSQL(u"update Waluta set Kurs = 4.3, KursZak = 4.2 where WalId = :Id"_s, {{u"Id"_s, eur}});
+        Baza().ExecSQL(
+            u"update Waluta set %1 = %2 where WalId = :Id"_s.arg(QString::fromLatin1(kolumna), obcy),
+            {{u"Id"_s, eur}});
+        auto lista = TDmQORWDBase::Utworz<TDmQORListaWalut>(nullptr, Wykazy());
+        lista->FiltrAktywne = 2;
+        Odpowiadaj(1);
+        auto okno = Okno<TFmQORWykazWalut>(*lista, TDmQORListaElementow::TrybPrzegladania);
+        ASSERT_TRUE(Pytania.isEmpty()) << Pytania.join(u'\n').toStdString();
+        ASSERT_EQ(lista->PodajIlosc(), 2);
+        ASSERT_TRUE(lista->ZnajdzElement(eur, -1));
+        EXPECT_EQ(lista->Query->FieldByName(QString::fromLatin1(kolumna)).GetDisplayText(),
+                  TLiczbaPozaZakresem::Napis());
+        ASSERT_TRUE(lista->ZnajdzElement(pln, -1));
+        EXPECT_EQ(lista->PodajNazwa(), u"Złoty"_s);
+        EXPECT_EQ(Baza().WczytajWartoscKonfiguracji(u"KursyWalut"_s, u"EURO"_s).value_or(QString()),
+                  u"4.3"_s);
+        ZachowajZdjecie(*okno, u"waluty_kurs_poza_zakresem_"_s + QString::fromLatin1(kolumna));
+    }
 }
 
 // The forms' order of the buttons, the context button's text by window, and each window's own translation

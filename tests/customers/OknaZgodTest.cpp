@@ -1,6 +1,8 @@
 #include "contractors/DmQORListaTypowOsob.h"
+#include "contractors/ui/FmQORFormularzKontrahenta.h"
 #include "customers/DmQORListaZgod.h"
 #include "customers/DrukZgod.h"
+#include "customers/ui/FmQORFormularzStalegoKlienta.h"
 #include "customers/ui/FmQORFormularzZgody.h"
 #include "customers/ui/FmQORJednaZgoda.h"
 #include "customers/ui/FmQORWykazTypowOsob.h"
@@ -26,8 +28,10 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTimer>
+#include <QToolButton>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -445,6 +449,63 @@ TEST_P(OknaZgodTest, DecisionsForACardBeingEditedAreHandedBackOrGivenUp)
     EXPECT_FALSE(NoweZgody(Wykazy(), {}, typy, true, rezygnacja, &zgody, &forma, &data));
     EXPECT_TRUE(rezygnacja);
     EXPECT_EQ(Komunikaty.filter(u"Rezygnacja z wprowadzenia zmian"_s).size(), 2);
+}
+
+// Both cards of a person lend new decisions to the record until it is saved. "Rezygnacja" gives up decisions
+// the record does not hold yet: offered at their first recording, where Yes leaves the record without them,
+// and not at a later edit, whose cancel keeps what was recorded before.
+TEST_P(OknaZgodTest, ACardsFirstDecisionsAreGivenUpByRezygnacjaAndALaterCancelKeepsThem)
+{
+    const int z = DodajZgode(u"Newsletter"_s);
+    const int typ = DodajTypOsoby(u"Klient"_s, {z});
+    struct TKarta {
+        const char* Nazwa;
+        bool StalyKlient;
+    };
+    for (const TKarta& karta : {TKarta{"contractor card", false}, TKarta{"regular customer's card", true}}) {
+        SCOPED_TRACE(karta.Nazwa);
+        for (const bool rezygnacja : {true, false}) {
+            SCOPED_TRACE(rezygnacja ? "given up" : "recorded, then cancelled");
+            auto k = TDmQORWDBase::Utworz<TDmQORKontrahent>(nullptr, Wykazy());
+            k->TrybStalegoKlienta = karta.StalyKlient;
+            k->UstawNazwa(u"Jan Nowak"_s);
+            k->UstawOsoba(true);
+            k->DodajTypOsoby(typ);
+            std::optional<TFmQORFormularzKontrahenta> kontrahenta;
+            std::optional<TFmQORFormularzStalegoKlienta> stalego;
+            QToolButton* przycisk = nullptr;
+            if (karta.StalyKlient) {
+                przycisk = stalego.emplace(nullptr, k.get()).SbZgody;
+                stalego->DostosujWszystkieKontrolki();
+            } else {
+                przycisk = kontrahenta.emplace(nullptr, k.get()).SbZgody;
+                kontrahenta->DostosujWszystkieKontrolki();
+            }
+            bool oferowana = false;
+            WDialogu([&](TFmQORZgodyKontrahenta& o) {
+                oferowana = Widoczny(o, "Rezygnacja");
+                o.Ramki[0]->CbZgoda->setChecked(true);
+                Kliknij(o, rezygnacja ? "Rezygnacja" : "OK");
+            });
+            przycisk->click();
+            EXPECT_TRUE(oferowana) << "at the first recording";
+            EXPECT_EQ(k->ZgodyUdzielone != nullptr, !rezygnacja);
+            if (!rezygnacja) {
+                WDialogu([&](TFmQORZgodyKontrahenta& o) {
+                    oferowana = Widoczny(o, "Rezygnacja");
+                    EXPECT_TRUE(o.Ramki[0]->CbZgoda->isChecked());
+                    Kliknij(o, "Anuluj");
+                });
+                przycisk->click();
+                EXPECT_FALSE(oferowana) << "at a later edit";
+                ASSERT_NE(k->ZgodyUdzielone, nullptr);
+                EXPECT_TRUE(k->ZgodyUdzielone->Contains(z));
+            }
+            const int id = k->Zapisz();
+            EXPECT_EQ(Zdarzenia(id).filter(u":%1:"_s.arg(z)).size(), rezygnacja ? 0 : 1)
+                << Zdarzenia(id).join(u' ').toStdString();
+        }
+    }
 }
 
 TEST_P(OknaZgodTest, AFrameTellsWhatDecisionIsRegistered)

@@ -1,7 +1,6 @@
 #include "documents/BuforyStanowMag.h"
 #include "documents/PozycjaCennikProducenta.h"
 #include "documents/PozycjeParagonow.h"
-#include "documents/TekstPozycjiParagonu.h"
 #include "tests/documents/DokumentTest.h"
 
 using namespace Qt::StringLiterals;
@@ -282,20 +281,6 @@ TEST_P(StanyIParagonyTest, ASavedInvoiceDoesNotCountItsOwnLinksAndSourcesStayApa
     EXPECT_EQ(ilosc, Ile(5));
     EXPECT_TRUE(p->PodajDostepnaIlosc(zrodlo, false, 2, ilosc));
     EXPECT_EQ(ilosc, Ile(4));
-}
-
-TEST(TekstPozycjiParagonu, FieldsOfALinkText)
-{
-    TQORTekstPozycjiParagonu t;
-    EXPECT_TRUE(RozbierzTekstPozycjiParagonu(u"P;12;0;x;20240305;a;b"_s, t));
-    EXPECT_TRUE(t.ZParagonu);
-    EXPECT_EQ(t.Id, 12);
-    EXPECT_EQ(t.Pozycja, 1);
-    EXPECT_TRUE(RozbierzTekstPozycjiParagonu(u"D;12;4;x;20240305;a;b"_s, t));
-    EXPECT_EQ(t.Pozycja, 4);
-    EXPECT_FALSE(RozbierzTekstPozycjiParagonu(u"P;12;0;x;20240305;a"_s, t));
-    EXPECT_EQ(t.Id, -1);
-    EXPECT_FALSE(RozbierzTekstPozycjiParagonu(u"D;-2;4;x;20240305;a;b"_s, t));
 }
 
 TEST_P(StanyIParagonyTest, ProducerDataTakesTheLowerContractorOnce)

@@ -35,7 +35,13 @@ TEST(TekstyPozycji, ReferenceToASourceLineStoresAReceiptPositionLessOneAndReadsI
     EXPECT_FALSE(RozbierzOdwolanieDoPozycji(u"D;1;2;x;20240131000000;a"_s, o));
     EXPECT_EQ(o.Id, -1);
     EXPECT_FALSE(RozbierzOdwolanieDoPozycji(u"D;-1;2;x;20240131000000;a;b"_s, o));
-    EXPECT_THROW(RozbierzOdwolanieDoPozycji(u"D;x;2;x;20240131000000;a;b"_s, o), EMException);
+    // A text another program wrote is no reference when a number in it is none, and stops no reader.
+    EXPECT_FALSE(RozbierzOdwolanieDoPozycji(u"D;x;2;x;20240131000000;a;b"_s, o));
+    EXPECT_EQ(o.Id, -1);
+    EXPECT_FALSE(RozbierzOdwolanieDoPozycji(u"P;12;?;x;20240305;a;b"_s, o));
+    EXPECT_EQ(o.Pozycja, -1);
+    ASSERT_TRUE(RozbierzOdwolanieDoPozycji(u"P;12;0;x;20240305;a;b"_s, o));
+    EXPECT_EQ(o.Pozycja, 1);
 }
 
 TEST(TekstyPozycji, WeekValuesNeedEightFields)

@@ -370,7 +370,7 @@ TEST_P(KartaPartiiTest, ExportReadsBackAndMailGoesOnlyWithThisExportsFile)
     {
         TQORKonfigXls k(Wykazy());
         k.KatalogEksp = katalog.path();
-        k.AkcjaEksportu = 7; // no range check on the stored value: saves as 1 does
+        k.AkcjaEksportu = 1;
         k.ZapiszUstawienia();
     }
     QStringList zalaczniki;
@@ -418,6 +418,35 @@ TEST_P(KartaPartiiTest, ExportReadsBackAndMailGoesOnlyWithThisExportsFile)
     EXPECT_TRUE(zalaczniki.at(0).startsWith(QDir::tempPath()));
     karta.EksportujDoXls(1);
     EXPECT_EQ(zalaczniki.size(), 1);
+
+    // "Podgląd" and "Zapisz i otwórz" save and open, "Zapisz" saves only; a stored action outside the three
+    // (read without a range check) saves nothing and opens nothing, while a file for e-mail is written
+    // whatever is stored.
+    const struct {
+        int Akcja;
+        bool Zapisany;
+        bool Otwarty;
+    } akcje[] = {{0, true, true}, {2, true, true}, {1, true, false}, {7, false, false}, {-1, false, false}};
+    for (const auto& a : akcje) {
+        SCOPED_TRACE(a.Akcja);
+        {
+            TQORKonfigXls k(Wykazy());
+            k.KatalogEksp = katalog.path();
+            k.AkcjaEksportu = a.Akcja;
+            k.ZapiszUstawienia();
+        }
+        TFmQORStaraPrtMag inna(nullptr, *p, -1, -1);
+        inna.DostosujWszystkieKontrolki();
+        QFile::remove(plik);
+        otwarte.clear();
+        inna.EksportujDoXls(1);
+        EXPECT_EQ(QFile::exists(plik), a.Zapisany);
+        EXPECT_EQ(inna.SciezkaEksportu, a.Zapisany ? plik : QString());
+        EXPECT_EQ(otwarte, a.Otwarty ? QStringList{plik} : QStringList());
+        const qsizetype wyslane = zalaczniki.size();
+        inna.EksportujDoXls(5);
+        EXPECT_EQ(zalaczniki.size(), wyslane + 1);
+    }
 
     // While the message is being sent the card does not close.
     PocztaTestowa::Wysyla = true;

@@ -535,15 +535,17 @@ TEST_P(EksportPartii, AkcjaEksportu)
     NowaPartia(1);
     const struct {
         int Akcja;
+        bool Zapisany;
         bool Otwarty;
-    } przypadki[] = {{0, true}, {2, true}, {1, false}, {7, false}, {-1, false}};
+    } przypadki[] = {
+        {0, true, true}, {2, true, true}, {1, true, false}, {7, false, false}, {-1, false, false}};
     for (const auto& p : przypadki) {
         QFile::remove(Plik());
         Otwarte.clear();
         Ustaw([&](TQORKonfigXls& k) { k.AkcjaEksportu = p.Akcja; });
         Okno(false).PMDrukujEksportXls->trigger();
-        // An action outside 0 to 2 saves as 1 does.
-        EXPECT_TRUE(QFile::exists(Plik())) << p.Akcja;
+        // An action outside 0 to 2 saves nothing and opens nothing.
+        EXPECT_EQ(QFile::exists(Plik()), p.Zapisany) << p.Akcja;
         EXPECT_EQ(Otwarte, p.Otwarty ? QStringList{Plik()} : QStringList()) << p.Akcja;
     }
     // The older format is written as xlsx under a name that says so.

@@ -14,11 +14,14 @@
 #include "tests/framework/OknaTestowe.h"
 #include "tests/framework/OknaWykazowTestowe.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QSettings>
+#include <QTest>
 
 using namespace OknaWykazowTestowe;
 using namespace OknaTestowe;
@@ -424,6 +427,58 @@ TEST_P(FiltryKontekstowe, PopupNaTleKoloruPrzyciskuZZaznaczeniemKuNiebieskiemu)
     const QColor przycisk = popup.palette().color(QPalette::Button);
     EXPECT_EQ(tlo(2), przycisk);
     EXPECT_TRUE(blisko(tlo(1), MacShiftColor(przycisk, QColor(0, 120, 215), 20))) << tlo(1).name().toStdString();
+}
+
+// The keypad keys do their work on the popup's rows and are not consumed: the list gets each of them after
+// that work, as it gets every other key.
+TEST(TypIKolumnyFiltra, KlawiszeNumeryczneDzialajaIDochodzaDoListy)
+{
+    TFmQORTypIKolumnyFiltraKontekstowego popup;
+    for (const char* pole : {"Nazwa", "Kod", "Opis"})
+        popup.KopiaTekstowych.Dodaj(QString::fromLatin1(pole), QString::fromLatin1(pole));
+    popup.DostosujKontrolke(popup.GrTree);
+    // Stands for the list's own key handling, which runs after the popup's (the window's filter of the whole
+    // application's events comes before any of the list's own). The Shift the test presses first is no key of
+    // the case.
+    struct TLista : QObject {
+        int Klawisze = 0;
+        bool eventFilter(QObject*, QEvent* zdarzenie) override
+        {
+            Klawisze += zdarzenie->type() == QEvent::KeyPress &&
+                        static_cast<QKeyEvent*>(zdarzenie)->key() != Qt::Key_Shift;
+            return false;
+        }
+    } lista;
+    popup.GrTree->installEventFilter(&lista);
+    popup.resize(300, 260);
+    popup.show();
+    QApplication::processEvents();
+    const struct {
+        const char* Opis;
+        Qt::Key Klawisz;
+        Qt::KeyboardModifiers Mod;
+        bool WszystkiePrzed;
+        int Wybrane;
+        int WierszPo;
+    } przypadki[] = {
+        {"plus chooses the column and moves down", Qt::Key_Plus, {}, false, 1, 5},
+        {"minus drops the column and moves down", Qt::Key_Minus, {}, true, 2, 5},
+        {"asterisk inverts the choice", Qt::Key_Asterisk, {}, false, 3, 4},
+        {"Shift with plus chooses all", Qt::Key_Plus, Qt::ShiftModifier, false, 3, 4},
+        {"Shift with minus chooses none", Qt::Key_Minus, Qt::ShiftModifier, true, 0, 4},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.Opis);
+        for (int i = 0; i < popup.KopiaTekstowych.GetIleDostepnych(); ++i)
+            popup.KopiaTekstowych.SetWybrane(i, p.WszystkiePrzed);
+        popup.DostosujKontrolke(popup.GrTree);
+        popup.GrTree->setCurrentRow(4);
+        lista.Klawisze = 0;
+        QTest::keyClick(popup.GrTree, p.Klawisz, p.Mod | Qt::KeypadModifier);
+        EXPECT_EQ(popup.KopiaTekstowych.GetIleWybranych(), p.Wybrane);
+        EXPECT_EQ(popup.GrTree->currentRow(), p.WierszPo);
+        EXPECT_EQ(lista.Klawisze, 1) << "the popup consumed the key";
+    }
 }
 
 TEST_P(FiltryKontekstowe, BezWarunkowJedenWierszZPierwszegoFiltra)

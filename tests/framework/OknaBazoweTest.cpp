@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStandardItemModel>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -22,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -418,6 +420,35 @@ TEST_F(OknaBazowe, KliknieciePrzyciskuZKodu)
     przycisk.setProperty("Tag", 1);
     EXPECT_TRUE(okno.KliknijPrzycisk(&przycisk));
     EXPECT_EQ(klikniecia, 1);
+}
+
+// A key clicks no button of a page whose tab the window hides, however deep the page: the operator could
+// not reach it. A page merely not shown is another matter.
+TEST_F(OknaBazowe, PrzyciskUkrytejStronyNieKlikniety)
+{
+    QTabWidget zakladki(&okno);
+    auto* pierwsza = new QWidget;
+    auto* druga = new QTabWidget;
+    zakladki.addTab(pierwsza, QStringLiteral("Pierwsza"));
+    zakladki.addTab(druga, QStringLiteral("Druga"));
+    auto* strona = new QWidget;
+    druga->addTab(new QWidget, QStringLiteral("A"));
+    druga->addTab(strona, QStringLiteral("B"));
+    auto* przycisk = new QToolButton(strona);
+    int klikniecia = 0;
+    QObject::connect(przycisk, &QToolButton::clicked, [&] { ++klikniecia; });
+    EXPECT_FALSE(okno.KliknijPrzycisk(przycisk));
+    EXPECT_EQ(klikniecia, 1) << "a page not shown";
+    for (const auto& [opis, ukryj] :
+         {std::pair{"its own tab hidden", std::function<void()>([&] { druga->setTabVisible(1, false); })},
+          std::pair{"the outer tab hidden", std::function<void()>([&] {
+                        druga->setTabVisible(1, true);
+                        zakladki.setTabVisible(1, false);
+                    })}}) {
+        ukryj();
+        EXPECT_FALSE(okno.KliknijPrzycisk(przycisk)) << opis;
+        EXPECT_EQ(klikniecia, 1) << opis;
+    }
 }
 
 // Placement of windows under their keys.

@@ -16,6 +16,7 @@
 #include "tests/support/RozmiarOkna.h"
 #include "tests/support/TestDatabase.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
@@ -301,15 +302,45 @@ TEST_F(Progress, KodWWatkuOknaIZagniezdzonePostepy)
     EXPECT_NE(watekWewnetrzny.load(), QApplication::instance()->thread());
 }
 
+// An error of code run in the window thread is shown at once, over the progress window while it is still up,
+// and stops the operation, which goes no further; the call returns false. Before the window showed, it is
+// shown at once as well, and no window follows.
 TEST_F(Progress, BladKoduWWatkuOknaKonczyOperacje)
 {
     QStringList pokazane;
-    const auto przywroc = PrzechwycKomunikaty(pokazane);
-    EXPECT_FALSE(WykonajZPostepem(nullptr, true, nullptr, [](TPostep& p) {
-        p.WykonajWWatkuOkna([] { throw EMException(QStringLiteral("w wątku okna")); });
-    }));
-    ASSERT_EQ(pokazane.size(), 1);
-    EXPECT_TRUE(pokazane[0].contains(QStringLiteral("w wątku okna")));
+    QList<bool> zOknem;
+    const auto poprzednia = TxTools::UstawObslugeMsgBox([&](const QString& tekst, const QString&, int) {
+        pokazane << tekst;
+        bool widoczne = false;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            widoczne = widoczne || (dynamic_cast<TFmQORProgress*>(w) != nullptr && w->isVisible());
+        zOknem << widoczne;
+        return 1;
+    });
+    const auto przywroc = qScopeGuard([&] { TxTools::UstawObslugeMsgBox(poprzednia); });
+    for (const char* opoznienie : {"60", "0"}) {
+        SCOPED_TRACE(opoznienie);
+        const bool okno = QString::fromLatin1(opoznienie) == QStringLiteral("0");
+        pokazane.clear();
+        zOknem.clear();
+        // A window closed less than a second before makes the next one show at once.
+        if (!okno)
+            QThread::msleep(1100);
+        UstawOpoznienie(QString::fromLatin1(opoznienie));
+        std::atomic<bool> widoczne{!okno};
+        if (okno)
+            OknaTestowe::PodczasOkna<TFmQORProgress>([&](TFmQORProgress&) { widoczne = true; });
+        bool dalej = false;
+        EXPECT_FALSE(WykonajZPostepem(nullptr, true, nullptr, [&](TPostep& p) {
+            CzekajNa(widoczne);
+            p.WykonajWWatkuOkna([] { throw EMException(QStringLiteral("w wątku okna")); });
+            dalej = true;
+        }));
+        EXPECT_FALSE(dalej);
+        ASSERT_EQ(pokazane.size(), 1);
+        EXPECT_TRUE(pokazane[0].contains(QStringLiteral("w wątku okna")));
+        EXPECT_EQ(zOknem[0], okno) << "the error was shown after the progress window had closed";
+    }
 }
 
 TEST_F(Progress, PodwojneCtrlDPokazujeOstatnieOperacje)

@@ -5,7 +5,10 @@
 #include "tests/support/TestDatabase.h"
 
 #include <QAbstractButton>
+#include <QFile>
 #include <QSettings>
+
+#include <optional>
 
 namespace
 {
@@ -148,22 +151,44 @@ TEST_P(FormularzTowaruZewnBazaTest, BrakTowaruLubPolaczeniaNicNieZmienia)
     EXPECT_FALSE(Karta()->CzyMoznaOdczytacZewnTowar());
 }
 
-// A password put in as plain text is read and kept enciphered from then on; the card connects through the
-// enciphered one, and under another database or user it does not decipher.
+// A password put in as plain text is read and kept enciphered from then on where no other account reads the
+// file (as the program makes it, or its owner's alone); the card connects through the enciphered one, and
+// under another database or user it does not decipher. In the machine's file that every clerk reads, one run
+// (as root, say) enciphering it under its own key would leave every other account an empty password: where
+// others may read the file the password stays as the administrator wrote it, and the card connects through
+// it.
 TEST_P(FormularzTowaruZewnBazaTest, HasloPrzechowywaneZaszyfrowane)
 {
-    EXPECT_EQ(OdczytajKonfPolaczeniaZewnBazyTowarow().Haslo, TestDatabase::Haslo());
-    const QString zapis = Ustawienia::Instalacji()->value(u"ZewnBazaTowarow/Haslo"_s).toString();
-    EXPECT_TRUE(zapis.startsWith(u"A1:"_s)) << zapis.toStdString();
-    EXPECT_FALSE(zapis.contains(TestDatabase::Haslo()));
-    EXPECT_EQ(OdczytajKonfPolaczeniaZewnBazyTowarow().Haslo, TestDatabase::Haslo());
+    const QString plik = Ustawienia::Instalacji()->fileName();
+    constexpr auto wlasciciel = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const struct {
+        std::optional<QFileDevice::Permissions> Prawa;
+        bool Szyfrowane;
+    } przypadki[] = {
+        {std::nullopt, true},
+        {wlasciciel | QFileDevice::ReadGroup | QFileDevice::ReadOther, false},
+        {wlasciciel | QFileDevice::ReadOther, false},
+        {wlasciciel, true},
+    };
+    QString zapis;
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.Prawa ? QString::number(int(*p.Prawa), 16).toStdString() : "as made");
+        Konfiguracja(Zewn->Nazwa());
+        if (p.Prawa)
+            ASSERT_TRUE(QFile::setPermissions(plik, *p.Prawa));
+        EXPECT_EQ(OdczytajKonfPolaczeniaZewnBazyTowarow().Haslo, TestDatabase::Haslo());
+        zapis = Ustawienia::Instalacji()->value(u"ZewnBazaTowarow/Haslo"_s).toString();
+        EXPECT_EQ(zapis.startsWith(u"A1:"_s), p.Szyfrowane) << zapis.toStdString();
+        EXPECT_EQ(zapis.contains(TestDatabase::Haslo()), !p.Szyfrowane);
+        EXPECT_EQ(OdczytajKonfPolaczeniaZewnBazyTowarow().Haslo, TestDatabase::Haslo());
 
-    T().Nowy();
-    auto k = Karta();
-    Okna->Kod = u"5900000000011"_s;
-    k->SbOdczytZewnBDTowClick();
-    EXPECT_TRUE(Komunikaty.isEmpty()) << Komunikaty.join(u'\n').toStdString();
-    EXPECT_EQ(T().PodajNazwe(), u"Sok jabłkowy"_s);
+        T().Nowy();
+        auto k = Karta();
+        Okna->Kod = u"5900000000011"_s;
+        k->SbOdczytZewnBDTowClick();
+        EXPECT_TRUE(Komunikaty.isEmpty()) << Komunikaty.join(u'\n').toStdString();
+        EXPECT_EQ(T().PodajNazwe(), u"Sok jabłkowy"_s);
+    }
 
     Ustawienia::Instalacji()->setValue(u"ZewnBazaTowarow/Uzytkownik"_s, u"INNY"_s);
     EXPECT_TRUE(OdczytajKonfPolaczeniaZewnBazyTowarow().Haslo.isEmpty());

@@ -11,6 +11,7 @@
 #include "goods/ui/FmQORWykazAsortymentowZDrzewkiem.h"
 #include "goods/ui/FmQORWykazSlownika.h"
 #include "goods/ui/ModelDrzewkaAsortymentow.h"
+#include "platform/korvel/LiczbaPozaZakresem.h"
 #include "platform/korvel/MacSetOfCoords.h"
 #include "platform/korvel/Ustawienia.h"
 #include "platform/korvel/dtTools.h"
@@ -23,6 +24,7 @@
 #include "tests/framework/OknaTestowe.h"
 #include "tests/goods/FormularzeSlownikowTest.h"
 #include "tests/support/JezykTestowy.h"
+#include "tests/support/RozmiarOkna.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
@@ -197,6 +199,31 @@ TEST_P(WykazAsortymentowZDrzewkiemTest, TheGridIsOneModelOverTheVisibleRowsWithT
     EXPECT_FALSE(tonowany(tlo(u"Alfa"_s, TQORAsTreeNode::Galaz)));
     d.UstawBiezacyWiersz(Wiersz(d, u"Abc"_s));
     EXPECT_FALSE(tonowany(tlo(u"<bez podasortymentów>"_s)));
+}
+
+// Days of stock another program stored past every amount (a 17-digit number in SQLite, NaN in PostgreSQL's
+// numeric) or past every count of days leave the tree whole: those rows say their days cannot be shown, the
+// others show theirs.
+TEST_P(WykazAsortymentowZDrzewkiemTest, DaysOfStockNoCountHoldsShowAsSuchAndTheTreeShows)
+{
+    const QString obcy = GetParam() == TSilnikBazy::SQLite ? u"1e16"_s : u"'NaN'"_s;
+    Baza().ExecSQL(u"update Asort set Param1 = %1 where AsId = :Id"_s.arg(obcy), {{u"Id"_s, Abc}});
+    Baza().ExecSQL(u"update Asort set Param1 = 3000000000 where AsId = :Id"_s, {{u"Id"_s, Gamma}});
+    Baza().ExecSQL(u"update Asort set Param1 = 14 where AsId = :Id"_s, {{u"Id"_s, Xyz}});
+    OknaTestowe::TOdpowiedzi odpowiedzi;
+    auto okno = Okno(0);
+    ASSERT_TRUE(odpowiedzi.Pytania.empty()) << odpowiedzi.Pytania.front().Tekst.toStdString();
+    TFmQORDrzewkoAsortymentow& d = *okno->PodajDrzewko();
+    Rozwin(d, u"Alfa"_s);
+    Rozwin(d, u"Xyz"_s);
+    ASSERT_EQ(Wiersze(d), (QStringList{u"<wszystkie asortymenty>"_s, u"  Alfa"_s, u"    Abc"_s, u"    Xyz"_s,
+                                       u"      Gamma"_s, u"  Beta"_s}));
+    QStringList dni;
+    for (const QString& n : {u"Abc"_s, u"Xyz"_s, u"Gamma"_s, u"Beta"_s})
+        dni << d.PodajTekst(u"Param1"_s, Wiersz(d, n));
+    const QString napis = TLiczbaPozaZakresem::Napis();
+    EXPECT_EQ(dni, (QStringList{napis, u"14"_s, napis, u"nie ustawiono"_s}));
+    ZachowajZdjecie(*okno, u"drzewko_dni_zapasu_poza_zakresem"_s);
 }
 
 TEST_P(WykazAsortymentowZDrzewkiemTest, AReloadKeepsTheBranchesAndTheCurrentRowOrItsNearestAncestor)

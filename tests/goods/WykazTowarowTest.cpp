@@ -483,6 +483,9 @@ TEST_P(WykazTowarowTest, APricePastTheAmountsRangeShowsAsSuchAndTheRestOfTheList
     const int c = DodajTowar(u"P3"_s, {{u"CenaDet"_s, 9}});
     const QString obca = GetParam() == TSilnikBazy::SQLite ? u"1e16"_s : u"'NaN'"_s;
     Baza().ExecSQL(u"update Towar set CenaDet = %1, CenaHurt = %1 where TowId = :T"_s.arg(obca), {{u"T"_s, b}});
+    // The stock too, which the list sums over the warehouses: a sum no amount holds shows as such.
+    Baza().ExecSQL(u"insert into Istw (MagId, TowId, StanMag, BlokadaMag) values (1, :T, %1, %1)"_s.arg(obca),
+                   {{u"T"_s, b}});
     OknaTestowe::TOdpowiedzi odpowiedzi;
     Lista(W());
     auto okno = Okno(W());
@@ -492,16 +495,25 @@ TEST_P(WykazTowarowTest, APricePastTheAmountsRangeShowsAsSuchAndTheRestOfTheList
     TMSections& s = okno->Header->GetSections();
     s.Find(u"CenaDet"_s)->SetVisible(true);
     s.Find(u"CenaHurt"_s)->SetVisible(true);
+    s.Find(u"IloscZBlokada"_s)->SetVisible(true);
     okno->Odswiez(okno->UstalKolumnyDanych());
-    QStringList teksty;
+    QStringList teksty, stany;
     for (const int id : {a, b, c}) {
         ASSERT_TRUE(FLista->ZnajdzElement(id, -1));
         const int wiersz = FLista->PodajPozycje();
+        const auto tekst = [&](const QString& kolumna) {
+            return model.data(model.index(wiersz, s.IndexOf(s.Find(kolumna))), Qt::DisplayRole).toString();
+        };
         for (const QString& kolumna : {u"Kod"_s, u"CenaDet"_s, u"CenaHurt"_s})
-            teksty << model.data(model.index(wiersz, s.IndexOf(s.Find(kolumna))), Qt::DisplayRole).toString();
+            teksty << tekst(kolumna);
+        stany << tekst(u"IloscZBlokada"_s);
     }
     const QString napis = TLiczbaPozaZakresem::Napis();
     EXPECT_EQ(teksty, (QStringList{u"P1"_s, u"5,00"_s, u"0,00"_s, u"P2"_s, napis, napis, u"P3"_s, u"9,00"_s, u"0,00"_s}));
+    EXPECT_EQ(stany.size(), 3);
+    EXPECT_NE(stany.value(0), napis);
+    EXPECT_EQ(stany.value(1), napis);
+    EXPECT_NE(stany.value(2), napis);
     // What the list hands a print or an export of it: that cell as not a number, gross prices too.
     for (const bool brutto : {false, true}) {
         FLista->CenyBrutto = brutto;

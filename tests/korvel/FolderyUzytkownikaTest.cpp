@@ -14,9 +14,14 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <acl/libacl.h>
+#include <functional>
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <optional>
 #include <pwd.h>
+#include <sched.h>
 #include <sys/acl.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -25,6 +30,32 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
+
+// What the work gives, run in a child of this process (that may change what only it should: its account, its
+// mounts): the child writes it back through a pipe and ends without the parent's clean-up.
+QByteArray WDziecku(const std::function<QByteArray()>& praca)
+{
+    int rura[2];
+    if (::pipe(rura) != 0)
+        return "(bez potoku)";
+    const pid_t dziecko = ::fork();
+    if (dziecko == 0) {
+        ::close(rura[0]);
+        const QByteArray wynik = praca();
+        (void)!::write(rura[1], wynik.constData(), size_t(wynik.size()));
+        ::_exit(0);
+    }
+    ::close(rura[1]);
+    QByteArray odczyt;
+    char bufor[4096];
+    for (ssize_t n; dziecko > 0 && (n = ::read(rura[0], bufor, sizeof bufor)) > 0;)
+        odczyt.append(bufor, n);
+    ::close(rura[0]);
+    int stan = 0;
+    if (dziecko > 0)
+        ::waitpid(dziecko, &stan, 0);
+    return dziecko > 0 ? odczyt : "(bez procesu)";
+}
 
 // The user's folders of a home of the test's own.
 class FolderyUzytkownika : public ::testing::Test
@@ -147,9 +178,41 @@ TEST_F(FolderyUzytkownika, AFolderOfAnotherAccountInTheUsersFoldersIsRefused)
     EXPECT_TRUE(TKatalogPracy::PowodOdmowySciezki(Dom() + u"/eksport.txt"_s).isEmpty());
 }
 
+// A group no other account is seen to belong to: the first one with no members and no account whose own group
+// it is, past root's (with unnamed, a group id no group entry names); none when there is no such group.
+std::optional<gid_t> GrupaBezKont(bool nienazwana)
+{
+    const auto czyjas = [](gid_t gid) {
+        bool jest = false;
+        ::setpwent();
+        for (const struct passwd* p; !jest && (p = ::getpwent()) != nullptr;)
+            jest = p->pw_gid == gid;
+        ::endpwent();
+        return jest;
+    };
+    if (nienazwana) {
+        for (gid_t gid = 54321; gid < 54400; ++gid)
+            if (::getgrgid(gid) == nullptr && !czyjas(gid))
+                return gid;
+        return std::nullopt;
+    }
+    std::vector<gid_t> bezCzlonkow;
+    ::setgrent();
+    for (const struct group* g; (g = ::getgrent()) != nullptr;)
+        if (g->gr_gid != 0 && g->gr_gid != ::getegid() && (g->gr_mem == nullptr || *g->gr_mem == nullptr))
+            bezCzlonkow.push_back(g->gr_gid);
+    ::endgrent();
+    for (const gid_t gid : bezCzlonkow)
+        if (!czyjas(gid))
+            return gid;
+    return std::nullopt;
+}
+
 // A folder on the way that another account may write into, without the sticky bit, lets him swap what the
 // walk checked for what he chooses: refused, with the reason, whoever owns it; the sticky bit or a group of
-// the running account's own keeps it usable.
+// the running account's own keeps it usable. A group is the account's own only as its own group by id: a
+// group id no entry names, or a group nobody is listed in, may still be held by another account's process
+// (taken by the group's password, or given to a service), so it counts as another's.
 TEST_F(FolderyUzytkownika, AFolderOnTheWayThatOthersMayWriteIsRefusedUnlessSticky)
 {
     const QString dane = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
@@ -162,19 +225,29 @@ TEST_F(FolderyUzytkownika, AFolderOnTheWayThatOthersMayWriteIsRefusedUnlessStick
                u"w folderach danych i ustawień użytkownika tylko przez foldery, w których inne konto nie może "
                u"podmienić nazw"_s.arg(katalog);
     };
+    // Kept as it is where a case names none; a case whose group this machine lacks is left out.
+    const auto grupa = [](std::optional<gid_t> gid) {
+        return std::optional<std::optional<gid_t>>(std::in_place, gid);
+    };
+    const auto nogroup = grupa(TDomUzytkownika::InneKonto);
+    const auto bezNazwy = grupa(GrupaBezKont(true));
+    const auto bezKont = grupa(GrupaBezKont(false));
+    const std::optional<std::optional<gid_t>> wlasna;
     struct TPrzypadek {
         QString Katalog;
         mode_t Prawa;
-        bool InnaGrupa;
+        std::optional<std::optional<gid_t>> Grupa;
         bool Odmowa;
     };
     const std::vector<TPrzypadek> przypadki = {
-        {nadDomem, 0777, false, true}, {nadDomem, 01777, false, false}, {nadDomem, 0775, false, false},
-        {local, 0777, false, true},    {local, 0757, false, true},      {local, 0775, true, true},
-        {local, 01775, true, false},
+        {nadDomem, 0777, wlasna, true}, {nadDomem, 01777, wlasna, false}, {nadDomem, 0775, wlasna, false},
+        {local, 0777, wlasna, true},    {local, 0757, wlasna, true},      {local, 0775, nogroup, true},
+        {local, 01775, nogroup, false}, {local, 0775, bezNazwy, true},    {local, 0775, bezKont, true},
+        {local, 0755, bezKont, false},
     };
     for (const TPrzypadek& p : przypadki) {
-        SCOPED_TRACE((p.Katalog + u' ' + QString::number(p.Prawa, 8) + (p.InnaGrupa ? u" grupa"_s : QString()))
+        SCOPED_TRACE((p.Katalog + u' ' + QString::number(p.Prawa, 8) +
+                      (p.Grupa && *p.Grupa ? u" grupa "_s + QString::number(**p.Grupa) : QString()))
                          .toStdString());
         const QByteArray nazwa = QFile::encodeName(p.Katalog);
         struct stat s {
@@ -184,10 +257,10 @@ TEST_F(FolderyUzytkownika, AFolderOnTheWayThatOthersMayWriteIsRefusedUnlessStick
             ::chmod(nazwa.constData(), s.st_mode & 07777);
             ::chown(nazwa.constData(), uid_t(-1), s.st_gid);
         });
-        if (p.InnaGrupa) {
-            if (::geteuid() != 0)
+        if (p.Grupa) {
+            if (::geteuid() != 0 || !*p.Grupa)
                 continue;
-            ASSERT_EQ(::chown(nazwa.constData(), uid_t(-1), TDomUzytkownika::InneKonto), 0);
+            ASSERT_EQ(::chown(nazwa.constData(), uid_t(-1), **p.Grupa), 0);
         }
         ASSERT_EQ(::chmod(nazwa.constData(), p.Prawa), 0);
         EXPECT_EQ(TKatalogPracy::PowodOdmowySciezki(log), p.Odmowa ? powod(p.Katalog) : QString());
@@ -265,6 +338,56 @@ TEST_F(FolderyUzytkownika, AFolderAnotherAccountMayWriteByItsListOrGroupIsRefuse
     ASSERT_EQ(::setegid(TDomUzytkownika::InneKonto), 0);
     EXPECT_EQ(TKatalogPracy::PowodOdmowySciezki(log), powod) << "the running account's group, with another in it";
     EXPECT_TRUE(TKatalogPracy::SciezkaZapisu(log).isEmpty());
+}
+
+// Without /proc (a container or a chroot that mounts none) a folder's access list cannot be read through the
+// walk's descriptor: a folder its group may write then counts as one others may write, whatever its list
+// would say, rather than as one without a list. Run in a child with a mount namespace of its own, where an
+// empty /proc hides the real one.
+TEST_F(FolderyUzytkownika, AFolderWhoseListCannotBeReadCountsAsOneOthersMayWrite)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can hide /proc in a mount namespace";
+    const QString dane = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    ASSERT_TRUE(QDir().mkpath(dane));
+    const QString log = dane + u"/Trelvop_Log.txt"_s;
+    const QByteArray local = QFile::encodeName(Dom() + u"/.local"_s);
+    const QByteArray nobody = QByteArray::number(TDomUzytkownika::InneKonto);
+    const struct {
+        mode_t Prawa;
+        QByteArray Lista;
+        bool Odmowa;
+    } przypadki[] = {
+        {0755, {}, false},
+        {0775, {}, true},
+        {0775, "u::rwx,g::r-x,o::r-x,u:" + nobody + ":rwx,m::rwx", true},
+    };
+    const QByteArray odczyt = WDziecku([&] {
+        QByteArray wynik = "(bez przestrzeni montowań)";
+        if (::unshare(CLONE_NEWNS) == 0 &&
+            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+            ::mount("brak", "/proc", "tmpfs", 0, nullptr) == 0) {
+            wynik = ::access("/proc/self/fd", F_OK) == 0 ? "(/proc widoczny)" : "";
+            for (const auto& p : przypadki) {
+                ::chmod(local.constData(), p.Prawa);
+                if (!p.Lista.isEmpty()) {
+                    acl_t l = ::acl_from_text(p.Lista.constData());
+                    if (l == nullptr || ::acl_set_file(local.constData(), ACL_TYPE_ACCESS, l) != 0)
+                        wynik += "(bez listy)";
+                    ::acl_free(l);
+                }
+                wynik += TKatalogPracy::PowodOdmowySciezki(log).isEmpty() ? "-" : "+";
+            }
+        }
+        return wynik;
+    });
+    ::chmod(local.constData(), 0755);
+    if (odczyt == "(bez przestrzeni montowań)")
+        GTEST_SKIP() << "no mount namespace can be made here";
+    QByteArray oczekiwany;
+    for (const auto& p : przypadki)
+        oczekiwany += p.Odmowa ? "+" : "-";
+    EXPECT_EQ(odczyt.toStdString(), oczekiwany.toStdString()) << "+ refused, - allowed, in the cases' order";
 }
 
 // A user's own links, as dotfile managers make them (~/.local, ~/.config and a folder in it, each to a
@@ -497,28 +620,14 @@ TEST_F(FolderyUzytkownika, AHomeFolderThatIsALinkOfRootsInASystemFolderWorks)
             0);
     ASSERT_EQ(::chmod(QFile::encodeName(baza).constData(), 0755), 0);
     qputenv("HOME", QFile::encodeName(dom));
-    int rura[2];
-    ASSERT_EQ(::pipe(rura), 0);
-    const pid_t dziecko = ::fork();
-    ASSERT_GE(dziecko, 0);
-    if (dziecko == 0) {
-        ::close(rura[0]);
+    const QByteArray odczyt = WDziecku([] {
         QByteArray wynik = "(nie uruchomiono)";
         if (::setgid(TDomUzytkownika::InneKonto) == 0 && ::setuid(TDomUzytkownika::InneKonto) == 0) {
             const QString dane = TKatalogPracy::Danych();
             wynik = (dane + u'|' + TKatalogPracy::PowodBrakuZapisu(dane + u"/Trelvop_Log.txt"_s)).toUtf8();
         }
-        (void)!::write(rura[1], wynik.constData(), size_t(wynik.size()));
-        ::_exit(0);
-    }
-    ::close(rura[1]);
-    QByteArray odczyt;
-    char bufor[4096];
-    for (ssize_t n; (n = ::read(rura[0], bufor, sizeof bufor)) > 0;)
-        odczyt.append(bufor, n);
-    ::close(rura[0]);
-    int stan = 0;
-    ::waitpid(dziecko, &stan, 0);
+        return wynik;
+    });
     const QString dane = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     ASSERT_TRUE(dane.startsWith(dom + u'/'));
     EXPECT_EQ(odczyt.toStdString(), (dane + u'|').toStdString());

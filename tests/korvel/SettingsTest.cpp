@@ -11,11 +11,16 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <nettle/gcm.h>
 #include <nettle/memops.h>
 #include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 class UstawieniaWKatalogu : public ::testing::Test
 {
@@ -348,16 +353,141 @@ TEST_F(UstawieniaSystemowe, TheKeyIsMadeBesideTheUsersSettingsAndOneBesideTheIns
     EXPECT_TRUE(QDir(FSystem.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
         << "nothing is written beside the installation's settings";
 
+    // The older key, readable by the accounts that share it, is enciphered under and left as it is; what the
+    // account's own key enciphered still deciphers beside it.
     const QByteArray sieci(32, 'c');
     ASSERT_TRUE(QDir().mkpath(QFileInfo(Dawny()).path()));
     ZapiszKlucz(Dawny(), sieci);
-    EXPECT_EQ(RozszyfrujKluczem(sieci, aes.EncryptToStr(QStringLiteral("drugie")), "jan"),
-              QStringLiteral("drugie"));
+    ASSERT_EQ(::chmod(QFile::encodeName(Dawny()).constData(), 0644), 0);
+    const QString drugi = aes.EncryptToStr(QStringLiteral("drugie"));
+    EXPECT_EQ(RozszyfrujKluczem(sieci, drugi, "jan"), QStringLiteral("drugie"));
+    EXPECT_EQ(aes.DecryptFromStr(pierwszy), QStringLiteral("pierwsze"));
+    EXPECT_EQ(aes.DecryptFromStr(drugi), QStringLiteral("drugie"));
+    ASSERT_EQ(::stat(QFile::encodeName(Dawny()).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0644u);
     bool ok = true;
-    aes.DecryptFromStr(pierwszy, &ok);
-    EXPECT_FALSE(ok);
+    TaesTools(QStringLiteral("ewa")).DecryptFromStr(drugi, &ok);
+    EXPECT_FALSE(ok) << "under neither key for another bound text";
     ASSERT_TRUE(QFile::remove(Dawny()));
     EXPECT_EQ(aes.DecryptFromStr(pierwszy), QStringLiteral("pierwsze"));
+    aes.DecryptFromStr(drugi, &ok);
+    EXPECT_FALSE(ok);
+
+    // The user's settings folder made anew while the program runs: the key is made and found in the new one.
+    ASSERT_TRUE(QDir(QFileInfo(Wlasny()).path()).removeRecursively());
+    const QString trzeci = aes.EncryptToStr(QStringLiteral("trzecie"));
+    EXPECT_TRUE(QFile::exists(Wlasny()));
+    EXPECT_EQ(aes.DecryptFromStr(trzeci), QStringLiteral("trzecie"));
+    EXPECT_EQ(aes.DecryptFromStr(aes.EncryptToStr(QStringLiteral("czwarte"))), QStringLiteral("czwarte"));
+}
+
+// A key file in any of its places that is not a regular file of the running account or root, or that its
+// group or others may write, is refused with the file's name and why, for enciphering and deciphering alike:
+// another account that planted it would read every secret enciphered under it, and a pipe would hold every
+// call. Nothing is made in its place.
+TEST_F(UstawieniaSystemowe, AKeyFileNotTheAccountsOwnIsRefusedWithItsName)
+{
+    const bool root = ::geteuid() == 0;
+    const QString nazwany = FSystem.filePath(QStringLiteral("klucze/klucz.bin"));
+    const QString cudzy = FSystem.filePath(QStringLiteral("klucze/cudzy.bin"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(nazwany).path()));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(Wlasny()).path()));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(Dawny()).path()));
+    const QString zapisany = [&] {
+        ZapiszKlucz(Wlasny(), QByteArray(32, 'w'));
+        return TaesTools(QStringLiteral("jan")).EncryptToStr(QStringLiteral("tajne"));
+    }();
+    ASSERT_TRUE(QFile::remove(Wlasny()));
+    ZapiszKlucz(cudzy, QByteArray(32, 'x'));
+    ASSERT_EQ(::chmod(QFile::encodeName(cudzy).constData(), 0644), 0);
+    const bool cudzyInnego = root && ::chown(QFile::encodeName(cudzy).constData(), 65534, 65534) == 0;
+
+    enum class TRodzaj { Obcy, Potok, DowiazanieObcego, ZapisGrupy, ZapisInnych };
+    const struct {
+        TRodzaj Rodzaj;
+        const char* Opis;
+        const char* Powod;
+    } rodzaje[] = {
+        {TRodzaj::Obcy, "another account's file", "należy do innego konta"},
+        {TRodzaj::Potok, "a pipe", "nie jest zwykłym plikiem"},
+        {TRodzaj::DowiazanieObcego, "another account's link", "innego konta"},
+        {TRodzaj::ZapisGrupy, "a file its group may write",
+         "mogą go zmieniać inni użytkownicy (członkowie grupy"},
+        {TRodzaj::ZapisInnych, "a file others may write", "mogą go zmieniać inni użytkownicy"},
+    };
+    const struct {
+        const char* Opis;
+        QString Sciezka;
+        bool Nazwany;
+    } miejsca[] = {
+        {"named by the setting", nazwany, true},
+        {"the account's own", Wlasny(), false},
+        {"beside the installation's settings", Dawny(), false},
+    };
+    bool pominiete = false;
+    for (const auto& m : miejsca)
+        for (const auto& r : rodzaje) {
+            SCOPED_TRACE(std::string(m.Opis) + ": " + r.Opis);
+            const bool obcy = r.Rodzaj == TRodzaj::Obcy || r.Rodzaj == TRodzaj::DowiazanieObcego;
+            if (obcy && !cudzyInnego) {
+                pominiete = true;
+                continue;
+            }
+            const QByteArray nazwa = QFile::encodeName(m.Sciezka);
+            QFile::remove(m.Sciezka);
+            switch (r.Rodzaj) {
+            case TRodzaj::Obcy:
+                ASSERT_TRUE(QFile::copy(cudzy, m.Sciezka));
+                ASSERT_EQ(::chown(nazwa.constData(), 65534, 65534), 0);
+                ASSERT_EQ(::chmod(nazwa.constData(), 0644), 0);
+                break;
+            case TRodzaj::Potok:
+                ASSERT_EQ(::mkfifo(nazwa.constData(), 0600), 0);
+                break;
+            case TRodzaj::DowiazanieObcego:
+                ASSERT_EQ(::symlink(QFile::encodeName(cudzy).constData(), nazwa.constData()), 0);
+                ASSERT_EQ(::lchown(nazwa.constData(), 65534, 65534), 0);
+                break;
+            case TRodzaj::ZapisGrupy:
+            case TRodzaj::ZapisInnych:
+                ZapiszKlucz(m.Sciezka, QByteArray(32, 'g'));
+                ASSERT_EQ(::chmod(nazwa.constData(), r.Rodzaj == TRodzaj::ZapisGrupy ? 0620 : 0602), 0);
+                break;
+            }
+            if (m.Nazwany)
+                Ustawienia::Instalacji()->setValue(QString::fromLatin1(TaesTools::UstawieniePliku),
+                                                   m.Sciezka);
+            // A reader held by the pipe is let go at once, so that a fault fails rather than hangs.
+            std::atomic<bool> koniec = false;
+            std::thread zwalniacz([&] {
+                while (!koniec)
+                    if (const int f = ::open(nazwa.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC); f >= 0)
+                        ::close(f);
+                    else
+                        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            });
+            const auto odmowa = [&](auto&& wywolanie) {
+                try {
+                    wywolanie();
+                    return QStringLiteral("(przyjęty)");
+                } catch (const EMException& e) {
+                    return e.MacMessage();
+                }
+            };
+            const TaesTools aes(QStringLiteral("jan"));
+            for (const QString& blad : {odmowa([&] { aes.EncryptToStr(QStringLiteral("x")); }),
+                                        odmowa([&] { aes.DecryptFromStr(zapisany); })}) {
+                EXPECT_TRUE(blad.contains(m.Sciezka)) << blad.toStdString();
+                EXPECT_TRUE(blad.contains(QString::fromUtf8(r.Powod))) << blad.toStdString();
+            }
+            koniec = true;
+            zwalniacz.join();
+            EXPECT_FALSE(QFile::exists(Wlasny()) && m.Sciezka != Wlasny()) << "no key made beside it";
+            ASSERT_EQ(::unlink(nazwa.constData()), 0);
+            Ustawienia::Instalacji()->remove(QString::fromLatin1(TaesTools::UstawieniePliku));
+        }
+    if (pominiete)
+        GTEST_SKIP() << "only root can give a file to another account: those cases were left out";
 }
 
 // Without a settings folder the installation's settings also read the organisation's file beside the

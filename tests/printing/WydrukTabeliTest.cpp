@@ -396,21 +396,29 @@ TEST_F(WydrukTabeliTest, WorkbookHasCaptionsFromB2RowsFromRow3AndTheSumLast)
                                                    QStringLiteral("b"), 1, 10, Tabela.Zaczepy());
     EXPECT_EQ(otwarte, QStringList{drugi});
 
-    // Each stored action saves the workbook; "Podgląd" and "Zapisz i otwórz" open it, "Zapisz" and a value
-    // outside the three (stored without a range check) only save it.
-    for (const auto& [akcja, otwiera] : {std::pair{1, false}, std::pair{2, true}, std::pair{7, false}}) {
-        SCOPED_TRACE(akcja);
+    // "Podgląd" and "Zapisz i otwórz" save the workbook and open it, "Zapisz" only saves it; a value outside
+    // the three (stored without a range check) saves nothing and opens nothing.
+    const struct {
+        int Akcja;
+        bool Zapisuje;
+        bool Otwiera;
+    } akcje[] = {{1, true, false}, {2, true, true}, {7, false, false}, {-1, false, false}};
+    for (const auto& a : akcje) {
+        SCOPED_TRACE(a.Akcja);
         {
             TQORKonfigXls konfiguracja(Wykazy.get());
             konfiguracja.WczytajUstawienia();
-            konfiguracja.AkcjaEksportu = akcja;
+            konfiguracja.AkcjaEksportu = a.Akcja;
             konfiguracja.ZapiszUstawienia();
         }
         otwarte.clear();
-        const QString zapisany = DrukujLubEksportujTabele(Wykazy.get(), QStringLiteral("Stan"), {},
-                                                          QStringLiteral("akcja"), 1, 10, Tabela.Zaczepy());
-        EXPECT_TRUE(!zapisany.isEmpty() && QFile::exists(zapisany)) << zapisany.toStdString();
-        EXPECT_EQ(otwarte, otwiera ? QStringList{zapisany} : QStringList{});
+        const int plikow = int(QDir(katalog.path()).entryList(QDir::Files).size());
+        const QString zapisany =
+            DrukujLubEksportujTabele(Wykazy.get(), QStringLiteral("Stan"), {},
+                                     QStringLiteral("akcja%1").arg(a.Akcja), 1, 10, Tabela.Zaczepy());
+        EXPECT_EQ(!zapisany.isEmpty() && QFile::exists(zapisany), a.Zapisuje) << zapisany.toStdString();
+        EXPECT_EQ(int(QDir(katalog.path()).entryList(QDir::Files).size()), plikow + (a.Zapisuje ? 1 : 0));
+        EXPECT_EQ(otwarte, a.Otwiera ? QStringList{zapisany} : QStringList{});
     }
     UstawOtwarciePlikuTabeli({});
 }

@@ -6,6 +6,7 @@
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORExceptionBase.h"
+#include "platform/qordb/QORPorownanieNIP.h"
 #include "platform/qordb/QORSkrotHasla.h"
 #include "platform/qordb/QORTransakcja.h"
 #include "tests/support/BazaTest.h"
@@ -658,6 +659,41 @@ TEST_P(BazaDanych, FunkcjeSerwera)
         EXPECT_LE(qAbs(teraz.msecsTo(QDateTime::currentDateTime())), 1000)
             << teraz.toString(Qt::ISODateWithMs).toStdString();
     }
+}
+
+// Two tax ids are one taxpayer's by one rule, in the program and in the statements of both engines: the
+// digits count whatever is written around them, a text without a digit is nobody's NIP, and letters that
+// differ where both begin with letters name different countries' taxpayers.
+TEST_P(BazaDanych, NIPyPorownywaneJednaRegulaWProgramieIWSilnikach)
+{
+    struct {
+        const char* A;
+        const char* B;
+        bool TenSam;
+    } const przypadki[] = {
+        {"PL 526-000-12-46", "5260001246", true},
+        {"pl5260001246", "PL 526 000 12 46", true},
+        {"AT123456789", "DE123456789", false},
+        {"AT123456789", "at 123-456-789", true},
+        {"AT123456789", "123456789", true},
+        {"ATU12345678", "AT U12345678", true},
+        {"brak", "b/d", false},
+        {"brak", "brak", false},
+        {"", "", false},
+        {"5260001246", "5260001247", false},
+        {"Żółw 7ą٣ 8", "78", true},
+    };
+    for (const auto& p : przypadki) {
+        const QString a = QString::fromUtf8(p.A), b = QString::fromUtf8(p.B);
+        SCOPED_TRACE(std::string(p.A) + " / " + p.B);
+        EXPECT_EQ(TQORPorownanieNIP::CzyTenSam(a, b), p.TenSam);
+        EXPECT_EQ(TQORPorownanieNIP::CzyTenSam(b, a), p.TenSam);
+        auto q = Otworz(QStringLiteral("select TenSamNIP(:A, :B) as Ab, TenSamNIP(:B, :A) as Ba"),
+                        {{QStringLiteral("A"), a}, {QStringLiteral("B"), b}});
+        EXPECT_EQ(q->FieldByName("Ab").GetAsInteger(), p.TenSam ? 1 : 0);
+        EXPECT_EQ(q->FieldByName("Ba").GetAsInteger(), p.TenSam ? 1 : 0);
+    }
+    EXPECT_TRUE(Otworz(QStringLiteral("select TenSamNIP(null, '1') as N"))->FieldByName("N").GetIsNull());
 }
 
 TEST_P(BazaDanych, LogowanieSprawdzaHaslo)

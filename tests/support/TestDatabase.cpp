@@ -178,3 +178,12 @@ std::unique_ptr<TQORBazaDanych> TestDatabase::NowePolaczenie(int numerProgramu) 
         throw std::runtime_error(("logowanie testowe odrzucone: " + powod).toStdString());
     return baza;
 }
+
+int TestDatabase::Liczba(const QString& sql)
+{
+    TKMQuery q;
+    FBaza->PowiazQuery(q);
+    q.SetSQL(sql);
+    q.Open();
+    return q.GetFields().GetField(0)->GetAsInteger();
+}

@@ -38,6 +38,8 @@ public:
     const QString& Nazwa() const { return FNazwa; }
     // Connected and logged in as Uzytkownik().
     TQORBazaDanych& Baza() { return *FBaza; }
+    // The number a statement's first row holds in its first column (a count).
+    int Liczba(const QString& sql);
     // Another connection object on the same database, logged in likewise, as the program of that number.
     std::unique_ptr<TQORBazaDanych> NowePolaczenie(int numerProgramu = 26) const;
 

@@ -842,7 +842,9 @@ TEST_P(FormularzUzytkownikaTest, SchowekIWklejanieDoNowegoRekordu)
 
 TEST_P(FormularzUzytkownikaTest, AkcjeHaselIPaska)
 {
-    const int jan = Zapisany(u"JAN"_s);
+    // A till user: the prepaid password is on the tills' page.
+    const int jan =
+        Zapisany(u"JAN"_s, [](TDmQORUzytkownik& u) { u.Uprawnienia << Uprawnienie::ObslugaNaKasach; });
     const QString skrot = Tekst(u"select HasloSkrot from Uzytkownik where UzId = :U"_s, {{u"U"_s, jan}});
     auto u = Wczytany(jan);
     auto okno = Okno(*u);
@@ -945,7 +947,9 @@ TEST_P(FormularzUzytkownikaTest, AkcjeNowegoIWlasnegoRekordu)
 // registered, and only the right one lets the change through.
 TEST_P(FormularzUzytkownikaTest, HasloSerwisoweStrzezeObuZmianHasel)
 {
-    const int jan = Zapisany(u"JAN"_s);
+    // A till user: the prepaid password is on the tills' page.
+    const int jan =
+        Zapisany(u"JAN"_s, [](TDmQORUzytkownik& u) { u.Uprawnienia << Uprawnienie::ObslugaNaKasach; });
     auto u = Wczytany(jan);
     auto okno = Okno(*u);
     okno->EdIdentPrepaid->setText(u"JAN-PP"_s);
@@ -987,13 +991,55 @@ TEST_P(FormularzUzytkownikaTest, HasloSerwisoweStrzezeObuZmianHasel)
     EXPECT_NE(po.value(1), wczesniej.value(1));
 }
 
+// A user without right 57, a plain one and a shop's, has no till page: every key of what that page holds is
+// refused as the page is, from whatever field it is pressed in, and nothing the page holds changes (a prepaid
+// password changed there would be stored at once, past the window's cancel).
+TEST_P(FormularzUzytkownikaTest, KlawiszeUkrytejStronyKasOdmawiajaJakOna)
+{
+    const int sklep = Sklep(u"Sklep Centrum"_s);
+    const int jan = Zapisany(u"JAN"_s, [](TDmQORUzytkownik& u) { u.UstawIdentPrepaid(u"JAN-PP"_s); });
+    const QString haslo = u"select coalesce(HasloPrepaid, '') from Uzytkownik where UzId = :U"_s;
+    const QString przed = Tekst(haslo, {{u"U"_s, jan}});
+    struct TKlawisz {
+        const char* Opis;
+        int Klawisz;
+        Qt::KeyboardModifiers Modyfikatory;
+    };
+    const TKlawisz klawisze[] = {{"Ctrl+M, the prepaid password", Qt::Key_M, Qt::ControlModifier},
+                                 {"F6, the page itself", Qt::Key_F6, Qt::NoModifier}};
+    for (const bool sklepowy : {false, true}) {
+        auto u = sklepowy ? TDmQORWDBase::TModul<TDmQORUzytkownik>(NowyNaSklep(u"KASJER"_s, sklep))
+                          : Wczytany(jan);
+        if (sklepowy)
+            u->UstawIdentPrepaid(u"KASJER-PP"_s);
+        auto okno = Okno(*u);
+        ASSERT_FALSE(Zakladka(*okno, okno->TsKasy));
+        for (const TKlawisz& k : klawisze)
+            for (QLineEdit* pole : {okno->EdIdentyfikator, okno->EdNazwisko}) {
+                SCOPED_TRACE(std::string(sklepowy ? "shop user, " : "plain user, ") + k.Opis);
+                Hasla.clear();
+                Komunikaty.clear();
+                pole->setFocus();
+                QTest::keyClick(pole, k.Klawisz, k.Modyfikatory);
+                QApplication::processEvents();
+                EXPECT_TRUE(Hasla.isEmpty());
+                EXPECT_TRUE(Komunikaty.isEmpty()) << Komunikaty.join(u'\n').toStdString();
+                EXPECT_NE(okno->PgCtrl->currentWidget(), okno->TsKasy);
+                EXPECT_TRUE(u->NoweHasloPrepaid.isEmpty());
+            }
+    }
+    EXPECT_EQ(Tekst(haslo, {{u"U"_s, jan}}), przed);
+}
+
 // The password window refuses in Polish a password longer than its stores hold, before anything reaches the
 // database (a server refuses the enciphered prepaid password past its column's 255 characters); the longest
 // it takes, of two-byte letters, is stored and comes back.
 TEST_P(FormularzUzytkownikaTest, OknoHaslaOdmawiaHaslaDluzszegoNizJegoZapis)
 {
     TFmQORDBZmianaHasla::Zarejestruj();
-    const int jan = Zapisany(u"JAN"_s);
+    // A till user: the prepaid password is on the tills' page.
+    const int jan =
+        Zapisany(u"JAN"_s, [](TDmQORUzytkownik& u) { u.Uprawnienia << Uprawnienie::ObslugaNaKasach; });
     auto u = Wczytany(jan);
     auto okno = Okno(*u);
     okno->EdIdentPrepaid->setText(u"JAN-PP"_s);

@@ -222,7 +222,9 @@ bool TFmQORFormularzUzytkownika::ObsluzPrzycisk(TMStatusButton* przycisk, bool m
         return true;
     }
     if (jest("ZmianaHaslaPrepaid")) {
-        if (!moznaWykonac || !edycja || kopia)
+        // The prepaid password is on the tills' page: refused as the page is, where the user's rights hide
+        // it.
+        if (!moznaWykonac || !edycja || kopia || !CzyTabWidoczna(TsKasy))
             return false;
         KliknijPrzycisk(SbZmianaHaslaPrepaid);
         return true;

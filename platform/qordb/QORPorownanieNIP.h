@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+struct sqlite3;
+
+// Whether two tax ids (NIP) are one taxpayer's, the one rule of every look-up and check by NIP, in C++ and in
+// the statements alike. Only the digits are compared, so a NIP is found however it was written, with or
+// without its country's letters, dashes and blanks ("PL 526-000-12-46" is "5260001246"). But a text with no
+// digit ("brak", "b/d") is nobody's NIP, and two NIPs that both begin with letters and whose letters differ
+// ("AT123456789", "DE123456789") are different countries' taxpayers.
+class TQORPorownanieNIP
+{
+public:
+    // The decimal digits of the text, in their order.
+    static QString Cyfry(const QString& nip);
+    // The letters written before the first digit, in capitals; what stands between them is passed over.
+    static QString Litery(const QString& nip);
+    static bool CzyTenSam(const QString& a, const QString& b);
+    // The letters' half of the rule alone, for a caller that compares the digits itself.
+    static bool CzyZgodneLitery(const QString& literyA, const QString& literyB)
+    {
+        return literyA.isEmpty() || literyB.isEmpty() || literyA == literyB;
+    }
+    // TenSamNIP(a, b) for the statements: 1 for one taxpayer, else 0; null when either is null. PostgreSQL
+    // gets the same function with the schema's functions. False when SQLite refused it.
+    static bool ZarejestrujWSQLite(sqlite3* baza);
+};
