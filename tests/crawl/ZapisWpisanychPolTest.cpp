@@ -15,6 +15,7 @@
 #include "tests/crawl/ZasiewCrawl.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
@@ -278,6 +279,11 @@ protected:
             QApplication::processEvents();
         }
         std::map<QString, QString> pokazane = Pola(karta);
+        // A grid's cell editor, still about after it closed, is no field: the grid's cells stand for it.
+        for (const auto& [nazwa, w] : NazwanePola(karta))
+            for (QWidget* r = w->parentWidget(); r != nullptr && r != &karta; r = r->parentWidget())
+                if (qobject_cast<QAbstractItemView*>(r) != nullptr)
+                    pokazane.erase(nazwa);
         pokazane.merge(Siatki(karta));
         return pokazane;
     }
