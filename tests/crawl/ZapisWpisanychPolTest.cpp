@@ -270,11 +270,13 @@ protected:
         }
         return siatki;
     }
-    // What the card's fields and grids show, with the focus on none: a number editor that has it shows its
-    // text to edit, not the number as it shows it.
-    std::map<QString, QString> Pokazane(QWidget& karta) const
+    // What the card's fields and grids show. The card opened again shows them with the focus on none: a
+    // number editor that has it as the card opens shows its text to edit, not the number as the card showed
+    // it; at the save the field with the focus shows what it holds, not yet taken.
+    std::map<QString, QString> Pokazane(QWidget& karta, bool bezFokusu) const
     {
-        if (QWidget* fokus = QApplication::focusWidget(); fokus != nullptr && karta.isAncestorOf(fokus)) {
+        if (QWidget* fokus = QApplication::focusWidget();
+            bezFokusu && fokus != nullptr && karta.isAncestorOf(fokus)) {
             fokus->clearFocus();
             QApplication::processEvents();
         }
@@ -414,7 +416,7 @@ protected:
                 ObejrzyjStrony(okno, [] {});
                 const std::vector<std::pair<QString, QWidget*>> nazwane = NazwanePola(okno);
                 for (int proba = 0; proba < 4 && okno.isVisible(); ++proba) {
-                    przyZapisie = Pokazane(okno);
+                    przyZapisie = Pokazane(okno, false);
                     const qsizetype pytania = Pytania.size();
                     okno.activateWindow();
                     (void)QTest::qWaitForWindowActive(&okno);
@@ -528,7 +530,7 @@ TEST_P(ZapisWpisanychPol, EveryFieldTypedLeftAndSavedShowsAgainWhatTheCardShowed
             QStringList przedKarta;
             WKarcie([&] { ponownie->Edytuj(); },
                     [&](TFmQORWDDlgBase& okno) {
-                        pokazane = Pokazane(okno);
+                        pokazane = Pokazane(okno, true);
                         okno.QDialog::done(2);
                     },
                     przedKarta);
