@@ -6,6 +6,8 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -52,6 +54,10 @@ TFmQORFormularzBanku::TFmQORFormularzBanku(QWidget* owner, TDmQORBank* bank)
     LblNrRozliBank = etykieta("LblNrRozliBank", u"Numer rozliczeniowy banku:"_s, 4, 60);
     // The label's font may be wider than the form was drawn for: the edit starts where the label ends.
     EdNrRozliBank = pole("EdNrRozliBank", 8, std::max(173, LblNrRozliBank->geometry().right() + 8), 56, 76);
+    // The sort code is kept as a number: the edit takes the digits and blanks it can keep, and no zero before
+    // another digit, which the number would drop.
+    EdNrRozliBank->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(u"[ ]*(0[ ]*|[1-9][0-9 ]*)?"_s), EdNrRozliBank));
     LblNazwa->setBuddy(EdNazwa);
     LblAdres->setBuddy(EdAdres);
     Image->move(562, 8);

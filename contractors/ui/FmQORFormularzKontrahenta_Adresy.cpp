@@ -115,7 +115,9 @@ void TFmQORFormularzKontrahenta::RejestrujAdresy()
             [=, this] {
                 const int a = WybranyAdres();
                 p.Edycja->setText(a >= 0 ? k->PodajPoleAdresu(a, p.Numer).trimmed() : QString());
-                p.Edycja->setEnabled(CzyAdresyEdytowalne());
+                // With no address chosen there is nothing to write into: the field takes no typing that its
+                // leaving would throw away.
+                p.Edycja->setEnabled(CzyAdresyEdytowalne() && a >= 0);
                 if (p.Numer == FmQORFormularzKontrahenta_Adresy_detail::PoleNazwy)
                     LblNrAdresu->setText(QString::number(a + 1));
             },
@@ -146,7 +148,7 @@ void TFmQORFormularzKontrahenta::RejestrujAdresy()
             SbAdresyUsunWojew->setVisible(true);
             SbAdresyUsunWojew->setEnabled(!zapisany.isEmpty() && CzyMoznaModyfikowac() &&
                                           CzyMoznaEdytowacPole(3));
-            CbAdresyWojewodztwo->setEnabled(CzyAdresyEdytowalne());
+            CbAdresyWojewodztwo->setEnabled(CzyAdresyEdytowalne() && a >= 0);
         },
         [=, this] {
             const int a = WybranyAdres();

@@ -8,12 +8,32 @@
 #include <QAbstractItemDelegate>
 #include <QAbstractTableModel>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMetaObject>
 #include <QPalette>
 #include <QTableView>
 
 namespace FmQORFormularzKontrahenta_Osoby_detail
 {
+
+// The most characters the card keeps of a person's name.
+constexpr int DlugoscNazwiska = 60;
+
+// The placeholder's colour on the selection, and an editor that takes no more of a name than the card keeps.
+class TEdytorOsob : public TKolorZaznaczonegoWiersza
+{
+public:
+    using TKolorZaznaczonegoWiersza::TKolorZaznaczonegoWiersza;
+
+    QWidget* createEditor(QWidget* rodzic, const QStyleOptionViewItem& opcje,
+                          const QModelIndex& indeks) const override
+    {
+        QWidget* edytor = TKolorZaznaczonegoWiersza::createEditor(rodzic, opcje, indeks);
+        if (auto* pole = qobject_cast<QLineEdit*>(edytor))
+            pole->setMaxLength(DlugoscNazwiska);
+        return edytor;
+    }
+};
 
 // The persons' grid as a model: every cell asks the window, every typed name goes to the window.
 class TModelOsob : public QAbstractTableModel
@@ -113,9 +133,10 @@ void TFmQORFormularzKontrahenta::RejestrujOsoby()
     auto* model = new TModelOsob(GrOsoby, *this);
     GrOsoby->setModel(model);
     // The placeholder row stays green on the selection too, in a lighter shade that reads on the highlight.
-    GrOsoby->setItemDelegate(new TKolorZaznaczonegoWiersza(GrOsoby, QColor(0, 255, 0), [this](int wiersz) {
-        return CzyMoznaModyfikowac() && wiersz == Kontrahent->PodajLiczbeOsobKontaktowych();
-    }));
+    GrOsoby->setItemDelegate(new FmQORFormularzKontrahenta_Osoby_detail::TEdytorOsob(
+        GrOsoby, QColor(0, 255, 0), [this](int wiersz) {
+            return CzyMoznaModyfikowac() && wiersz == Kontrahent->PodajLiczbeOsobKontaktowych();
+        }));
     Rejestruj(GrOsoby, [this, model] {
         const bool moze = CzyMoznaModyfikowac();
         GrOsoby->setEditTriggers(moze ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
@@ -173,8 +194,8 @@ void TFmQORFormularzKontrahenta::GrOsobyAcceptText(int kolumna, int wiersz, cons
     if (!CzyMoznaModyfikowac() || kolumna != 0 || wiersz < 0 || wiersz > liczba)
         return;
     QString nazwisko = tekst.trimmed();
-    if (nazwisko.size() > 60)
-        nazwisko = nazwisko.left(60).trimmed();
+    if (nazwisko.size() > FmQORFormularzKontrahenta_Osoby_detail::DlugoscNazwiska)
+        nazwisko = nazwisko.left(FmQORFormularzKontrahenta_Osoby_detail::DlugoscNazwiska).trimmed();
     const auto pokaz = [this] {
         Pokaz(GrOsoby);
         UstawStanKontrolek();

@@ -8,7 +8,6 @@
 #include "platform/korvel/ui/MTextGrid.h"
 #include "platform/qordb/QORBazaDanych.h"
 
-#include <QChildEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -22,7 +21,6 @@ namespace FmQORFormularzKthParam_detail
 {
 
 const QString Sekcja = u"QorWyDok_FQorFmPK"_s;
-constexpr int MaksDlugosc = 40;
 
 QString Tekst(const QString& id, const QString& domyslny)
 {
@@ -44,6 +42,7 @@ TFmQORFormularzKthParam::TFmQORFormularzKthParam(QWidget* owner, TDmQORKthParam*
     LblNazwa->setObjectName(u"LblNazwa"_s);
     EdNazwa = new QLineEdit(PodajObszar());
     EdNazwa->setObjectName(u"EdNazwa"_s);
+    OgraniczDoKolumny(EdNazwa, u"KthParam"_s, u"Nazwa"_s);
     LblNazwa->setBuddy(EdNazwa);
     wierszNazwy->addWidget(LblNazwa);
     wierszNazwy->addWidget(EdNazwa, 1);
@@ -66,8 +65,9 @@ TFmQORFormularzKthParam::TFmQORFormularzKthParam(QWidget* owner, TDmQORKthParam*
     GrWartosci->setSelectionBehavior(QAbstractItemView::SelectRows);
     ukladWartosci->addWidget(GrWartosci, 1);
     uklad->addWidget(PanWartosci, 1);
-    // The editor of a cell takes no more than a value can hold.
-    GrWartosci->viewport()->installEventFilter(this);
+    // The editor of a cell takes no more than a value's column holds.
+    const int dlugosc = Element->PodajBazeDanych()->PodajDlugoscKolumny(u"KthParWartosc"_s, u"Tekst"_s);
+    GrWartosci->OnGetEditLimit = [dlugosc](int, int, int& limit) { limit = dlugosc; };
 
     const auto wartosc = [this](int wiersz) {
         return wiersz >= 0 && wiersz < Parametr->PodajLiczbeWartosci();
@@ -133,16 +133,6 @@ void TFmQORFormularzKthParam::Zarejestruj()
     TDmQORElement::ZarejestrujFormularz<TDmQORKthParam>([](TDmQORElement& element) {
         return std::make_unique<TFmQORFormularzKthParam>(nullptr, &static_cast<TDmQORKthParam&>(element));
     });
-}
-
-bool TFmQORFormularzKthParam::eventFilter(QObject* obiekt, QEvent* zdarzenie)
-{
-    // The window's base sees the events of the whole application, some before the grid exists.
-    if (GrWartosci != nullptr && obiekt == GrWartosci->viewport() &&
-        zdarzenie->type() == QEvent::ChildPolished)
-        if (auto* edytor = qobject_cast<QLineEdit*>(static_cast<QChildEvent*>(zdarzenie)->child()))
-            edytor->setMaxLength(fpk::MaksDlugosc);
-    return TFmQORFormularzElementu::eventFilter(obiekt, zdarzenie);
 }
 
 bool TFmQORFormularzKthParam::CzyMoznaZapisac()

@@ -43,9 +43,6 @@ public:
     TMTextGrid* GrWartosci = nullptr;
     TMStatusButtonBar* SBarLista = nullptr;
 
-protected:
-    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
-
 private:
     // The list buttons act on a value row of the focused grid.
     bool CzyMoznaPrzesunac(bool wDol);

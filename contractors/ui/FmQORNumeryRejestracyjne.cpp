@@ -9,6 +9,7 @@
 #include "platform/korvel/ui/MTextGrid.h"
 #include "platform/korvel/ui/OpuszczenieEdytora.h"
 #include "platform/korvel/xTools.h"
+#include "platform/qordb/QORBazaDanych.h"
 
 #include <QFrame>
 #include <QMetaObject>
@@ -174,6 +175,9 @@ bool TFmQORNumeryRejestracyjne::ObsluzPrzycisk(TMStatusButton* przycisk, bool og
 bool PokazNumeryRejestracyjne(TDmQORKontrahent& kontrahent, bool edycja)
 {
     TFmQORNumeryRejestracyjne okno(nullptr);
+    // A number takes no more than the column of a number as typed holds.
+    const int dlugosc = kontrahent.PodajBazeDanych()->PodajDlugoscKolumny(u"NrRej"_s, u"NrWpisany"_s);
+    okno.GrNumery->OnGetEditLimit = [dlugosc](int, int, int& limit) { limit = dlugosc; };
     kontrahent.PobierzNumeryRej(okno.Numery);
     okno.Edycja = edycja;
     const QString klucz = u"Okna\\NumeryRej"_s;

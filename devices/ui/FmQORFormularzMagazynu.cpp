@@ -38,6 +38,7 @@ TFmQORFormularzMagazynu::TFmQORFormularzMagazynu(QWidget* owner, TDmQORMagazyn* 
     LblNazwa->move(S(48), S(16));
     EdNazwa = new QLineEdit(obszar);
     EdNazwa->setObjectName(u"EdNazwa"_s);
+    OgraniczDoKolumny(EdNazwa, u"Magazyn"_s, u"Nazwa"_s);
     LblNazwa->setBuddy(EdNazwa);
     PowiazZmiane(EdNazwa);
     LblCenySp = new QLabel(fmg::Tekst(u"LblCenySCaption"_s, u"Zmiany cen sp. na dostawach:"_s), obszar);

@@ -28,6 +28,7 @@ TFmQORFormularzDefinicjiKodu::TFmQORFormularzDefinicjiKodu(QWidget* owner, TDmQO
     setObjectName(u"FmQORFormularzDefinicjiKodu"_s);
     QLabel* lblNazwa = Etykieta("LblNazwa", u"Nazwa:"_s, 56, 12);
     EdNazwa = Kontrolka<QLineEdit>("EdNazwa", 120, 8, 406, 23);
+    OgraniczDoKolumny(EdNazwa, u"DefinicjaKodu"_s, u"Nazwa"_s);
     QLabel* label1 = Etykieta("Label1", u"Definicja:"_s, 56, 42);
     auto pomoc = [this](const char* nazwa, int lewa, int szerokosc) {
         auto* e = new QLineEdit(PodajObszar());
@@ -128,6 +129,11 @@ TFmQORFormularzDefinicjiKodu::TFmQORFormularzDefinicjiKodu(QWidget* owner, TDmQO
     };
     GrSkladniki->OnAcceptText = [this](int k, int w, const QString& t, int i) {
         GrSkladnikiAcceptText(k, w, t, i);
+    };
+    // A component's fixed digits take no more than the component is long.
+    GrSkladniki->OnGetEditLimit = [this](int k, int w, int& limit) {
+        if (Kolumna(k) == u"Tekst"_s && w >= 0 && w < Skladnikow())
+            limit = FDefinicja->PodajDlugoscSkladnika(w);
     };
     GrSkladniki->OnButtonClick = [this](int k, int w, bool wDol) {
         if (Kolumna(k) == u"Dlugosc"_s)

@@ -28,6 +28,7 @@ TFmQORFormularzParametru::TFmQORFormularzParametru(QWidget* owner, TDmQORParamet
     setObjectName(u"FmQORFormularzParametru"_s);
     Etykieta("LblNazwa", Tekst(u"LblNazwaCaption"_s, u"Nazwa:"_s), 56, 12);
     EdNazwa = Kontrolka<QLineEdit>("EdNazwa", 110, 8, 245, 23);
+    OgraniczDoKolumny(EdNazwa, u"Parametr"_s, u"Nazwa"_s);
     Etykieta("LblTyp", Tekst(u"LblTypCaption"_s, u"Typ:"_s), 56, 42);
     CbTyp = Kontrolka<QComboBox>("CbTyp", 110, 38, 245, 23);
     CbTyp->addItems(Tekst(u"CbTypItems"_s, u"lista wartości\nzakres liczb"_s).split(u'\n'));

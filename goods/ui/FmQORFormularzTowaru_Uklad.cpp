@@ -834,6 +834,10 @@ void TFmQORFormularzTowaru::UtworzNaglowek(QWidget* obszar)
                     if (ok && dlugosc > 0)
                         e->setMaxLength(dlugosc);
                 }
+    // The CKU and the indexes take no more than their columns keep; the main code keeps to the barcode rules.
+    for (const auto& [nazwa, kolumna] : {std::pair{"EdCKU", u"CKU"_s}, std::pair{"EdIndeks1", u"Indeks1"_s},
+                                         std::pair{"EdIndeks2", u"Indeks2"_s}})
+        OgraniczDoKolumny(K<QLineEdit>(nazwa), u"Towar"_s, kolumna);
 }
 
 void TFmQORFormularzTowaru::UtworzZakladki(QWidget* obszar)

@@ -425,8 +425,11 @@ TEST_P(FormularzKontrahentaTest, AddressesAreNumberedLimitedAndRemovedWithTheirD
     auto okno = Okno(*k);
     TFmQORFormularzKontrahenta& o = *okno;
     EXPECT_EQ(o.LblNrAdresu->text(), u"0"_s);
-    Wpisz(o.EdAdresyUlica, u"nigdzie"_s);
-    EXPECT_TRUE(o.EdAdresyUlica->text().isEmpty());
+    // No address chosen: no field of one takes typing it would lose.
+    for (QWidget* pole :
+         {static_cast<QWidget*>(o.EdAdresyNazwa), static_cast<QWidget*>(o.EdAdresyUlica),
+          static_cast<QWidget*>(o.EdAdresyNazwaOdbiorcy), static_cast<QWidget*>(o.CbAdresyWojewodztwo)})
+        EXPECT_FALSE(pole->isEnabled()) << pole->objectName().toStdString();
     for (int i = 0; i < 100; ++i)
         o.SbDodajAdres->click();
     EXPECT_EQ(o.CbAdresy->count(), 100);

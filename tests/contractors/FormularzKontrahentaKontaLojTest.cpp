@@ -576,7 +576,8 @@ TEST_P(FormularzKontrahentaKontaLojTest, KeyCaptionsAndHiddenButtonsFollowTheFoc
     EXPECT_EQ(o.SbDodajAdres->text(), u"Ins"_s);
     EXPECT_EQ(o.SbUsunAdres->text(), u"Del"_s);
     EXPECT_EQ(o.SbDodajWojewodztwo->text(), u"+"_s);
-    o.PokazKontrolke(o.EdAdresyNazwa);
+    // The address's fields take no focus with no address chosen: the default's chooser does.
+    o.PokazKontrolke(o.CbDomyslnyAdres);
     QApplication::processEvents();
     o.UstawStanKontrolek();
     EXPECT_EQ(o.SbDodajAdres->text(), u"+"_s);

@@ -83,7 +83,10 @@ TEST_P(FormularzKontrahentaStronyTest, RolePagesPersonsAndShopReachTheDatabaseAn
             return int(TDmQORListaElementow::WynikAnuluj);
         });
     });
+    // The persons' editor takes the 60 characters the card keeps of a name, its blanks among them; the name
+    // is kept trimmed.
     const QString dlugie = QString(61, u'Z');
+    const QString zachowane = dlugie.left(58);
     auto k = Nowy();
     k->Nowy();
     int id = -1;
@@ -127,7 +130,7 @@ TEST_P(FormularzKontrahentaStronyTest, RolePagesPersonsAndShopReachTheDatabaseAn
         EXPECT_EQ(Wiersze(o), QStringList{u"<nowa osoba>"_s});
         WpiszOsobe(o, 0, u"  "_s + dlugie + u"  "_s);
         WpiszOsobe(o, 1, u"Adam Nowak"_s);
-        EXPECT_EQ(Wiersze(o), (QStringList{u"Adam Nowak"_s, dlugie.left(60), u"<nowa osoba>"_s}));
+        EXPECT_EQ(Wiersze(o), (QStringList{u"Adam Nowak"_s, zachowane, u"<nowa osoba>"_s}));
         EXPECT_EQ(o.GrOsoby->currentIndex().row(), 2);
 
         o.CbSklep->click();
@@ -173,7 +176,7 @@ TEST_P(FormularzKontrahentaStronyTest, RolePagesPersonsAndShopReachTheDatabaseAn
     EXPECT_EQ(Tekst(u"select Nazwisko from Osoba where KontrId = :Id order by Nazwisko"_s, {{u"Id"_s, id}}),
               u"Adam Nowak"_s);
     EXPECT_EQ(Liczba(u"select count(*) from Osoba where KontrId = :Id and Nazwisko = :N"_s,
-                     {{u"Id"_s, id}, {u"N"_s, dlugie.left(60)}}),
+                     {{u"Id"_s, id}, {u"N"_s, zachowane}}),
               1);
 
     auto okno = Okno(*z);

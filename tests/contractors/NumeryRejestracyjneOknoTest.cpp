@@ -153,4 +153,29 @@ TEST_P(NumeryRejestracyjneOknoTest, NumbersEditedInTheDialogReachTheRecordOnOk)
     EXPECT_FALSE(PokazNumeryRejestracyjne(*k, false));
 }
 
+// A number longer than its column holds is typed only as far as the column goes: the dialog shows what is
+// stored.
+TEST_P(NumeryRejestracyjneOknoTest, ANumberTakesNoMoreThanItsColumnHolds)
+{
+    TPytania pytania;
+    pytania.ZapisBezPytania = true;
+    auto k = Nowy();
+    k->UstawNazwa(u"Transport Nowak"_s);
+    const int id = k->Zapisz();
+    k->Wczytaj(id);
+    const QString numer = u"WX"_s + QString(300, u'7');
+    const QString zapisany = numer.left(Baza().PodajDlugoscKolumny(u"NrRej"_s, u"NrWpisany"_s));
+    QStringList pokazane;
+    WOknie([&](TFmQORNumeryRejestracyjne& o) {
+        Wpisz(o, 0, numer);
+        pokazane = Wiersze(o);
+        o.GrNumery->setFocus();
+        QTest::keyClick(o.GrNumery, Qt::Key_F2);
+    });
+    ASSERT_TRUE(PokazNumeryRejestracyjne(*k, true));
+    EXPECT_EQ(pokazane.value(0), zapisany);
+    k->Zapisz();
+    EXPECT_EQ(Zapisane(id), QStringList{zapisany});
+}
+
 } // namespace

@@ -173,36 +173,6 @@ protected:
         return roznice.join(u"; "_s).toStdString();
     }
 
-    // What each named field of the card shows: its text, its choice or its tick.
-    static std::map<QString, QString> Pola(QWidget& karta)
-    {
-        std::map<QString, QString> pola;
-        for (QWidget* w : karta.findChildren<QWidget*>()) {
-            QString nazwa = w->objectName();
-            if (nazwa.isEmpty() || nazwa.startsWith(u"qt_"_s))
-                continue;
-            QString tekst;
-            if (auto* e = qobject_cast<QLineEdit*>(w))
-                tekst = e->text();
-            else if (auto* c = qobject_cast<QComboBox*>(w))
-                tekst = c->currentText();
-            else if (auto* s = qobject_cast<QAbstractSpinBox*>(w))
-                tekst = s->text();
-            else if (auto* m = qobject_cast<QPlainTextEdit*>(w))
-                tekst = m->toPlainText();
-            else if (auto* t = qobject_cast<QTextEdit*>(w))
-                tekst = t->toPlainText();
-            else if (auto* b = qobject_cast<QAbstractButton*>(w); b != nullptr && b->isCheckable())
-                tekst = b->isChecked() ? u"[x]"_s : u"[ ]"_s;
-            else
-                continue;
-            while (pola.count(nazwa))
-                nazwa += u"'"_s;
-            pola[nazwa] = tekst;
-        }
-        return pola;
-    }
-
     // Leaves each of `pola` by the next- and the previous-field command and by Enter, each key from the field
     // clicked into again, as a clerk goes through a card with the keys and types nothing; a window a key
     // opens (a picker on Enter) is left with Esc. Up and Down step the part of a date under the caret, and

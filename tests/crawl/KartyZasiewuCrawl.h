@@ -3,18 +3,31 @@
 #include "app/ui/RejestracjaProgramu.h"
 #include "app/ui/frm_main.h"
 #include "config/DmQORWDWykazy.h"
+#include "contractors/DmQORKontoBankowe.h"
 #include "contractors/DmQORKontrahent.h"
+#include "contractors/DmQORKthParam.h"
 #include "contractors/DmQORListaKontrahentow.h"
+#include "customers/DmQORZgoda.h"
+#include "devices/DmQORFormaPlatnosciKASIX.h"
+#include "devices/DmQORKasa.h"
 #include "framework/DmQORElement.h"
 #include "framework/DmQORListaElementow.h"
 #include "framework/RodzajeOkien.h"
 #include "framework/ui/FmQORFormularzElementu.h"
 #include "framework/ui/FmQORWDDlgBase.h"
+#include "goods/DmQORDefinicjaKodu.h"
+#include "goods/DmQORKodWazony.h"
+#include "goods/DmQORParametr.h"
+#include "goods/DmQORWzorzec.h"
+#include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/xTools.h"
+#include "platform/qordb/QORBazaDanych.h"
 #include "tests/app/oknaprogramu/BudowyModulow.h"
 #include "tests/crawl/ZasiewCrawl.h"
 #include "tests/support/BazaTest.h"
+#include "users/DmQORUzNaSklep.h"
 
+#include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
@@ -31,7 +44,9 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <exception>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -47,6 +62,9 @@ class TKartyZasiewuCrawl : public BazaTest
 protected:
     using TModulListy = BudowyModulow::TModulListy;
     using TModulRekordu = BudowyModulow::TModulRekordu;
+
+    // With pusteListy a stored record is added of each kind whose list the seed leaves empty.
+    explicit TKartyZasiewuCrawl(bool pusteListy = false) : FPusteListy(pusteListy) {}
 
     void SetUp() override
     {
@@ -76,6 +94,8 @@ protected:
             Pytania << tekst;
             return Odpowiedz;
         });
+        if (FPusteListy)
+            DodajRekordyPustychList();
     }
     void TearDown() override
     {
@@ -95,6 +115,8 @@ protected:
         std::type_index Rodzaj;
         TModulRekordu Rekord;
         bool Nowy;
+        // Another record of the kind, as the same caller makes it: new, or to be read by its id.
+        std::function<TModulRekordu()> Utworz = {};
     };
 
     // Every registered list's first stored record and its new one, each kind of card once of each, and the
@@ -119,7 +141,8 @@ protected:
                     continue;
                 if (!nowy)
                     rekord->Wczytaj(lista->PodajId());
-                karty.push_back({nazwaListy + (nowy ? " new" : " stored"), rodzaj, std::move(rekord), nowy});
+                karty.push_back({nazwaListy + (nowy ? " new" : " stored"), rodzaj, std::move(rekord), nowy,
+                                 [l = lista.get()] { return l->UtworzElement(nullptr); }});
             }
             FListy.push_back(std::move(lista));
         };
@@ -139,6 +162,153 @@ protected:
             dodaj(TModulListy(lista.release()), nazwa, true);
         }
         return karty;
+    }
+
+    // The seed's records a card refuses to save as they are, by the card's record and the refusal: the rules
+    // hold for a record no card wrote, and nothing typed makes them savable.
+    static const std::map<std::string, QString>& OdmowyZasiewu()
+    {
+        static const std::map<std::string, QString> odmowy = {
+            // No NIP, and a contractor with no VAT status stored is an active VAT payer.
+            {"shops' chooser stored", QStringLiteral("Puste pole NIP oraz zaznaczony czynny podatnik VAT.")},
+            // The seed's only account of the contractor is not his default one.
+            {"TDmQORListaKontBankowychKontr stored",
+             QStringLiteral("Kontrahent musi mieć wskazane domyślne konto.")},
+        };
+        return odmowy;
+    }
+
+    // A stored record of each registered kind whose list the seed leaves empty, each with what its record
+    // needs to be saved.
+    void DodajRekordyPustychList()
+    {
+        using BudowyModulow::Zapisz;
+        TDmQORWDWykazy& w = *FOkno->Wykazy;
+        const auto dodaj = [&](const char* rodzaj, const std::function<void()>& zapisz) {
+            try {
+                zapisz();
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << rodzaj << " was refused: " << e.what();
+            }
+        };
+        dodaj("TDmQORZgoda", [&] {
+            Zapisz<TDmQORZgoda>(w, [](TDmQORZgoda& r) {
+                r.UstawNazwe(QStringLiteral("Marketing"));
+                r.UstawNowyTekst(QStringLiteral("Zgadzam się na informacje handlowe."));
+            });
+        });
+        dodaj("TDmQORParametr", [&] {
+            Zapisz<TDmQORParametr>(w, [](TDmQORParametr& r) {
+                r.UstawNazwe(QStringLiteral("Pojemność"));
+                r.DodajWartosc(QStringLiteral("0,5 l"));
+                r.DodajWartosc(QStringLiteral("1 l"));
+            });
+        });
+        dodaj("TDmQORKthParam", [&] {
+            Zapisz<TDmQORKthParam>(w, [](TDmQORKthParam& r) {
+                r.UstawNazwe(QStringLiteral("Region"));
+                r.DodajWartosc(QStringLiteral("Mazowsze"));
+            });
+        });
+        dodaj("TDmQORKodWazony", [&] {
+            Zapisz<TDmQORKodWazony>(w, [](TDmQORKodWazony& r) {
+                r.UstawPrefix(28);
+                r.UstawNazwe(QStringLiteral("Waga sklepowa"));
+            });
+        });
+        dodaj("TDmQORKontoBankowe", [&] {
+            const auto pierwszy = [&](const QString& sql) {
+                return w.PodajBazeDanych()->GetPolaczenie().PierwszyWiersz(sql, {}).value(0).toInt();
+            };
+            const int waluta = pierwszy(QStringLiteral("select min(WalId) from Waluta"));
+            const int bank = pierwszy(QStringLiteral("select min(BankId) from Bank"));
+            Zapisz<TDmQORKontoBankowe>(w, [waluta, bank](TDmQORKontoBankowe& r) {
+                r.UstawBankId(bank);
+                r.UstawNazwe(QStringLiteral("Rachunek sklepu"));
+                r.UstawNumer(QStringLiteral("61109010140000071219812874"));
+                r.UstawWalId(waluta);
+                r.UstawDomyslne(true);
+            });
+        });
+        dodaj("TDmQORFormaPlatnosciKASIX", [&] {
+            Zapisz<TDmQORFormaPlatnosciKASIX>(
+                w, [](TDmQORFormaPlatnosciKASIX& r) { r.UstawNazwe(QStringLiteral("Karta")); });
+        });
+    }
+
+    // The stored records whose cards no list of KartyZasiewu reads: the seed's till (its list reads another
+    // kind of device), its shop's user, its recipe, and a barcode definition stored here.
+    std::vector<TKartaZasiewu> KartyPozaListami()
+    {
+        std::vector<TKartaZasiewu> karty;
+        TDmQORWDWykazy* w = FOkno->Wykazy.get();
+        TQORBazaDanych& baza = *w->PodajBazeDanych();
+        const auto wczytany = [&]<class T>(T*, const char* nazwa, const QString& sql) {
+            const auto utworz = [w]() -> TModulRekordu { return TDmQORWDBase::Utworz<T>(nullptr, w); };
+            TModulRekordu rekord = utworz();
+            const int id = baza.GetPolaczenie().PierwszyWiersz(sql, {}).value(0).toInt();
+            ASSERT_GT(id, 0) << nazwa;
+            rekord->Wczytaj(id);
+            karty.push_back({nazwa, typeid(T), std::move(rekord), false, utworz});
+        };
+        wczytany(static_cast<TDmQORKasa*>(nullptr), "the seed's till stored",
+                 QStringLiteral("select min(KasaId) from Kasa"));
+        wczytany(static_cast<TDmQORUzNaSklep*>(nullptr), "the seed's shop user stored",
+                 QStringLiteral("select min(UzNSId) from UzNaSklep"));
+        wczytany(static_cast<TDmQORWzorzec*>(nullptr), "the seed's recipe stored",
+                 QStringLiteral("select min(WzId) from Wzorzec"));
+        BudowyModulow::Zapisz<TDmQORDefinicjaKodu>(*w, [](TDmQORDefinicjaKodu& r) {
+            r.UstawNazwe(QStringLiteral("Kod sklepowy"));
+            r.DodajSkladnik(0, 13);
+        });
+        wczytany(static_cast<TDmQORDefinicjaKodu*>(nullptr), "a barcode definition stored",
+                 QStringLiteral("select min(DKId) from DefinicjaKodu"));
+        return karty;
+    }
+
+    // What each named field of the card shows: its text, its choice or its tick; a name that repeats takes
+    // a prime for each time it came before.
+    static std::map<QString, QString> Pola(QWidget& karta)
+    {
+        std::map<QString, QString> pola;
+        for (const auto& [nazwa, w] : NazwanePola(karta))
+            pola[nazwa] = TekstPola(*w);
+        return pola;
+    }
+    static std::vector<std::pair<QString, QWidget*>> NazwanePola(QWidget& karta)
+    {
+        std::vector<std::pair<QString, QWidget*>> pola;
+        std::set<QString> nazwy;
+        for (QWidget* w : karta.findChildren<QWidget*>()) {
+            QString nazwa = w->objectName();
+            if (nazwa.isEmpty() || nazwa.startsWith(QStringLiteral("qt_")) || TekstPola(*w).isNull())
+                continue;
+            while (nazwy.count(nazwa))
+                nazwa += u'\'';
+            nazwy.insert(nazwa);
+            pola.emplace_back(nazwa, w);
+        }
+        return pola;
+    }
+    // A null text for a control that shows no value.
+    static QString TekstPola(QWidget& w)
+    {
+        QString tekst;
+        if (auto* e = qobject_cast<QLineEdit*>(&w))
+            tekst = e->text();
+        else if (auto* c = qobject_cast<QComboBox*>(&w))
+            tekst = c->currentText();
+        else if (auto* s = qobject_cast<QAbstractSpinBox*>(&w))
+            tekst = s->text();
+        else if (auto* m = qobject_cast<QPlainTextEdit*>(&w))
+            tekst = m->toPlainText();
+        else if (auto* t = qobject_cast<QTextEdit*>(&w))
+            tekst = t->toPlainText();
+        else if (auto* b = qobject_cast<QAbstractButton*>(&w); b != nullptr && b->isCheckable())
+            tekst = b->isChecked() ? QStringLiteral("[x]") : QStringLiteral("[ ]");
+        else
+            return QString();
+        return tekst.isNull() ? QStringLiteral("") : tekst;
     }
 
     // A contractor's card has a registry of its own, which also gives the regular customers' card.
@@ -283,4 +453,7 @@ protected:
     TxTools::TObslugaMsgBox FPoprzednia;
     QStringList Pytania;
     int Odpowiedz = TxTools::idYes;
+
+private:
+    bool FPusteListy;
 };

@@ -3,16 +3,6 @@
 // every table (the record's, its notes, codes, prices, stock, change stamps and registrations) stays as it
 // was, but for what the card's save itself sets on every save, listed below. Both engines, offscreen.
 
-#include "contractors/DmQORKontoBankowe.h"
-#include "contractors/DmQORKthParam.h"
-#include "customers/DmQORZgoda.h"
-#include "devices/DmQORFormaPlatnosciKASIX.h"
-#include "devices/DmQORKasa.h"
-#include "goods/DmQORDefinicjaKodu.h"
-#include "goods/DmQORKodWazony.h"
-#include "goods/DmQORParametr.h"
-#include "goods/DmQORWzorzec.h"
-#include "users/DmQORUzNaSklep.h"
 #include "framework/ui/FmQORWDDlgBase.h"
 #include "tests/crawl/KartyZasiewuCrawl.h"
 #include "tests/support/WierszeZapytania.h"
@@ -61,15 +51,6 @@ const TZapisuje Zapisuje[] = {
     {"TFmQORFormularzGrupy", "Zasob", "ZasobId", "", "a group's flag TowaryBezKategorii is written anew"},
 };
 // clang-format on
-
-// The seed's records a card refuses to save as they are, by the card's record and the refusal: the rules
-// hold for a record no card wrote.
-const std::map<std::string, QString> Odmowy = {
-    // No NIP, and a contractor with no VAT status stored is an active VAT payer.
-    {"shops' chooser stored", u"Puste pole NIP oraz zaznaczony czynny podatnik VAT."_s},
-    // The seed's only account of the contractor is not his default one.
-    {"TDmQORListaKontBankowychKontr stored", u"Kontrahent musi mieć wskazane domyślne konto."_s},
-};
 
 bool CzyZapisuje(const QString& karta, const QString& tabela, const QString& kolumna, const QString& przed)
 {
@@ -182,65 +163,7 @@ QStringList Niezapisane(const QString& karta, const std::map<QString, QStringLis
 class ZapisKartBezZmian : public TKartyZasiewuCrawl
 {
 protected:
-    // A stored record of each registered kind whose list the seed leaves empty, each with what its record
-    // needs to be saved.
-    void SetUp() override
-    {
-        TKartyZasiewuCrawl::SetUp();
-        if (IsSkipped() || !FOkno || !FOkno->Wykazy)
-            return;
-        using BudowyModulow::Zapisz;
-        TDmQORWDWykazy& w = *FOkno->Wykazy;
-        const auto dodaj = [&](const char* rodzaj, const std::function<void()>& zapisz) {
-            try {
-                zapisz();
-            } catch (const std::exception& e) {
-                ADD_FAILURE() << rodzaj << " was refused: " << e.what();
-            }
-        };
-        dodaj("TDmQORZgoda", [&] {
-            Zapisz<TDmQORZgoda>(w, [](TDmQORZgoda& r) {
-                r.UstawNazwe(u"Marketing"_s);
-                r.UstawNowyTekst(u"Zgadzam się na informacje handlowe."_s);
-            });
-        });
-        dodaj("TDmQORParametr", [&] {
-            Zapisz<TDmQORParametr>(w, [](TDmQORParametr& r) {
-                r.UstawNazwe(u"Pojemność"_s);
-                r.DodajWartosc(u"0,5 l"_s);
-                r.DodajWartosc(u"1 l"_s);
-            });
-        });
-        dodaj("TDmQORKthParam", [&] {
-            Zapisz<TDmQORKthParam>(w, [](TDmQORKthParam& r) {
-                r.UstawNazwe(u"Region"_s);
-                r.DodajWartosc(u"Mazowsze"_s);
-            });
-        });
-        dodaj("TDmQORKodWazony", [&] {
-            Zapisz<TDmQORKodWazony>(w, [](TDmQORKodWazony& r) {
-                r.UstawPrefix(28);
-                r.UstawNazwe(u"Waga sklepowa"_s);
-            });
-        });
-        dodaj("TDmQORKontoBankowe", [&] {
-            const auto pierwszy = [&](const QString& sql) {
-                return w.PodajBazeDanych()->GetPolaczenie().PierwszyWiersz(sql, {}).value(0).toInt();
-            };
-            const int waluta = pierwszy(u"select min(WalId) from Waluta"_s);
-            const int bank = pierwszy(u"select min(BankId) from Bank"_s);
-            Zapisz<TDmQORKontoBankowe>(w, [waluta, bank](TDmQORKontoBankowe& r) {
-                r.UstawBankId(bank);
-                r.UstawNazwe(u"Rachunek sklepu"_s);
-                r.UstawNumer(u"61109010140000071219812874"_s);
-                r.UstawWalId(waluta);
-                r.UstawDomyslne(true);
-            });
-        });
-        dodaj("TDmQORFormaPlatnosciKASIX", [&] {
-            Zapisz<TDmQORFormaPlatnosciKASIX>(w, [](TDmQORFormaPlatnosciKASIX& r) { r.UstawNazwe(u"Karta"_s); });
-        });
-    }
+    ZapisKartBezZmian() : TKartyZasiewuCrawl(true) {}
 };
 
 TRELVO_NA_OBU_SILNIKACH(ZapisKartBezZmian);
@@ -253,25 +176,8 @@ TEST_P(ZapisKartBezZmian, EveryStoredRecordsCardSavedAtOnceWritesNothingNotTyped
     TQORBazaDanych& baza = *FOkno->Wykazy->PodajBazeDanych();
     std::set<std::string> karty;
     std::vector<TKartaZasiewu> doZapisu = KartyZasiewu();
-    // The records no list of the table reads: the seed's till (its list reads another kind of device), its
-    // shop's user, its recipe, and a barcode definition.
-    const auto wczytany = [&]<class T>(T*, const char* nazwa, const QString& sql) {
-        auto rekord = TDmQORWDBase::Utworz<T>(nullptr, FOkno->Wykazy.get());
-        const int id = baza.GetPolaczenie().PierwszyWiersz(sql, {}).value(0).toInt();
-        ASSERT_GT(id, 0) << nazwa;
-        rekord->Wczytaj(id);
-        doZapisu.push_back({nazwa, typeid(T), TModulRekordu(rekord.release()), false});
-    };
-    wczytany(static_cast<TDmQORKasa*>(nullptr), "the seed's till stored", u"select min(KasaId) from Kasa"_s);
-    wczytany(static_cast<TDmQORUzNaSklep*>(nullptr), "the seed's shop user stored",
-             u"select min(UzNSId) from UzNaSklep"_s);
-    wczytany(static_cast<TDmQORWzorzec*>(nullptr), "the seed's recipe stored", u"select min(WzId) from Wzorzec"_s);
-    BudowyModulow::Zapisz<TDmQORDefinicjaKodu>(*FOkno->Wykazy, [](TDmQORDefinicjaKodu& r) {
-        r.UstawNazwe(u"Kod sklepowy"_s);
-        r.DodajSkladnik(0, 13);
-    });
-    wczytany(static_cast<TDmQORDefinicjaKodu*>(nullptr), "a barcode definition stored",
-             u"select min(DKId) from DefinicjaKodu"_s);
+    for (TKartaZasiewu& karta : KartyPozaListami())
+        doZapisu.push_back(std::move(karta));
     for (TKartaZasiewu& karta : doZapisu) {
         if (karta.Nowy)
             continue;
@@ -314,7 +220,7 @@ TEST_P(ZapisKartBezZmian, EveryStoredRecordsCardSavedAtOnceWritesNothingNotTyped
         karty.insert(klasa.toStdString());
         const std::string pytania = Pytania.join(u" | "_s).toStdString();
         SCOPED_TRACE("pages looked at: " + obejrzane.join(u", "_s).toStdString());
-        if (const auto odmowa = Odmowy.find(karta.Nazwa); odmowa != Odmowy.end()) {
+        if (const auto odmowa = OdmowyZasiewu().find(karta.Nazwa); odmowa != OdmowyZasiewu().end()) {
             EXPECT_FALSE(zamknieta) << klasa.toStdString() << ": saved what its rules refuse";
             EXPECT_TRUE(Pytania.join(u"\n"_s).contains(odmowa->second)) << pytania;
         } else

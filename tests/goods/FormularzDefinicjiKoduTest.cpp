@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTest>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
@@ -96,6 +97,17 @@ TEST_P(FormularzDefinicjiKoduTest, CellsRefuseWhatDoesNotFit)
         ASSERT_EQ(odpowiedzi.Pytania.size(), 1u);
         EXPECT_EQ(odpowiedzi.Pytania[0].Tekst, u"W tym polu można używać tylko liczb."_s);
         EXPECT_EQ(d->PodajTekstSkladnika(1), u"123"_s);
+        // Typed, the cell takes no more digits than the component is long: what it shows is what it keeps.
+        okno.GrSkladniki->setFocus();
+        okno.GrSkladniki->SetCell(3, 1);
+        QTest::keyClicks(okno.GrSkladniki, u"9"_s);
+        ASSERT_TRUE(okno.GrSkladniki->GetEditing());
+        QTest::keyClicks(QApplication::focusWidget(), u"8765"_s);
+        auto* edytor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(edytor, nullptr);
+        EXPECT_EQ(edytor->text(), u"987"_s);
+        okno.GrSkladniki->HideEditorNoMove();
+        EXPECT_EQ(d->PodajTekstSkladnika(1), u"987"_s);
     });
 }
 
