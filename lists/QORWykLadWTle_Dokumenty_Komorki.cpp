@@ -336,9 +336,13 @@ QString TQORWykLadWTle_Dokumenty::PodajTekstKomorki(int kolumna, int /*wiersz*/,
                    ? pole
                    : QString();
     }
-    case 300:
+    case 300: {
         // A percentage reads with the decimal separator the amounts beside it use.
-        return FormatujDziesietnie(Currency::FromDouble(d.RabatProc * 100), 0, 3) + QStringLiteral(" %");
+        const double procent = d.RabatProc * 100;
+        if (!Currency::CzyWZakresie(procent))
+            return TLiczbaPozaZakresem::Napis();
+        return FormatujDziesietnie(Currency::FromDouble(procent), 0, 3) + QStringLiteral(" %");
+    }
     case 311:
     case 312: {
         TQORMarza marza(s.RachunekMarzy != 0 ? TQORModyfikatorBase::FormaNarzut

@@ -177,23 +177,24 @@ TEST_P(PodsumowaniaDokumentow, KorektyIDokumentySkladowe)
 TEST_P(PodsumowaniaDokumentow, KwotaPozaZakresemZostawiaStroneISumyCzytelne)
 {
     const QString obca = GetParam() == TSilnikBazy::SQLite ? u"1e16"_s : u"'NaN'"_s;
-    Dok(1, 33, u"Netto=100;Podatek=23"_s);
+    Dok(1, 33, u"Netto=100;Podatek=23;RabatProc=0.125"_s);
     Dok(2, 33, u"Netto=50;Podatek=11.5"_s);
-    Wykonaj(u"update Dok set Netto = %1 where DokId = 2"_s.arg(obca));
+    Wykonaj(u"update Dok set Netto = %1, RabatProc = %1 where DokId = 2"_s.arg(obca));
     auto lista = Lista(Typy({33}));
     TQORWykLadWTle_StronaIndeksu strona(lista.get(), 1, 20);
     TMacSetOfIntegers widoczne;
-    auto p = Wczytaj(*lista, strona, {{-1, 1}, {-1, 2}}, {101, 102, 103}, widoczne);
+    auto p = Wczytaj(*lista, strona, {{-1, 1}, {-1, 2}}, {101, 102, 103, 300}, widoczne);
     ASSERT_TRUE(p);
     QStringList komorki, sumy;
     for (int id : {1, 2})
-        for (int kolumna : {101, 102, 103})
+        for (int kolumna : {101, 102, 103, 300})
             komorki << lista->PodajTekstKomorki(kolumna, 0, -1, id,
                                                 strona.PodajDaneWiersza(strona.Znajdz(-1, id)));
     for (int kolumna : {101, 102, 103})
         sumy << lista->FormatujPodsumowanie(*p, kolumna);
     const QString napis = TLiczbaPozaZakresem::Napis();
-    EXPECT_EQ(komorki, (QStringList{u"100,00"_s, u"123,00"_s, u"23,00"_s, napis, napis, u"11,50"_s}));
+    EXPECT_EQ(komorki, (QStringList{u"100,00"_s, u"123,00"_s, u"23,00"_s, u"12,5 %"_s, napis, napis,
+                                    u"11,50"_s, napis}));
     EXPECT_EQ(sumy, (QStringList{napis, napis, u"34,50"_s}));
     strona.UsunDaneWierszy();
 }
