@@ -83,7 +83,7 @@ bool TQORKontrolaParagonu::SprawdzNIPPlatnika(const QString& nip, const std::arr
     if (nip.trimmed().isEmpty())
         return true;
     const QString platnika = NipPlatnika();
-    if (TQORPorownanieNIP::CzyTenSam(nip, platnika))
+    if (TQORPorownanieNIP::CzyTeSameCyfry(nip, platnika))
         return true;
     Przyczyna = TekstNiezgodnegoNIP(idy[0], nip, idy[1], platnika) +
                 TekstListyKas(idy[2], u"Nie można wciągnąć takiego paragonu na fakturę."_s);
@@ -172,7 +172,7 @@ bool TQORKontrolaParagonu::SprawdzDokument(TDmQORDokument* paragon)
                                  u"TDmQORLiAkceptacerr_00001"_s) &&
                 !CzyZwolnionyZNIP(dzienParagonu)) {
                 const QString platnika = NipPlatnika();
-                if (!TQORPorownanieNIP::CzyTenSam(nipParagonu, platnika)) {
+                if (!TQORPorownanieNIP::CzyTeSameCyfry(nipParagonu, platnika)) {
                     if (nipParagonu.trimmed().isEmpty())
                         Przyczyna = TekstListyKas(u"TDmQORLiAkceptacerr_00002"_s,
                                                   u"Na paragonie nie ma podanego NIP-u.\n"_s);
@@ -231,7 +231,7 @@ bool TQORKontrolaParagonu::SprawdzParagonKasy(TQORParagonKasowy& paragon)
             if (SprawdzZakresDat(dzienParagonu, dataParagonu, u"TDmQORLiAkceptacerr_00007"_s,
                                  u"TDmQORLiAkceptacerr_00008"_s)) {
                 const QString platnika = NipPlatnika();
-                if (!TQORPorownanieNIP::CzyTenSam(paragon.NIP, platnika)) {
+                if (!TQORPorownanieNIP::CzyTeSameCyfry(paragon.NIP, platnika)) {
                     if (paragon.NIP.trimmed().isEmpty()) {
                         bool wpisano = false;
                         const TMCfgParam* p323 = FWykazy->PodajParametr(323, false);

@@ -66,10 +66,12 @@ QString TQORParagonyDoFaktury::PodajWarunek(bool sklepowe) const
                        z + u")"_s
                  : u" from TekstDok TD where TD.DokId = D.DokId and TD.Znaczenie = "_s + z + u")"_s;
     const QString tekst = sklepowe ? u"STD.Tekst"_s : u"TD.Tekst"_s;
-    // The receipt's tax id is the payer's as every look-up by NIP tells it.
-    const QString nipPlatnika = u"TenSamNIP((select top 1 "_s + tekst + zrodlo +
-                                u", (select top 1 K.NIP from Kontrahent K where K.KontrId = "_s +
-                                QString::number(platnik) + u")) = 1 "_s;
+    // The receipt's tax id is the payer's when their digits are (TQORPorownanieNIP::CzyTeSameCyfry), as the
+    // check of each chosen receipt holds them.
+    const QString nipPlatnika =
+        u"(select top 1 SetNumberOnly("_s + tekst + u") "_s + zrodlo +
+        u" = (select top 1 SetNumberOnly(K.NIP)  from Kontrahent K where K.KontrId = "_s +
+        QString::number(platnik) + u") "_s;
 
     QString sql;
     const TDateTime od = PodajDateOd();

@@ -125,7 +125,7 @@ bool TDmQOREDI::SprawdzIImportujLinie(int rodzajCelu, QStringList* zaimportowane
             auto kontrahent = TDmQORWDBase::Utworz<TDmQORKontrahent>(nullptr, Wykazy);
             kontrahent->Wczytaj(idKontrahenta);
             const QString nipKarty = kontrahent->PodajNIP();
-            if (!TQORPorownanieNIP::CzyTenSam(nipKarty, nipPliku) &&
+            if (!TQORPorownanieNIP::CzyTeSameCyfry(nipKarty, nipPliku) &&
                 !Pytaj(
                     u"UWAGA: NIP wybranego kontrahenta jest inny niż NIP wystawcy dokumentu EDI\r\nNIP z karty kontrahenta: "_s +
                         nipKarty + u"\r\nNIP z pliku EDI: "_s + nipPliku +

@@ -17,6 +17,7 @@
 #include "platform/qordb/QORPolaFiltrowane.h"
 
 #include <QDateTime>
+#include <limits>
 #include <tuple>
 
 TQORWykLadWTle_Abstrakcyjny::TQORWykLadWTle_Abstrakcyjny(TDmQORWDWykazy* wykazy)
@@ -448,7 +449,11 @@ QString TQORWykLadWTle_Abstrakcyjny::PodajTekstPola(const TMField* pole)
 
 double TQORWykLadWTle_Abstrakcyjny::PodajKwotePola(const TMField* pole)
 {
-    return pole && !pole->GetIsNull() ? PobierzKwoteZPola(*pole, 2).ToDouble() : 0.0;
+    if (!pole || pole->GetIsNull())
+        return 0.0;
+    if (!pole->GetAsKwotaWZakresie())
+        return std::numeric_limits<double>::quiet_NaN();
+    return PobierzKwoteZPola(*pole, 2).ToDouble();
 }
 
 QString TQORWykLadWTle_Abstrakcyjny::FormatujNumerSklepowy(int drugiKlucz, int numer)

@@ -230,7 +230,8 @@ public:
     static int PodajLiczbePola(const TMField* pole, int domyslna = -1);
     static double PodajWartoscPola(const TMField* pole, double domyslna = 0);
     static QString PodajTekstPola(const TMField* pole);
-    // An amount as the lists show it: two decimals, 0 when there is no field or it is null.
+    // An amount as the lists show it: two decimals, 0 when there is no field or it is null, NaN for a number
+    // no amount holds (TKwotyNieczytelne).
     static double PodajKwotePola(const TMField* pole);
     static QString FormatujNumerSklepowy(int drugiKlucz, int numer);
 

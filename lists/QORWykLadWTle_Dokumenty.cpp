@@ -5,6 +5,7 @@
 #include "documents/NazwyOpcjiDokumentu.h"
 #include "documents/PodzielonaPlatnosc.h"
 #include "framework/NazwyKodow.h"
+#include "lists/KwotyNieczytelne.h"
 #include "lists/QORFastInfo_DaneDok.h"
 #include "lists/QORWykLadWTle_DaneDokumentu.h"
 #include "lists/QORWykLadWTle_DzialanieOkna.h"
@@ -722,22 +723,27 @@ void TQORWykLadWTle_Dokumenty::UzupelnijStrone(TQORWykLadWTle_Ustawienia& /*usta
         const int typ = r.PodajTypDok();
         const int rodzaj = r.Opcje[0];
         const bool niezweryfikowany = r.PlatnikNiezweryfikowany;
-        const auto kwota = [](double w) { return Currency::FromDouble(w); };
-        switch (WybranaOpcjaFiltra) {
-        case 0:
-            return ((typ == 5 || typ == 49) && niezweryfikowany) ||
-                   SprawdzKwotyPodzielonejPlatnosci(typ, rodzaj, r.Data, kwota(r.DoZaplaty),
-                                                    kwota(r.Zaplacono), kwota(r.ZaplaconoPodatek),
-                                                    kwota(r.MinVatMPP));
-        case 1:
-            return CzyPodzielonaPlatnoscMozliwa(typ, rodzaj, niezweryfikowany, kwota(r.DoZaplatyPodatek));
-        case 2:
-            return CzyWymaganaPodzielonaPlatnosc(typ, rodzaj, niezweryfikowany, kwota(r.DoZaplaty),
-                                                 kwota(r.DoZaplatyPodatek), kwota(r.MinVatMPP),
-                                                 kwota(r.ZaplaconoPodatek));
-        default:
-            return true;
-        }
+        bool nieczytelne = false;
+        const auto wylicz = [&](Currency zastepcza) {
+            const auto kwota = [&](double w) { return TKwotyNieczytelne::Kwota(w, zastepcza, nieczytelne); };
+            switch (WybranaOpcjaFiltra) {
+            case 0:
+                return ((typ == 5 || typ == 49) && niezweryfikowany) ||
+                       SprawdzKwotyPodzielonejPlatnosci(typ, rodzaj, r.Data, kwota(r.DoZaplaty),
+                                                        kwota(r.Zaplacono), kwota(r.ZaplaconoPodatek),
+                                                        kwota(r.MinVatMPP));
+            case 1:
+                return CzyPodzielonaPlatnoscMozliwa(typ, rodzaj, niezweryfikowany, kwota(r.DoZaplatyPodatek));
+            case 2:
+                return CzyWymaganaPodzielonaPlatnosc(typ, rodzaj, niezweryfikowany, kwota(r.DoZaplaty),
+                                                     kwota(r.DoZaplatyPodatek), kwota(r.MinVatMPP),
+                                                     kwota(r.ZaplaconoPodatek));
+            default:
+                return true;
+            }
+        };
+        // A document the filter would decide on by an amount that could not be read stays, saying so.
+        return TKwotyNieczytelne::Wylicz(wylicz, nieczytelne).value_or(true);
     };
     // From the last row, so removing one keeps the positions still to visit.
     bool usuniete = false;

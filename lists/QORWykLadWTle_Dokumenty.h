@@ -16,6 +16,7 @@ class QColor;
 class TQOR_FastInfo_Dokumenty;
 class QDateTime;
 class TQORWykLadWTle_DaneDokumentu;
+struct TKwotyDokumentu;
 class TMacSetOfIntegers;
 class TQORWykLadWTle_WspolneSzczegoly_Kasy;
 class TQORWykLadWTle_WspolneSzczegoly_Kontrahenci;
@@ -175,6 +176,8 @@ public:
     bool CzyPodsumowaniaWlaczone(bool& dlaZaznaczonych) override;
     // An amount column's value on a row, with the row's sign rules; false for a column that is none. A row
     // without a value has `brak` set, the value 0 and the text it shows.
+    // A column that takes in an amount the database held past the amounts' range (TKwotyNieczytelne) has
+    // `brak` set with the text TLiczbaPozaZakresem::Napis().
     bool PodajKwoteKolumny(int kolumna, const TQORWykLadWTle_DaneDokumentu& d, bool& brak, Currency& wartosc,
                            QString& tekstBraku) const;
     bool PodajTekstKwoty(int kolumna, const TQORWykLadWTle_DaneDokumentu& d, QString& tekst) const;
@@ -208,6 +211,9 @@ public:
     int WartoscFiltraMPP = -1;
 
 private:
+    // PodajKwoteKolumny from the row's amounts `k` as read.
+    bool PodajKwoteKolumny(int kolumna, const TQORWykLadWTle_DaneDokumentu& d, const TKwotyDokumentu& k,
+                           bool& brak, Currency& wartosc, QString& tekstBraku) const;
     // Receipts chosen to be taken into the context's document.
     bool CzyWyborParagonow() const;
     bool SprawdzParagony();

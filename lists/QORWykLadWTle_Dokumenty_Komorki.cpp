@@ -9,6 +9,7 @@
 #include "framework/NazwyKodow.h"
 #include "framework/QORMarza.h"
 #include "lists/KwotyDokumentu.h"
+#include "lists/KwotyNieczytelne.h"
 #include "lists/QORWykLadWTle_DaneDokumentu.h"
 #include "lists/QORWykLadWTle_DzialanieOkna.h"
 #include "lists/QORWykLadWTle_WspolneSzczegoly_Kasy.h"
@@ -16,6 +17,7 @@
 #include "lists/QORWykLadWTle_WspolneSzczegoly_Magazyny.h"
 #include "lists/QORWykLadWTle_WspolneSzczegoly_Sklepy.h"
 #include "lists/RegulyKolumnDokumentow.h"
+#include "platform/korvel/LiczbaPozaZakresem.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/dtTools.h"
 #include "platform/korvel/xfTools.h"
@@ -27,13 +29,17 @@
 
 namespace
 {
+// An amount that could not be read (TKwotyNieczytelne) counts as 0 where a mark of the row decides on it.
 Currency KwotaKomorki(double w)
 {
-    return Currency::FromDouble(w);
+    bool nieczytelna = false;
+    return TKwotyNieczytelne::Kwota(w, Currency(), nieczytelna);
 }
 
-TKwotyDokumentu KwotyWiersza(const TQORWykLadWTle_DaneDokumentu& d)
+// The row's amounts, `zastepcza` for those that could not be read, which `nieczytelne` then tells.
+TKwotyDokumentu KwotyWiersza(const TQORWykLadWTle_DaneDokumentu& d, Currency zastepcza, bool& nieczytelne)
 {
+    const auto KwotaKomorki = [&](double w) { return TKwotyNieczytelne::Kwota(w, zastepcza, nieczytelne); };
     TKwotyDokumentu k;
     k.Netto = KwotaKomorki(d.Netto);
     k.Podatek = KwotaKomorki(d.Podatek);
@@ -60,7 +66,7 @@ TKwotyDokumentu KwotyWiersza(const TQORWykLadWTle_DaneDokumentu& d)
 
 // Whether the split-payment minimum shows for the row: an invoice of the split kind, or a large enough
 // sale or order once the mechanism became binding.
-bool CzyMinimumPodzielonejPlatnosci(const TQORWykLadWTle_DaneDokumentu& d)
+bool CzyMinimumPodzielonejPlatnosci(const TQORWykLadWTle_DaneDokumentu& d, Currency zaplacono)
 {
     const int typ = d.PodajTypDok();
     const int rodzaj = d.Opcja[0];
@@ -68,8 +74,7 @@ bool CzyMinimumPodzielonejPlatnosci(const TQORWykLadWTle_DaneDokumentu& d)
         return true;
     if ((typ == 33 || typ == 34) && rodzaj == 6)
         return true;
-    return (typ == 5 || typ == 49) &&
-           PorownajZDokladnoscia(2, KwotaKomorki(d.Zaplacono), Currency::FromInt(15000)) > 0 &&
+    return (typ == 5 || typ == 49) && PorownajZDokladnoscia(2, zaplacono, Currency::FromInt(15000)) > 0 &&
            TdtTools::DateCompare(d.Data, TDateTime::EncodeDate(2019, 11, 1)) >= 0;
 }
 
@@ -96,13 +101,39 @@ TDateTime DataKolumny(const TQORWykLadWTle_DaneDokumentu& d, int kolumna)
 bool TQORWykLadWTle_Dokumenty::PodajKwoteKolumny(int kolumna, const TQORWykLadWTle_DaneDokumentu& d,
                                                  bool& brak, Currency& wartosc, QString& tekstBraku) const
 {
+    struct TWynik {
+        bool Jest = false;
+        bool Brak = false;
+        Currency Wartosc;
+        QString TekstBraku;
+        bool operator==(const TWynik&) const = default;
+    };
+    bool nieczytelne = false;
+    const auto wylicz = [&](Currency zastepcza) {
+        TWynik w;
+        w.Jest = PodajKwoteKolumny(kolumna, d, KwotyWiersza(d, zastepcza, nieczytelne), w.Brak, w.Wartosc,
+                                   w.TekstBraku);
+        return w;
+    };
+    // A column whose value takes in an amount that could not be read says so.
+    const TWynik wynik = TKwotyNieczytelne::Wylicz(wylicz, nieczytelne)
+                             .value_or(TWynik{true, true, Currency(), TLiczbaPozaZakresem::Napis()});
+    brak = wynik.Brak;
+    wartosc = wynik.Wartosc;
+    tekstBraku = wynik.TekstBraku;
+    return wynik.Jest;
+}
+
+bool TQORWykLadWTle_Dokumenty::PodajKwoteKolumny(int kolumna, const TQORWykLadWTle_DaneDokumentu& d,
+                                                 const TKwotyDokumentu& k, bool& brak, Currency& wartosc,
+                                                 QString& tekstBraku) const
+{
     const TQORWykLadWTle_DokFiltryStale& s = FFiltryStale;
     brak = false;
     tekstBraku.clear();
-    const TKwotyDokumentu k = KwotyWiersza(d);
     const int typ = d.PodajTypDok();
     if (kolumna == 221 || kolumna == 222) {
-        if (!CzyMinimumPodzielonejPlatnosci(d) || k.MinVatMPP.Raw() == 0) {
+        if (!CzyMinimumPodzielonejPlatnosci(d, k.Zaplacono) || k.MinVatMPP.Raw() == 0) {
             brak = true;
             tekstBraku = QStringLiteral("-");
         } else if (kolumna == 221) {
@@ -305,13 +336,19 @@ QString TQORWykLadWTle_Dokumenty::PodajTekstKomorki(int kolumna, int /*wiersz*/,
                    ? pole
                    : QString();
     }
-    case 300:
+    case 300: {
         // A percentage reads with the decimal separator the amounts beside it use.
-        return FormatujDziesietnie(Currency::FromDouble(d.RabatProc * 100), 0, 3) + QStringLiteral(" %");
+        const double procent = d.RabatProc * 100;
+        if (!Currency::CzyWZakresie(procent))
+            return TLiczbaPozaZakresem::Napis();
+        return FormatujDziesietnie(Currency::FromDouble(procent), 0, 3) + QStringLiteral(" %");
+    }
     case 311:
     case 312: {
         TQORMarza marza(s.RachunekMarzy != 0 ? TQORModyfikatorBase::FormaNarzut
                                              : TQORModyfikatorBase::FormaMarza);
+        if (std::isnan(d.DlaMarzyZakup) || std::isnan(d.DlaMarzySprzedaz))
+            return TLiczbaPozaZakresem::Napis();
         marza.WyliczZCen(nullptr, KwotaKomorki(d.DlaMarzyZakup), KwotaKomorki(d.DlaMarzySprzedaz));
         return marza.FormatujDwaMiejsca();
     }

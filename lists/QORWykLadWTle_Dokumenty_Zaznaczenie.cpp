@@ -3,6 +3,7 @@
 #include "config/DmQORWDWykazy.h"
 #include "documents/PodzielonaPlatnosc.h"
 #include "framework/QORWDError.h"
+#include "lists/KwotyNieczytelne.h"
 #include "lists/OknoWykLadWTle.h"
 #include "lists/QORFastInfo_DaneDok.h"
 #include "lists/QOR_FastInfo_Dokumenty.h"
@@ -112,10 +113,25 @@ bool TQORWykLadWTle_Dokumenty::SprawdzZaznaczenie(TOknoWykLadWTle* okno)
 
     int zlyTyp = 0;
     int podzielona = 0;
-    const auto kwota = [](double w) { return Currency::FromDouble(w); };
     const QHash<int, TRozliczonePlatnoscia> rozliczone =
         s.KontrolaKwotPodzielonejPlatnosci ? RozliczonePlatnoscia(PodajBazeDanych(), s.IdDokRozliczajacego)
                                            : QHash<int, TRozliczonePlatnoscia>();
+    // A document the split-payment rule would refuse by an amount that could not be read is not refused.
+    const auto CzyPodzielonaOdrzucona = [&s](const TQORFastInfo_DaneDok& r,
+                                             const TRozliczonePlatnoscia& tejPlatnosci) {
+        bool nieczytelne = false;
+        const auto wylicz = [&](Currency zastepcza) {
+            const auto kwota = [&](double w) { return TKwotyNieczytelne::Kwota(w, zastepcza, nieczytelne); };
+            return (s.PodzielonaPlatnosc && !CzyPodzielonaPlatnoscMozliwa(r.PodajTypDok(), r.Opcje[0], false,
+                                                                          kwota(r.DoZaplatyPodatek))) ||
+                   (s.KontrolaKwotPodzielonejPlatnosci &&
+                    !SprawdzKwotyPodzielonejPlatnosci(r.PodajTypDok(), r.Opcje[0], r.Data, kwota(r.DoZaplaty),
+                                                      kwota(r.Zaplacono) - tejPlatnosci.Kwota,
+                                                      kwota(r.ZaplaconoPodatek) - tejPlatnosci.Podatek,
+                                                      kwota(r.MinVatMPP)));
+        };
+        return TKwotyNieczytelne::Wylicz(wylicz, nieczytelne).value_or(false);
+    };
     for (int i = 0; i < pary.GetCount(); ++i) {
         const auto [sklep, id] = pary.GetValues(i);
         const TQORFastInfo_DaneDok* r = dane.Podaj(sklep < 0 ? -1 : sklep, id);
@@ -125,14 +141,7 @@ bool TQORWykLadWTle_Dokumenty::SprawdzZaznaczenie(TOknoWykLadWTle* okno)
         if (!r || !s.CzyTypDokDoWyboru(r->PodajTypDok())) {
             ++zlyTyp;
             Odznacz(sklep, id);
-        } else if ((s.PodzielonaPlatnosc &&
-                    !CzyPodzielonaPlatnoscMozliwa(r->PodajTypDok(), r->Opcje[0], false,
-                                                  kwota(r->DoZaplatyPodatek))) ||
-                   (s.KontrolaKwotPodzielonejPlatnosci &&
-                    !SprawdzKwotyPodzielonejPlatnosci(
-                        r->PodajTypDok(), r->Opcje[0], r->Data, kwota(r->DoZaplaty),
-                        kwota(r->Zaplacono) - tejPlatnosci.Kwota,
-                        kwota(r->ZaplaconoPodatek) - tejPlatnosci.Podatek, kwota(r->MinVatMPP)))) {
+        } else if (CzyPodzielonaOdrzucona(*r, tejPlatnosci)) {
             ++podzielona;
             Odznacz(sklep, id);
         }

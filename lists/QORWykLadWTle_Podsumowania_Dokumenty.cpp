@@ -2,8 +2,12 @@
 
 #include "framework/Liczby.h"
 #include "lists/KwotyDokumentu.h"
+#include "lists/KwotyNieczytelne.h"
 #include "platform/korvel/KMQuery.h"
+#include "platform/korvel/LiczbaPozaZakresem.h"
 #include "platform/korvel/MField.h"
+
+#include <utility>
 
 namespace
 {
@@ -55,13 +59,22 @@ void TQORWykLadWTle_Podsumowania_Dokumenty::DodajWiersz()
         const TMField* pole = FPola[size_t(i)];
         if (!pole)
             continue;
-        FSumy[size_t(i)] = (FSumy[size_t(i)] + PobierzKwoteZPola(*pole, 2)).Round(2);
+        // A sum no amount holds (TKwotyNieczytelne) stops no other.
+        if (!pole->GetAsKwotaWZakresie())
+            FNieczytelne[size_t(i)] = true;
+        else
+            FSumy[size_t(i)] = (FSumy[size_t(i)] + PobierzKwoteZPola(*pole, 2)).Round(2);
     }
 }
 
-TKwotyDokumentu TQORWykLadWTle_Podsumowania_Dokumenty::PodajKwoty() const
+TKwotyDokumentu TQORWykLadWTle_Podsumowania_Dokumenty::PodajKwoty(Currency zastepcza, bool& nieczytelne) const
 {
-    const auto s = [this](int n) { return PodajSume(n); };
+    const auto s = [&](int n) {
+        if (!FNieczytelne[size_t(n - 1)])
+            return PodajSume(n);
+        nieczytelne = true;
+        return zastepcza;
+    };
     TKwotyDokumentu k;
     k.Netto = s(Netto);
     k.Podatek = s(Podatek);
@@ -87,6 +100,14 @@ TKwotyDokumentu TQORWykLadWTle_Podsumowania_Dokumenty::PodajKwoty() const
 
 QString TQORWykLadWTle_Podsumowania_Dokumenty::Formatuj(int kolumna, bool przeceny) const
 {
-    Currency w;
-    return PodajKwoteWzoru(kolumna, PodajKwoty(), przeceny, w) ? FormatujKwote(true, w) : QString();
+    bool nieczytelne = false;
+    const auto wylicz = [&](Currency zastepcza) {
+        Currency w;
+        const bool jest = PodajKwoteWzoru(kolumna, PodajKwoty(zastepcza, nieczytelne), przeceny, w);
+        return std::pair{jest, w};
+    };
+    const auto wynik = TKwotyNieczytelne::Wylicz(wylicz, nieczytelne);
+    if (!wynik)
+        return TLiczbaPozaZakresem::Napis();
+    return wynik->first ? FormatujKwote(true, wynik->second) : QString();
 }

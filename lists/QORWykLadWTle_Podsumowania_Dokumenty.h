@@ -25,7 +25,8 @@ public:
     void PowiazPola(TKMQuery& zapytanie);
     void DodajWiersz();
     Currency PodajSume(int numer) const { return FSumy[size_t(numer - 1)]; }
-    TKwotyDokumentu PodajKwoty() const;
+    // The sums, `zastepcza` for those that could not be read, which `nieczytelne` then tells.
+    TKwotyDokumentu PodajKwoty(Currency zastepcza, bool& nieczytelne) const;
     const CzesciSzczegolow& PodajCzesci() const { return FCzesci; }
     // The summary text of a column, two decimals grouped; empty for a column without one.
     QString Formatuj(int kolumna, bool przeceny) const;
@@ -34,4 +35,5 @@ private:
     CzesciSzczegolow FCzesci;
     std::array<const TMField*, LiczbaSum> FPola{};
     std::array<Currency, LiczbaSum> FSumy{};
+    std::array<bool, LiczbaSum> FNieczytelne{};
 };

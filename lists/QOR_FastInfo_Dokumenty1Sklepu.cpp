@@ -13,6 +13,8 @@
 
 #include "platform/qordb/QORBazaDanych.h"
 #include <QStringList>
+#include <limits>
+#include <optional>
 
 namespace
 {
@@ -290,8 +292,12 @@ int TQOR_FastInfo_Dokumenty1Sklepu::Wczytaj(TDmQORWDWykazy* wykazy, const std::v
     const auto liczba = [&](int c, int domyslna) {
         return jest(c) ? TMField::NaInt(w[c]) : domyslna;
     };
+    // A number no amount holds is NaN, as in the list's rows (TKwotyNieczytelne): it stops no load.
     const auto kwota = [&](int c) {
-        return jest(c) ? TxfTools::Round(TMField::NaKwote(w[c]), 2).ToDouble() : 0.0;
+        if (!jest(c))
+            return 0.0;
+        const std::optional<Currency> k = TMField::KwotaWZakresie(w[c]);
+        return k ? TxfTools::Round(*k, 2).ToDouble() : std::numeric_limits<double>::quiet_NaN();
     };
     const auto data = [&](int c) { return jest(c) ? TMField::NaDateTime(w[c]) : TDateTime(); };
     int wczytane = 0;

@@ -165,9 +165,11 @@ QString TFmQORFormularzHarmWpisu::EksportXls()
                              fxl::KomorkaTekstu);
         }
     }
+    if (!TQORKonfigXls::CzyAkcjaZapisuje(konfig.AkcjaEksportu))
+        return {};
     const QString plik = xls.ZapiszDoPliku(
         konfig.PodajNazwePlikuNumerowanego(PodajWpisZakupu().PodajId(), PodajWpisSprzedazy().PodajId()));
-    if (konfig.AkcjaEksportu != 1)
+    if (TQORKonfigXls::CzyAkcjaOtwiera(konfig.AkcjaEksportu))
         OtwarcieEksportu::Otworz(plik);
     else
         // A workbook saved only is looked for where it went.

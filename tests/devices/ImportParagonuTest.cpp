@@ -9,6 +9,7 @@
 #include "devices/QORKontrolaParagonu.h"
 #include "documents/DmQORDokument.h"
 #include "documents/DmQORListaDokumentow.h"
+#include "documents/QORParagonyDoFaktury.h"
 #include "documents/WartosciSql.h"
 #include "exchange/ImportParagonowNaDokument.h"
 #include "exchange/QORParagonKasowy.h"
@@ -412,6 +413,53 @@ TEST_P(ImportParagonuTest, NIPPlatnikaWpisanyNaParagonKasyZapisujeSieOdRazu)
     EXPECT_FALSE(odmowa.SprawdzParagonKasy(paragon));
     ASSERT_EQ(Pytania.size(), 2);
     EXPECT_TRUE(Pytania[1].contains(u"Na paragonie nie ma podanego NIP-u.\nNie można wciągnąć"_s));
+}
+
+// The tax id on a receipt is the payer's when their digits are, as the receipts an invoice may cover are
+// listed and as each is checked, whatever else either holds: a payer without a NIP takes a receipt whose NIP
+// holds no digit, and the same digits behind other letters are the payer's.
+TEST_P(ImportParagonuTest, NIPParagonuJestNIPemPlatnikaWedlugCyfr)
+{
+    Wykazy->PodajParametr(323)->SetAsInteger(1);
+    Odpowiedz = TxTools::idYes;
+    const TDateTime dzien = Dzien(2020, 3, 2);
+    struct Przypadek {
+        const char* Platnika;
+        const char* Paragonu;
+        int Opcja1;
+        bool NaLiscie;
+    } const przypadki[] = {
+        {"", "b/d", 0, true},
+        {"DE1234567890", "PL 123-456-78-90", 0, true},
+        {"DE1234567890", "PL 123-456-78-90", 3, true},
+        // Without a text of the tax id the receipt is no VAT payer's to list, but the check takes it.
+        {"", "", 3, false},
+    };
+    for (const Przypadek& p : przypadki) {
+        const QString platnika = QString::fromUtf8(p.Platnika), nip = QString::fromUtf8(p.Paragonu);
+        SCOPED_TRACE(QStringLiteral("payer '%1', receipt '%2', option %3")
+                         .arg(platnika, nip)
+                         .arg(p.Opcja1)
+                         .toStdString());
+        Baza().ExecSQL(u"update Kontrahent set NIP = :N where KontrId = 1"_s, {{u"N"_s, platnika}});
+        Pytania.clear();
+        auto faktura = Wczytaj(DodajDokument({36, Dzien(2020, 3, 5), p.Opcja1}));
+        const int paragon = DodajDokument({21, dzien, 0, 0, true, "10", nip, Drukarka});
+        TQORParagonyDoFaktury doFaktury;
+        doFaktury.Ustaw(faktura.get(), nullptr);
+        TKMQuery q;
+        Baza().PowiazQuery(q);
+        q.SetSQL(u"select D.DokId from Dok D where D.DokId = :Id\r\n"_s + doFaktury.PodajWarunek(false));
+        q.ParamByName(u"Id"_s).SetValue(paragon);
+        q.Open();
+        EXPECT_EQ(!q.IsEmpty(), p.NaLiscie) << "offered for the invoice";
+        TQORKontrolaParagonu drukarki(Wykazy.get(), faktura.get(), Drukarka, dzien, false);
+        EXPECT_TRUE(drukarki.SprawdzDokument(Wczytaj(paragon).get()));
+        TQORParagonKasowy kasy = WczytajParagonKasowy(*Wykazy, DodajParagonKasy(dzien, nip, u"T1"_s));
+        TQORKontrolaParagonu kasowa(Wykazy.get(), faktura.get(), KasaId, dzien, false);
+        EXPECT_TRUE(kasowa.SprawdzParagonKasy(kasy));
+        EXPECT_TRUE(Pytania.isEmpty()) << Pytania.join(u"\n"_s).toStdString();
+    }
 }
 
 TEST_P(ImportParagonuTest, ImportOdrzuconyWOknieZostawiaWpisanyNIP)

@@ -351,6 +351,17 @@ TEST_P(ImportEdi, NipIIlosciUjemne)
         EXPECT_TRUE(Importuj({u"TypDok:PZ"_s, u"NIPWystawcy:123-456-32-18"_s, Linia + u"Ilosc{1}}"_s}, 0, 12));
         EXPECT_TRUE(odpowiedzi.Pudelka.empty());
     }
+    // What else either holds counts for nothing: a card whose NIP has no digit agrees with a file's without
+    // one, and the same digits behind other letters agree.
+    Baza().ExecSQL(
+        u"insert into Kontrahent (KontrId, Nazwa, NIP, Aktywny) values (13, 'Bez NIP', 'brak', 1)"_s);
+    Baza().ExecSQL(
+        u"insert into Kontrahent (KontrId, Nazwa, NIP, Aktywny) values (14, 'Zagraniczny', 'DE1234563218', 1)"_s);
+    for (const auto& [id, nip] : {std::pair{13, u"b/d"_s}, std::pair{14, u"PL 123-456-32-18"_s}}) {
+        Odpowiedzi odpowiedzi;
+        EXPECT_TRUE(Importuj({u"TypDok:PZ"_s, u"NIPWystawcy:"_s + nip, Linia + u"Ilosc{1}}"_s}, 0, id));
+        EXPECT_TRUE(odpowiedzi.Pudelka.empty()) << nip.toStdString();
+    }
     {
         Odpowiedzi odpowiedzi({TxTools::idYes, TxTools::idYes});
         EXPECT_TRUE(Importuj({u"TypDok:PZ"_s, u"NIPWystawcy:999"_s, Linia + u"Ilosc{-1}Cena{n2}}"_s,

@@ -7,6 +7,7 @@
 #include "lists/QORWykLadWTle_StronaIndeksu.h"
 #include "lists/QORWykLadWTle_Ustawienia.h"
 #include "platform/korvel/KMQuery.h"
+#include "platform/korvel/LiczbaPozaZakresem.h"
 #include "platform/korvel/MacSetOfCoords.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/qordb/QORBazaDanych.h"
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <initializer_list>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -29,12 +31,14 @@ class PodsumowaniaDokumentow : public DokumentyTest
 protected:
     // The summary row of the given columns over the rows against the total of what those rows show, for each
     // column; a column whose rows total 0 would prove nothing and fails.
-    void Zgodne(const TQORWykLadWTle_DokFiltryStale& s, const Klucze& klucze,
-                std::initializer_list<int> kolumny, const TMacSetOfCoords* zaznaczone = nullptr)
+    // The page of the rows with the given columns shown, its details and its summary row loaded as the data
+    // mine loads them.
+    std::unique_ptr<TQORWykLadWTle_Podsumowania_Abstrakcyjne>
+    Wczytaj(TQORWykLadWTle_Dokumenty& lista, TQORWykLadWTle_StronaIndeksu& strona, const Klucze& klucze,
+            std::initializer_list<int> kolumny, TMacSetOfIntegers& widoczne,
+            const TMacSetOfCoords* zaznaczone = nullptr)
     {
-        auto lista = Lista(s);
-        TQORWykLadWTle_Ustawienia& u = lista->PodajUstawienia();
-        TMacSetOfIntegers widoczne;
+        TQORWykLadWTle_Ustawienia& u = lista.PodajUstawienia();
         for (int i = 0; i < u.PodajLiczbeKolumn(); ++i) {
             TQORWykLadWTle_Kolumna* k = u.PodajKolumne(i);
             k->Pokazana = std::find(kolumny.begin(), kolumny.end(), k->Id) != kolumny.end();
@@ -45,18 +49,26 @@ protected:
             EXPECT_TRUE(widoczne.Contains(k)) << "the list has no column " << k;
         TKMQuery q;
         Baza().PowiazQuery(q);
-        lista->PrzygotujSzczegoly(1);
-        TQORWykLadWTle_StronaIndeksu strona(lista.get(), 1, 20);
+        lista.PrzygotujSzczegoly(1);
         for (const auto& [sklep, id] : klucze)
             strona.Dodaj(sklep, id);
         strona.Sortuj();
         strona.UtworzDaneWierszy();
         unsigned char znalezione[20] = {};
-        lista->WczytajSzczegoly(q, strona, znalezione, u);
-        auto p = lista->UtworzPodsumowania(u, widoczne, 1, zaznaczone);
+        lista.WczytajSzczegoly(q, strona, znalezione, u);
+        auto p = lista.UtworzPodsumowania(u, widoczne, 1, zaznaczone);
+        if (p && p->WypelnijPaczke(strona))
+            lista.WczytajPodsumowania(q, *p, u);
+        return p;
+    }
+    void Zgodne(const TQORWykLadWTle_DokFiltryStale& s, const Klucze& klucze,
+                std::initializer_list<int> kolumny, const TMacSetOfCoords* zaznaczone = nullptr)
+    {
+        auto lista = Lista(s);
+        TQORWykLadWTle_StronaIndeksu strona(lista.get(), 1, 20);
+        TMacSetOfIntegers widoczne;
+        auto p = Wczytaj(*lista, strona, klucze, kolumny, widoczne, zaznaczone);
         ASSERT_TRUE(p);
-        if (p->WypelnijPaczke(strona))
-            lista->WczytajPodsumowania(q, *p, u);
         for (int kolumna : widoczne.Values()) {
             Currency suma;
             for (const auto& [sklep, id] : klucze)
@@ -157,6 +169,34 @@ TEST_P(PodsumowaniaDokumentow, KorektyIDokumentySkladowe)
     Dok(22, 64, u"Netto=5;Podatek=1.15"_s);
     Wykonaj(u"insert into Zaleznosc (DokId, PoprzedniDokId) values (21, 20), (22, 20)"_s);
     Zgodne(Typy({34, 63}), {{-1, 20}}, {101, 102});
+}
+
+// An amount another program stored past every amount (a 17-digit number in SQLite, NaN in PostgreSQL's
+// numeric) leaves the page and its summary row readable: the cells and the sums that take it in say they
+// cannot be shown, the rest show.
+TEST_P(PodsumowaniaDokumentow, KwotaPozaZakresemZostawiaStroneISumyCzytelne)
+{
+    const QString obca = GetParam() == TSilnikBazy::SQLite ? u"1e16"_s : u"'NaN'"_s;
+    Dok(1, 33, u"Netto=100;Podatek=23;RabatProc=0.125"_s);
+    Dok(2, 33, u"Netto=50;Podatek=11.5"_s);
+    Wykonaj(u"update Dok set Netto = %1, RabatProc = %1 where DokId = 2"_s.arg(obca));
+    auto lista = Lista(Typy({33}));
+    TQORWykLadWTle_StronaIndeksu strona(lista.get(), 1, 20);
+    TMacSetOfIntegers widoczne;
+    auto p = Wczytaj(*lista, strona, {{-1, 1}, {-1, 2}}, {101, 102, 103, 300}, widoczne);
+    ASSERT_TRUE(p);
+    QStringList komorki, sumy;
+    for (int id : {1, 2})
+        for (int kolumna : {101, 102, 103, 300})
+            komorki << lista->PodajTekstKomorki(kolumna, 0, -1, id,
+                                                strona.PodajDaneWiersza(strona.Znajdz(-1, id)));
+    for (int kolumna : {101, 102, 103})
+        sumy << lista->FormatujPodsumowanie(*p, kolumna);
+    const QString napis = TLiczbaPozaZakresem::Napis();
+    EXPECT_EQ(komorki, (QStringList{u"100,00"_s, u"123,00"_s, u"23,00"_s, u"12,5 %"_s, napis, napis,
+                                    u"11,50"_s, napis}));
+    EXPECT_EQ(sumy, (QStringList{napis, napis, u"34,50"_s}));
+    strona.UsunDaneWierszy();
 }
 
 TEST_P(PodsumowaniaDokumentow, ZaznaczoneIParametry)

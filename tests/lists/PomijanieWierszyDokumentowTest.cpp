@@ -72,6 +72,11 @@ TEST_P(PomijanieWierszyDokumentow, FiltrPodzielonejPlatnosciUzupelniaStrone)
     Dok(1, 49, u"DoZaplaty=100;Podatek=23"_s);
     Wykonaj(u"insert into DokKontr (DokId, KontrId) values (1, 50)"_s);
     Dok(2, 33, u"Opcja1=0;DoZaplaty=100;Podatek=23"_s);
+    // Invoice 4 as 2, but its amount to pay another program stored past every amount (a 17-digit number in
+    // SQLite, NaN in PostgreSQL's numeric): read as such, it stays where a choice would decide on it.
+    Dok(4, 33, u"Opcja1=0;Podatek=23"_s);
+    Wykonaj(u"update Dok set DoZaplaty = %1 where DokId = 4"_s.arg(
+        GetParam() == TSilnikBazy::SQLite ? u"1e16"_s : u"'NaN'"_s));
     TQORWykLadWTle_DokFiltryStale s;
     s.Wariant = 17;
     auto lista = Lista(s);
@@ -81,7 +86,7 @@ TEST_P(PomijanieWierszyDokumentow, FiltrPodzielonejPlatnosciUzupelniaStrone)
         mpp->UstawWartosc(0, wybor);
         EXPECT_EQ(lista->PrzejmijFiltry(lista->PodajUstawienia()), wybor != -1);
         TQORWykLadWTle_StronaIndeksu strona(lista.get(), 1, 255);
-        for (int id : {1, 2, 3})
+        for (int id : {1, 2, 3, 4})
             strona.Dodaj(-1, id);
         lista->UzupelnijStrone(lista->PodajUstawienia(), strona);
         V ids;
@@ -90,10 +95,10 @@ TEST_P(PomijanieWierszyDokumentow, FiltrPodzielonejPlatnosciUzupelniaStrone)
         return ids;
     };
     // Every document, the one gone included: nothing is completed.
-    EXPECT_EQ(zostaja(-1), (V{1, 2, 3}));
+    EXPECT_EQ(zostaja(-1), (V{1, 2, 3, 4}));
     // The order stays for an ordinary payment without an amount check, but split payment refuses it.
-    EXPECT_EQ(zostaja(0), (V{1, 2}));
-    EXPECT_EQ(zostaja(1), (V{2}));
+    EXPECT_EQ(zostaja(0), (V{1, 2, 4}));
+    EXPECT_EQ(zostaja(1), (V{2, 4}));
     EXPECT_EQ(zostaja(2), (V{}));
 }
 } // namespace

@@ -14,6 +14,7 @@
 #include "tests/pricing/HarmWpisTest.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QSettings>
@@ -170,11 +171,14 @@ TEST_P(EksportXls, TheWindowTellsWhereTheWorkbookWentWhereNoProgramShowsIt)
         int Akcja, KodXdgOpen;
         QString Tytul, Poczatek;
         bool Otwierany;
+        bool Zapisywany = true;
     } przypadki[] = {
         {"no program for the kind", 2, 3, u"Otwarcie pliku"_s,
          u"Nie znaleziono programu, który otworzyłby zapisany plik:\r\n"_s, true},
         {"a program took it", 0, 0, {}, {}, true},
         {"saved only", 1, 0, u"Eksport XLS"_s, u"Zapisano plik:\r\n"_s, false},
+        // No action of the settings' list: nothing saved, nothing opened, as the other exports do.
+        {"a stored action outside the three", 7, 0, {}, {}, false, false},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.Opis);
@@ -187,8 +191,14 @@ TEST_P(EksportXls, TheWindowTellsWhereTheWorkbookWentWhereNoProgramShowsIt)
         QFile::remove(programy.filePath(u"otwarte"_s));
         Ustawienia::Instalacji()->setValue(u"XLS/AkcjaEksportu"_s, p.Akcja);
         pudelka.clear();
+        const QStringList przed = QDir(Katalog.path()).entryList(QDir::Files);
         const QString plik = okno->EksportXls();
-        ASSERT_TRUE(QFile::exists(plik));
+        if (!p.Zapisywany) {
+            EXPECT_TRUE(plik.isEmpty()) << plik.toStdString();
+            EXPECT_EQ(QDir(Katalog.path()).entryList(QDir::Files), przed);
+        } else {
+            ASSERT_TRUE(QFile::exists(plik));
+        }
         QFile otwarte(programy.filePath(u"otwarte"_s));
         EXPECT_EQ(otwarte.open(QIODevice::ReadOnly) ? QString::fromUtf8(otwarte.readAll()).trimmed()
                                                     : QString(),
