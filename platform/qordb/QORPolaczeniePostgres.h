@@ -115,6 +115,10 @@ private:
     QORPolaczeniePostgres_detail::TZadanie Zadanie(TMSqlPolecenie& polecenie,
                                                    const QORPolaczeniePostgres_detail::TParametry& parametry);
     void Wyslij(const QORPolaczeniePostgres_detail::TZadanie& zadanie);
+    // A statement new to the session prepared and run in one exchange, outside a transaction: its run's
+    // result, or raises when the server refused the preparation.
+    QORPolaczeniePostgres_detail::TWynik
+    PrzygotujIUruchom(const QORPolaczeniePostgres_detail::TZadanie& zadanie);
     std::vector<QORPolaczeniePostgres_detail::TWynik>
     ZaPunktemZapisu(const std::vector<QORPolaczeniePostgres_detail::TZadanie>& zadania, size_t zKolejki = 0,
                     bool samaKolejka = false);
