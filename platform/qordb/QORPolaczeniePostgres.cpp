@@ -1763,13 +1763,15 @@ QString TQORPolaczeniePostgres::KolumnaIdentyfikatora(const QString& tabela)
     if (!FKolumnyIdWczytane) {
         // A run inserts into a dozen tables: the schema's tables, each with its id column, in one read rather
         // than one wait a table. Only names that fold to themselves and that the search path finds here,
-        // as a name asked alone finds them.
+        // as a name asked alone finds them; only tables, which alone hold such a column (their indexes and
+        // sequences, as many again, would only double the log-in's read).
         FKolumnyIdWczytane = true;
         QORPolaczeniePostgres_detail::TWynik tabele(UruchomJednorazowo(
             QStringLiteral("select c.relname, (select a.attname from pg_attribute a where a.attrelid = c.oid "
                            "and a.attidentity <> '' and a.attnum > 0 and not a.attisdropped limit 1) "
                            "from pg_class c where c.relnamespace = to_regnamespace(current_schema()) "
-                           "and c.relname = lower(c.relname) and pg_table_is_visible(c.oid)"),
+                           "and c.relkind in ('r', 'p') and c.relname = lower(c.relname) "
+                           "and pg_table_is_visible(c.oid)"),
             {}));
         for (int w = 0; w < PQntuples(tabele.get()); ++w)
             FKolumnyId.insert(QString::fromUtf8(PQgetvalue(tabele.get(), w, 0)),
