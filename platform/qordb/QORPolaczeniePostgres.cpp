@@ -1103,6 +1103,19 @@ void TQORPolaczeniePostgres::Przerwij()
         PQcancel(FAnulowanie, blad, int(sizeof blad));
 }
 
+void TQORPolaczeniePostgres::WyslijBezOdpowiedzi(const QString& sql)
+{
+    std::lock_guard<std::recursive_mutex> blokada(GetBlokada());
+    // Inside a transaction its failure would spoil it; one such exchange at a time.
+    if (FBezOdpowiedzi || FWToku || FOdbior || PQtransactionStatus(FPolaczenie) != PQTRANS_IDLE ||
+        PQpipelineStatus(FPolaczenie) != PQ_PIPELINE_OFF)
+        return;
+    if (PQsendQuery(FPolaczenie, sql.toUtf8().constData()) == 1) {
+        FBezOdpowiedzi = true;
+        PoliczPolecenia();
+    }
+}
+
 void TQORPolaczeniePostgres::StartTransakcji()
 {
     std::lock_guard<std::recursive_mutex> blokada(GetBlokada());
@@ -1933,6 +1946,14 @@ void TQORPolaczeniePostgres::WyslijKolejkeWTleWSilniku()
 
 void TQORPolaczeniePostgres::DokonczWTle(bool zgloszBlad)
 {
+    if (FBezOdpowiedzi) {
+        FBezOdpowiedzi = false;
+        // Counted as a wait only where the answers are not all in by now.
+        if (PQconsumeInput(FPolaczenie) != 1 || PQisBusy(FPolaczenie))
+            PoliczOczekiwanie(QStringLiteral("[bez odpowiedzi]"));
+        while (PGresult* r = PQgetResult(FPolaczenie))
+            PQclear(r);
+    }
     if (FOdbior) {
         // The reads' answers no cursor has asked for yet are read into their places first.
         const std::shared_ptr<TOdbior> odbior = std::move(FOdbior);

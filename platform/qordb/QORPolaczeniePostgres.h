@@ -63,6 +63,7 @@ public:
     bool GetCzyOdczytyRazem() const override { return true; }
     QString Przetlumacz(const QString& sql) const override;
     void Przerwij() override;
+    void WyslijBezOdpowiedzi(const QString& sql) override;
 
 protected:
     std::unique_ptr<TMSqlPolecenie> NowePolecenie() override;
@@ -190,6 +191,8 @@ private:
     void Opisz(const QList<std::pair<QByteArray, std::vector<unsigned>>>& teksty);
     static QByteArray KluczTypow(const QByteArray& tekst, const std::vector<unsigned>& typy);
 
+    // Reads sent by WyslijBezOdpowiedzi whose answers are still to be dropped.
+    bool FBezOdpowiedzi = false;
     // Declared first, so it outlives the queues that give it their values back.
     std::unique_ptr<QORPolaczeniePostgres_detail::TPulaParametrow> FPulaParametrow;
     pg_conn* FPolaczenie = nullptr;

@@ -1012,6 +1012,35 @@ TEST_P(Polecenia, NowePolecenieWJednejWymianie)
     EXPECT_EQ(ustawienie("jit"), u"off"_s);
 }
 
+// Reads sent for no one's answer run on the server before the next statement, which gets its own answer,
+// also after one of them failed; inside a transaction, where a failure would spoil it, nothing is sent.
+TEST_P(Polecenia, OdczytyBezOdpowiedziPrzedNastepnymPoleceniem)
+{
+    const bool serwer = GetParam() != TSilnikBazy::SQLite;
+    const auto nazwa = [&] {
+        QVariantList wiersz;
+        Polaczenie().Otworz(u"select current_setting('application_name')"_s)->Nastepny(wiersz);
+        return wiersz.value(0).toString();
+    };
+    if (serwer)
+        Polaczenie().Wykonaj(u"select set_config('application_name', 'przed', false)"_s);
+    Wstaw(1, u"a"_s);
+    Polaczenie().WyslijBezOdpowiedzi(u"select * from Proba limit 0; "
+                                     u"select set_config('application_name', 'w tle', false)"_s);
+    EXPECT_EQ(Tekst(1), u"a"_s);
+    if (serwer)
+        EXPECT_EQ(nazwa(), u"w tle"_s);
+    Polaczenie().WyslijBezOdpowiedzi(u"select Brak from Proba"_s);
+    EXPECT_EQ(Tekst(1), u"a"_s);
+    Baza().StartTransakcji();
+    Polaczenie().WyslijBezOdpowiedzi(u"select set_config('application_name', 'w transakcji', false)"_s);
+    Wstaw(2, u"b"_s);
+    Baza().KoniecTransakcji();
+    if (serwer)
+        EXPECT_EQ(nazwa(), u"w tle"_s);
+    EXPECT_EQ(Ile(), 2);
+}
+
 // Queued writes are seen by the next read and kept by the commit; a rollback
 // drops them.
 TEST_P(Polecenia, KolejkaWysylanaPrzedOdczytemIZatwierdzeniem)
