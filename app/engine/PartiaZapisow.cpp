@@ -74,9 +74,7 @@ void TPartiaZapisow::Zacznij()
     FWlasnaTransakcja = !FBaza.GetCzyWTransakcji();
     if (FWlasnaTransakcja)
         FBaza.StartTransakcji();
-    Zablokuj(FBaza, FBlokada);
-    if (FDruga)
-        Zablokuj(FBaza, *FDruga);
+    Zablokuj(FBaza, FBlokada, FDruga);
     // Only a batch of the run's own transaction can be rolled back and written again.
     if (FWlasnaTransakcja && !FRekordPoRekordzie)
         ZacznijBezOczekiwan();
@@ -273,12 +271,21 @@ void TPartiaZapisow::Zakoncz(bool zgloszBlad)
     }
 }
 
-void TPartiaZapisow::Zablokuj(const TQORBazaDanych& baza, TBlokada blokada)
+void TPartiaZapisow::Zablokuj(const TQORBazaDanych& baza, TBlokada blokada, std::optional<TBlokada> druga)
 {
     if (!baza.GetCzyWTransakcji() || !TQORSchemat::CzyPostgres(baza.GetPolaczenie()))
         return;
-    baza.GetPolaczenie().PierwszyWiersz(u"select pg_advisory_xact_lock(:Klasa, :Rodzaj)"_s,
-                                        {{u"Klasa"_s, BlokadyImportow}, {u"Rodzaj"_s, int(blokada)}});
+    if (!druga) {
+        baza.GetPolaczenie().PierwszyWiersz(u"select pg_advisory_xact_lock(:Klasa, :Rodzaj)"_s,
+                                            {{u"Klasa"_s, BlokadyImportow}, {u"Rodzaj"_s, int(blokada)}});
+        return;
+    }
+    // Both in one statement, in their order: the outer row is made of the inner one, which the offset keeps
+    // the server from merging into it.
+    baza.GetPolaczenie().PierwszyWiersz(
+        u"select pg_advisory_xact_lock(:Klasa, :Druga) from "
+        u"(select pg_advisory_xact_lock(:Klasa, :Rodzaj) as Pierwsza offset 0) as P"_s,
+        {{u"Klasa"_s, BlokadyImportow}, {u"Druga"_s, int(*druga)}, {u"Rodzaj"_s, int(blokada)}});
 }
 
 void TPartiaZapisow::ZaPunktemZapisu(const TQORBazaDanych& baza, const QString& punkt,

@@ -93,8 +93,9 @@ public:
     bool CzyPrzerwanaMiedzyRekordami() const { return FMiedzyRekordami; }
 
     // Takes the lock for the rest of the open transaction: on PostgreSQL an advisory lock held until the
-    // commit or rollback; nothing on the embedded engine, whose writer holds the whole database's lock.
-    static void Zablokuj(const TQORBazaDanych& baza, TBlokada blokada);
+    // commit or rollback; nothing on the embedded engine, whose writer holds the whole database's lock. With
+    // `druga`, that one's lock right after it, in the same wait for the server.
+    static void Zablokuj(const TQORBazaDanych& baza, TBlokada blokada, std::optional<TBlokada> druga = {});
 
     // Called between two batches, when the run holds no transaction (tests let another program's batch in).
     std::function<void()> MiedzyPartiami;

@@ -317,6 +317,11 @@ public:
     // From here on a connection that has once waited the whole time for another program's write lock gives
     // up at once: a run that gave up (the session's end, written as the program closes) waits no more.
     virtual void BezCzekaniaPoRezygnacji() {}
+    // Reads whose answers nobody takes, for what the engine keeps of them (a new server session's caches of
+    // the tables it will read): an engine that can (PostgreSQL, outside a transaction) sends them now without
+    // waiting and runs them while the caller works without it; the next statement of any kind reads their
+    // answers first and drops them, failures too. Elsewhere nothing is sent.
+    virtual void WyslijBezOdpowiedzi(const QString& /*sql*/) {}
 
     std::recursive_mutex& GetBlokada() const { return FBlokada; }
     // The text an engine binds for a value: date-times as ISO text with

@@ -185,6 +185,29 @@ int IluUzytkownikow(TMSqlPolaczenie& p)
     return q.FieldByName(QStringLiteral("Ile")).GetAsInteger();
 }
 
+// A new server session builds its picture of each table (columns, indexes, size) the first time a statement
+// names it, a tenth of a millisecond to half of one each, and its first import's first batch met them all
+// while the program waited. Named while the password's hash is checked, they are built then: the server's
+// work beside the program's own. The goods with their rows, the contractors and the dictionaries an import
+// and the main window's lists read first.
+QString RozgrzewkaSesji()
+{
+    static const QString tekst = [] {
+        static const char* const tabele[] = {
+            "Towar",     "KodDod",     "Notatki",       "Istw",      "Magazyn",
+            "Dostawca",  "TowWartosc", "Kontrahent",    "TowStraty", "TowStratyDlaSklepu",
+            "TowAkcyza", "Subsys",     "Powiazanie",    "KasTow",    "Asort",
+            "JM",        "Kategoria",  "KatParam",      "Parametr",  "ParWartosc",
+            "Zasob",     "Vat",        "GrupaAkcyzowa", "KodWazony", "Artykul",
+            "Sklep",     "Konfig"};
+        QStringList polecenia;
+        for (const char* tabela : tabele)
+            polecenia << QStringLiteral("select * from %1 limit 0").arg(QLatin1StringView(tabela));
+        return polecenia.join(QStringLiteral("; "));
+    }();
+    return tekst;
+}
+
 } // namespace QORBazaDanych_Logowanie_detail
 
 std::unique_ptr<TMSqlPolaczenie> TQORBazaDanych::Otworz(const QString& baza, bool utworz)
@@ -385,6 +408,8 @@ QString TQORBazaDanych::SprobujZalogowac(const QString& baza, const QString& ide
     q.ParamByName(QStringLiteral("Logowanie")).SetAsInteger(Uprawnienie::LogowanieDoProgramow);
     q.Open();
     const QString skrot = q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("HasloSkrot")).GetAsString();
+    if (!skrot.isEmpty())
+        polaczenie->WyslijBezOdpowiedzi(d::RozgrzewkaSesji());
     const bool zgodne = TQORSkrotHasla::Sprawdz(haslo, skrot.isEmpty() ? d::SkrotZastepczy() : skrot);
     if (q.IsEmpty() || skrot.isEmpty() || !zgodne)
         return QStringLiteral("nieprawidłowy identyfikator lub hasło");

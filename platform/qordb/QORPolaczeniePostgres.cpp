@@ -1039,7 +1039,12 @@ private:
 TQORPolaczeniePostgres::TQORPolaczeniePostgres(const QString& parametryPolaczenia)
     : FPulaParametrow(std::make_unique<QORPolaczeniePostgres_detail::TPulaParametrow>())
 {
-    FPolaczenie = PQconnectdb(parametryPolaczenia.toUtf8().constData());
+    // The text's own settings first, then UTF-8, which the log-in's first message carries to the server: no
+    // exchange of its own.
+    const QByteArray parametry = parametryPolaczenia.toUtf8();
+    const char* const klucze[] = {"dbname", "client_encoding", nullptr};
+    const char* const wartosci[] = {parametry.constData(), "UTF8", nullptr};
+    FPolaczenie = PQconnectdbParams(klucze, wartosci, 1);
     if (PQstatus(FPolaczenie) != CONNECTION_OK) {
         // The server's message names the host, never the password of the string.
         const QString opis = TQORBledySilnika::PolaczeniePostgres(
@@ -1051,17 +1056,25 @@ TQORPolaczeniePostgres::TQORPolaczeniePostgres(const QString& parametryPolaczeni
         throw EQORExceptionBase(0, nullptr, opis);
     }
     PQsetNoticeProcessor(FPolaczenie, QORPolaczeniePostgres_detail::BezKomunikatow, nullptr);
-    PQsetClientEncoding(FPolaczenie, "UTF8");
     // Backslashes in literals are plain characters, as in SQLite; ISO dates
-    // in both directions.
-    Wykonaj(QStringLiteral("SET standard_conforming_strings = on"));
-    Wykonaj(QStringLiteral("SET datestyle = 'ISO, YMD'"));
-    Wykonaj(QStringLiteral("SET client_min_messages = warning"));
+    // in both directions. The settings go in one exchange.
+    QByteArray ustawienia = QByteArrayLiteral("SET standard_conforming_strings = on; "
+                                              "SET datestyle = 'ISO, YMD'; "
+                                              "SET client_min_messages = warning");
     // No statement compiled to machine code: ours are short, and a table never analysed yet (a fresh
     // database, one an import is filling) is estimated large enough that the server compiled a look-up
     // running in a tenth of a millisecond for seven milliseconds at each of a batch's runs.
     if (PQserverVersion(FPolaczenie) >= 110000)
-        Wykonaj(QStringLiteral("SET jit = off"));
+        ustawienia += QByteArrayLiteral("; SET jit = off");
+    const QORPolaczeniePostgres_detail::TWynik wynik(PQexec(FPolaczenie, ustawienia.constData()));
+    PoliczPolecenia(ustawienia.count(';') + 1);
+    PoliczOczekiwanie(QString::fromLatin1(ustawienia));
+    if (!QORPolaczeniePostgres_detail::Udany(wynik.get())) {
+        const QString opis = KomunikatBledu(wynik.get());
+        PQfinish(FPolaczenie);
+        FPolaczenie = nullptr;
+        throw EQORExceptionBase(0, nullptr, opis);
+    }
     FAnulowanie = PQgetCancel(FPolaczenie);
 }
 
@@ -1088,6 +1101,19 @@ void TQORPolaczeniePostgres::Przerwij()
     char blad[256];
     if (FAnulowanie)
         PQcancel(FAnulowanie, blad, int(sizeof blad));
+}
+
+void TQORPolaczeniePostgres::WyslijBezOdpowiedzi(const QString& sql)
+{
+    std::lock_guard<std::recursive_mutex> blokada(GetBlokada());
+    // Inside a transaction its failure would spoil it; one such exchange at a time.
+    if (FBezOdpowiedzi || FWToku || FOdbior || PQtransactionStatus(FPolaczenie) != PQTRANS_IDLE ||
+        PQpipelineStatus(FPolaczenie) != PQ_PIPELINE_OFF)
+        return;
+    if (PQsendQuery(FPolaczenie, sql.toUtf8().constData()) == 1) {
+        FBezOdpowiedzi = true;
+        PoliczPolecenia();
+    }
 }
 
 void TQORPolaczeniePostgres::StartTransakcji()
@@ -1265,22 +1291,18 @@ PGresult* TQORPolaczeniePostgres::Uruchom(TMSqlPolecenie& polecenie, const TMSql
             PoSterujacym(polecenie);
         return wyniki.back().release();
     }
+    TWynik wynik;
     if (z.Przygotuj) {
-        TWynik przygotowanie(PQprepare(FPolaczenie, z.Nazwa.constData(),
-                                       z.Polecenie->TekstSerwera.constData(), parametry.Ile(), parametry.Typy()));
-        PoliczOczekiwanie(polecenie.Tekst);
-        if (!Udany(przygotowanie.get())) {
-            z.Polecenie->Przygotowane = false;
-            Blad(KomunikatBledu(przygotowanie.get()), polecenie.Tekst,
-                 KomunikatBledu(przygotowanie.get(), true));
-        }
+        wynik = PrzygotujIUruchom(z);
+    } else {
+        wynik.reset(z.Nazwane
+                        ? PQexecPrepared(FPolaczenie, z.Nazwa.constData(), parametry.Ile(),
+                                         parametry.Wartosci(), parametry.Dlugosci(), parametry.Formaty(), 0)
+                        : PQexecParams(FPolaczenie, z.Polecenie->TekstSerwera.constData(), parametry.Ile(),
+                                       parametry.Typy(), parametry.Wartosci(), parametry.Dlugosci(),
+                                       parametry.Formaty(), 0));
+        Nagraj(Nagranie(), z.Polecenie->TekstSerwera, parametry);
     }
-    TWynik wynik(z.Nazwane ? PQexecPrepared(FPolaczenie, z.Nazwa.constData(), parametry.Ile(),
-                                            parametry.Wartosci(), parametry.Dlugosci(), parametry.Formaty(), 0)
-                           : PQexecParams(FPolaczenie, z.Polecenie->TekstSerwera.constData(), parametry.Ile(),
-                                          parametry.Typy(), parametry.Wartosci(), parametry.Dlugosci(),
-                                          parametry.Formaty(), 0));
-    Nagraj(Nagranie(), z.Polecenie->TekstSerwera, parametry);
     if (TMSqlNagranie* nagranie = Nagranie())
         nagranie->KoniecWymiany();
     PoliczPolecenia();
@@ -1292,6 +1314,49 @@ PGresult* TQORPolaczeniePostgres::Uruchom(TMSqlPolecenie& polecenie, const TMSql
     if (sterujaca)
         PoSterujacym(polecenie);
     return wynik.release();
+}
+
+// Outside a transaction a statement met for the first time is prepared and run in one exchange: a session's
+// first statements (its log-in, the configuration, the goods buffer) are each new to it, and each waited for
+// the server twice. A preparation the server refuses is raised as before; the run it stopped never started.
+QORPolaczeniePostgres_detail::TWynik
+TQORPolaczeniePostgres::PrzygotujIUruchom(const QORPolaczeniePostgres_detail::TZadanie& z)
+{
+    using namespace QORPolaczeniePostgres_detail;
+    if (PQenterPipelineMode(FPolaczenie) != 1)
+        Blad(KomunikatBledu(nullptr), z.Polecenie->Tekst, KomunikatBledu(nullptr, true));
+    Wyslij(z);
+    PQpipelineSync(FPolaczenie);
+    // The first result of each of the two commands; each ends with a null one, the exchange with the sync.
+    TWynik wyniki[2];
+    size_t polecenie = 0;
+    bool pierwszy = true;
+    for (;;) {
+        PGresult* r = PQgetResult(FPolaczenie);
+        if (!r) {
+            if (++polecenie > 2 || PQstatus(FPolaczenie) != CONNECTION_OK)
+                break;
+            pierwszy = true;
+            continue;
+        }
+        if (PQresultStatus(r) == PGRES_PIPELINE_SYNC) {
+            PQclear(r);
+            break;
+        }
+        if (pierwszy && polecenie < 2) {
+            wyniki[polecenie].reset(r);
+            pierwszy = false;
+        } else {
+            PQclear(r);
+        }
+    }
+    PQexitPipelineMode(FPolaczenie);
+    if (!Udany(wyniki[0].get())) {
+        z.Polecenie->Przygotowane = false;
+        PoliczOczekiwanie(z.Polecenie->Tekst);
+        Blad(KomunikatBledu(wyniki[0].get()), z.Polecenie->Tekst, KomunikatBledu(wyniki[0].get(), true));
+    }
+    return std::move(wyniki[1]);
 }
 
 QORPolaczeniePostgres_detail::TParametryZPuli TQORPolaczeniePostgres::Parametry(const TMSqlWartosci& wartosci)
@@ -1711,13 +1776,15 @@ QString TQORPolaczeniePostgres::KolumnaIdentyfikatora(const QString& tabela)
     if (!FKolumnyIdWczytane) {
         // A run inserts into a dozen tables: the schema's tables, each with its id column, in one read rather
         // than one wait a table. Only names that fold to themselves and that the search path finds here,
-        // as a name asked alone finds them.
+        // as a name asked alone finds them; only tables, which alone hold such a column (their indexes and
+        // sequences, as many again, would only double the log-in's read).
         FKolumnyIdWczytane = true;
         QORPolaczeniePostgres_detail::TWynik tabele(UruchomJednorazowo(
             QStringLiteral("select c.relname, (select a.attname from pg_attribute a where a.attrelid = c.oid "
                            "and a.attidentity <> '' and a.attnum > 0 and not a.attisdropped limit 1) "
                            "from pg_class c where c.relnamespace = to_regnamespace(current_schema()) "
-                           "and c.relname = lower(c.relname) and pg_table_is_visible(c.oid)"),
+                           "and c.relkind in ('r', 'p') and c.relname = lower(c.relname) "
+                           "and pg_table_is_visible(c.oid)"),
             {}));
         for (int w = 0; w < PQntuples(tabele.get()); ++w)
             FKolumnyId.insert(QString::fromUtf8(PQgetvalue(tabele.get(), w, 0)),
@@ -1879,6 +1946,14 @@ void TQORPolaczeniePostgres::WyslijKolejkeWTleWSilniku()
 
 void TQORPolaczeniePostgres::DokonczWTle(bool zgloszBlad)
 {
+    if (FBezOdpowiedzi) {
+        FBezOdpowiedzi = false;
+        // Counted as a wait only where the answers are not all in by now.
+        if (PQconsumeInput(FPolaczenie) != 1 || PQisBusy(FPolaczenie))
+            PoliczOczekiwanie(QStringLiteral("[bez odpowiedzi]"));
+        while (PGresult* r = PQgetResult(FPolaczenie))
+            PQclear(r);
+    }
     if (FOdbior) {
         // The reads' answers no cursor has asked for yet are read into their places first.
         const std::shared_ptr<TOdbior> odbior = std::move(FOdbior);

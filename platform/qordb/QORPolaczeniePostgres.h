@@ -63,6 +63,7 @@ public:
     bool GetCzyOdczytyRazem() const override { return true; }
     QString Przetlumacz(const QString& sql) const override;
     void Przerwij() override;
+    void WyslijBezOdpowiedzi(const QString& sql) override;
 
 protected:
     std::unique_ptr<TMSqlPolecenie> NowePolecenie() override;
@@ -115,6 +116,10 @@ private:
     QORPolaczeniePostgres_detail::TZadanie Zadanie(TMSqlPolecenie& polecenie,
                                                    const QORPolaczeniePostgres_detail::TParametry& parametry);
     void Wyslij(const QORPolaczeniePostgres_detail::TZadanie& zadanie);
+    // A statement new to the session prepared and run in one exchange, outside a transaction: its run's
+    // result, or raises when the server refused the preparation.
+    QORPolaczeniePostgres_detail::TWynik
+    PrzygotujIUruchom(const QORPolaczeniePostgres_detail::TZadanie& zadanie);
     std::vector<QORPolaczeniePostgres_detail::TWynik>
     ZaPunktemZapisu(const std::vector<QORPolaczeniePostgres_detail::TZadanie>& zadania, size_t zKolejki = 0,
                     bool samaKolejka = false);
@@ -186,6 +191,8 @@ private:
     void Opisz(const QList<std::pair<QByteArray, std::vector<unsigned>>>& teksty);
     static QByteArray KluczTypow(const QByteArray& tekst, const std::vector<unsigned>& typy);
 
+    // Reads sent by WyslijBezOdpowiedzi whose answers are still to be dropped.
+    bool FBezOdpowiedzi = false;
     // Declared first, so it outlives the queues that give it their values back.
     std::unique_ptr<QORPolaczeniePostgres_detail::TPulaParametrow> FPulaParametrow;
     pg_conn* FPolaczenie = nullptr;

@@ -198,8 +198,8 @@ TEST_P(AsortymentySilnika, AssortmentsAddedServeTheLinesAfterWithoutTheListReadA
     for (auto i = spis.cbegin(); i != spis.cend(); ++i)
         if (i.key().contains(u"/* Drzewko asortymentow */"_s))
             odczytyListy += i.value();
-    // As the run starts and in the batch's own transaction (on the server once more), none for the 91 added.
-    EXPECT_EQ(odczytyListy, Db().Silnik() == TSilnikBazy::PostgreSQL ? 3 : 2);
+    // As the run starts and in the batch's own transaction, none for the 91 added.
+    EXPECT_EQ(odczytyListy, 2);
 
     TestDatabase druga(GetParam());
     const auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &druga.Baza());

@@ -1,12 +1,13 @@
+#include "platform/korvel/Currency.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MParam.h"
-#include "platform/korvel/Currency.h"
 #include "platform/korvel/MSqlKursor.h"
 #include "platform/korvel/MSqlNagranie.h"
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORExceptionBase.h"
+#include "platform/qordb/QORPolaczeniePostgres.h"
 #include "platform/qordb/QORPolaczenieSQLite.h"
 #include "platform/qordb/QORTransakcja.h"
 #include "tests/support/BazaTest.h"
@@ -956,6 +957,88 @@ TEST_P(Polecenia, BladPrzygotowanegoIPonowneUzycie)
     Wstaw(4);
     Baza().KoniecTransakcji();
     EXPECT_EQ(Ile(), 4);
+}
+
+// A session's first statements are each new to it: outside a transaction as inside, one is prepared and run
+// in one wait for the server, and one the server cannot prepare raises with its reason and leaves the
+// connection serving the next. A new server session takes its settings in one wait too.
+TEST_P(Polecenia, NowePolecenieWJednejWymianie)
+{
+    if (GetParam() == TSilnikBazy::SQLite)
+        GTEST_SKIP() << "the embedded engine waits for no server";
+    const auto oczekiwania = [&] { return Polaczenie().GetLicznikiSilnika().Oczekiwania; };
+    Wstaw(1, u"a"_s);
+    for (bool wTransakcji : {false, true}) {
+        SCOPED_TRACE(wTransakcji ? "w transakcji" : "poza transakcją");
+        if (wTransakcji)
+            Baza().StartTransakcji();
+        // A text of its own each time round: new to the session.
+        const QString nowy =
+            u"select Tekst, %1 as Obieg from Proba where ProbaId = :Id"_s.arg(int(wTransakcji));
+        qint64 przed = oczekiwania();
+        EXPECT_EQ(Otworz(nowy, {{u"Id"_s, 1}})->FieldByName("Tekst").GetAsString(), u"a"_s);
+        EXPECT_EQ(oczekiwania() - przed, 1);
+        przed = oczekiwania();
+        EXPECT_EQ(Otworz(nowy, {{u"Id"_s, 1}})->FieldByName("Tekst").GetAsString(), u"a"_s);
+        EXPECT_EQ(oczekiwania() - przed, 1);
+        for (int i = 0; i < 2; ++i) {
+            try {
+                Otworz(u"select Brak from Proba where ProbaId = :Id %1"_s.arg(int(wTransakcji)),
+                       {{u"Id"_s, 1}});
+                ADD_FAILURE() << "a statement naming no column ran";
+            } catch (const EQORExceptionBase& e) {
+                EXPECT_TRUE(e.MacMessage().contains(u"brak"_s, Qt::CaseInsensitive))
+                    << e.MacMessage().toStdString();
+            }
+        }
+        Wstaw(wTransakcji ? 3 : 2, u"b"_s);
+        EXPECT_EQ(Tekst(wTransakcji ? 3 : 2), u"b"_s);
+        if (wTransakcji)
+            Baza().KoniecTransakcji();
+    }
+    EXPECT_EQ(Ile(), 3);
+
+    TQORPolaczeniePostgres sesja(qEnvironmentVariable("TRELVO_TEST_PG"));
+    EXPECT_EQ(sesja.GetLicznikiSilnika().Oczekiwania, 1);
+    const auto ustawienie = [&](const char* nazwa) {
+        QVariantList wiersz;
+        sesja.Otworz(u"select current_setting('%1')"_s.arg(QLatin1StringView(nazwa)))->Nastepny(wiersz);
+        return wiersz.value(0).toString();
+    };
+    EXPECT_EQ(ustawienie("client_encoding"), u"UTF8"_s);
+    EXPECT_EQ(ustawienie("standard_conforming_strings"), u"on"_s);
+    EXPECT_EQ(ustawienie("DateStyle"), u"ISO, YMD"_s);
+    EXPECT_EQ(ustawienie("client_min_messages"), u"warning"_s);
+    EXPECT_EQ(ustawienie("jit"), u"off"_s);
+}
+
+// Reads sent for no one's answer run on the server before the next statement, which gets its own answer,
+// also after one of them failed; inside a transaction, where a failure would spoil it, nothing is sent.
+TEST_P(Polecenia, OdczytyBezOdpowiedziPrzedNastepnymPoleceniem)
+{
+    const bool serwer = GetParam() != TSilnikBazy::SQLite;
+    const auto nazwa = [&] {
+        QVariantList wiersz;
+        Polaczenie().Otworz(u"select current_setting('application_name')"_s)->Nastepny(wiersz);
+        return wiersz.value(0).toString();
+    };
+    if (serwer)
+        Polaczenie().Wykonaj(u"select set_config('application_name', 'przed', false)"_s);
+    Wstaw(1, u"a"_s);
+    Polaczenie().WyslijBezOdpowiedzi(u"select * from Proba limit 0; "
+                                     u"select set_config('application_name', 'w tle', false)"_s);
+    EXPECT_EQ(Tekst(1), u"a"_s);
+    if (serwer)
+        EXPECT_EQ(nazwa(), u"w tle"_s);
+    Polaczenie().WyslijBezOdpowiedzi(u"select Brak from Proba"_s);
+    EXPECT_EQ(Tekst(1), u"a"_s);
+    Baza().StartTransakcji();
+    Polaczenie().WyslijBezOdpowiedzi(u"select set_config('application_name', 'w transakcji', false)"_s);
+    Wstaw(2, u"b"_s);
+    Baza().KoniecTransakcji();
+    if (serwer)
+        EXPECT_EQ(nazwa(), u"w tle"_s);
+    EXPECT_EQ(Ile(), 2);
 }
 
 // Queued writes are seen by the next read and kept by the commit; a rollback
