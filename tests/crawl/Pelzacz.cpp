@@ -610,6 +610,7 @@ void TPelzacz::ObsluzOkno(QWidget& okno, const QString& droga, int glebokosc)
     const QString klasa = Klasa(okno);
     FKlasy.insert(klasa);
     FTytuly[okno.windowTitle()] = klasa;
+    FTytuly[TytulStanu(okno.windowTitle())] = klasa;
     if (!FWalkowane.empty())
         FKrawedzie[FWalkowane.back()].insert(Wezel(okno));
     Zapisz(QString(2 * glebokosc, u' ') + u"okno "_s + klasa + u" \""_s + okno.windowTitle() + u'"');
@@ -850,6 +851,12 @@ QString TPelzacz::Wezel(const QWidget& okno)
 {
     static const QRegularExpression liczby(u"\\d+"_s);
     return Klasa(okno) + u'|' + QString(okno.windowTitle()).remove(liczby);
+}
+
+QString TPelzacz::TytulStanu(const QString& tytul)
+{
+    static const QRegularExpression id(u" \\[-?\\d+\\]$"_s);
+    return QString(tytul).remove(id);
 }
 
 void TPelzacz::Przejdz(QWidget& okno, const QString& droga, int glebokosc)
@@ -1486,7 +1493,7 @@ void TPelzacz::PrzyciskiBarow(QWidget& okno, const QString& droga, int glebokosc
     const auto nacisnij = [&](TMStatusButton& b, QWidget* stan, bool edycja, const QString& opisStanu,
                               const std::function<bool()>& czyNacisnac, bool przedInnymi) {
         const QString klucz = klasa + u'|' + b.GetName();
-        const QString kluczTytulu = okno.windowTitle() + u'|' + b.GetName();
+        const QString kluczTytulu = TytulStanu(okno.windowTitle()) + u'|' + b.GetName();
         // A known fault may be one of the texts a button takes: "window|button|text" names that one alone.
         auto znany = FWyjatki.Znane.find(klucz + u'|' + b.GetText());
         if (znany == FWyjatki.Znane.end())

@@ -125,6 +125,9 @@ public:
     void ZapiszSpotkane();
     static QString Klasa(const QObject& obiekt);
     static QString Wezel(const QWidget& okno);
+    // The state a card's title names, without the id of its record ("Usunięty kontrahent [1]": "Usunięty
+    // kontrahent"): a reason may name its window so.
+    static QString TytulStanu(const QString& tytul);
     // A number as a field shows it or a clerk types it: either decimal mark, grouped by blanks, a percent
     // sign.
     static std::optional<double> Liczba(QString tekst);
