@@ -658,17 +658,22 @@ void TPelzacz::ObsluzOkno(QWidget& okno, const QString& droga, int glebokosc)
         SprawdzOkno(okno, sciezka);
     }
     // A window busy with a run refuses to close until the run ends, as it refuses its user: asked again
-    // while the run goes on, and only past the watchdog's time taken as one that never closes.
+    // while the run goes on, and only past the watchdog's time taken as one that never closes. A run that
+    // opens a record's card for correction meanwhile is under way: the watch starts again once the walk is
+    // done with the card, a few times over.
     QElapsedTimer czas;
     czas.start();
+    int wznowienia = 0;
     while (straz && straz->isVisible() && czas.elapsed() < qint64(FUstawienia.LimitSekund) * 1000) {
-        Aktywuj(
+        const TSkutek skutek = Aktywuj(
             sciezka + u": zamknięcie"_s,
             [&] {
                 Zamknij(*straz);
                 return true;
             },
             glebokosc);
+        if (skutek.Okna > 0 && wznowienia++ < 10)
+            czas.restart();
         if (straz && straz->isVisible())
             QTest::qWait(100);
     }
@@ -727,6 +732,10 @@ void TPelzacz::OdpowiedzPlikowi(QWidget& okno, const QString& droga)
         droga + u": wybór pliku"_s,
         [&] {
             dialog.selectFile(plik);
+            // Typed into the name field as well, as a clerk types it: the dialog leaves the field as it was
+            // where it holds the focus, and would look for the name the caller offered in the folder chosen.
+            if (auto* nazwa = dialog.findChild<QLineEdit*>(u"fileNameEdit"_s))
+                nazwa->setText(plik);
             static_cast<QDialog&>(dialog).accept();
             return true;
         },
