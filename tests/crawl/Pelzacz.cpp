@@ -710,6 +710,19 @@ void TPelzacz::OdpowiedzPlikowi(QWidget& okno, const QString& droga)
 {
     auto& dialog = static_cast<QFileDialog&>(okno);
     SprawdzTeksty(okno, droga);
+    // A dialog its command shows again each time the file is not to its liking (the office program's, for
+    // a file that is no program) is answered a few times, then left with Cancel, as a clerk gives up.
+    if (++FOdpowiedziPlikom[droga] > 3) {
+        Zapisz(u"      anulowany po odpowiedziach"_s);
+        Aktywuj(
+            droga + u": anulowanie"_s,
+            [&] {
+                dialog.reject();
+                return true;
+            },
+            0);
+        return;
+    }
     static int numer = 0;
     const QString rozszerzenie =
         QRegularExpression(u"\\*(\\.\\w+)"_s).match(dialog.nameFilters().value(0)).captured(1);

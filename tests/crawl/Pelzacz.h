@@ -172,6 +172,7 @@ private:
     int FCiche = 0;
     std::map<QString, int> FWyboryMenu;
     std::map<QString, int> FOdpowiedzi; // how many times each question was answered
+    std::map<QString, int> FOdpowiedziPlikom; // how many times the file dialog of each road was answered
     bool FPowtorz = false;              // the action in hand asked for another press
     bool FPrzerwane = false;            // the window in hand was closed before its other commands
     QSet<QString> FZamykajace;          // "window|command" that closes its window
