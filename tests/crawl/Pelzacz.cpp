@@ -710,9 +710,13 @@ void TPelzacz::OdpowiedzPlikowi(QWidget& okno, const QString& droga)
 {
     auto& dialog = static_cast<QFileDialog&>(okno);
     SprawdzTeksty(okno, droga);
-    // A dialog its command shows again each time the file is not to its liking (the office program's, for
-    // a file that is no program) is answered a few times, then left with Cancel, as a clerk gives up.
-    if (++FOdpowiedziPlikom[droga] > 3) {
+    // A dialog its command shows again right after its answer, each time the file is not to its liking (the
+    // office program's, for a file that is no program), is answered a few times, then left with Cancel, as
+    // a clerk gives up.
+    FPonownyPlik = FPonownyPlik.Droga == droga && FPonownyPlik.Akcje == FAkcje
+                       ? TPonownyPlik{droga, FAkcje, FPonownyPlik.Razy + 1}
+                       : TPonownyPlik{droga, FAkcje, 1};
+    if (FPonownyPlik.Razy > 3) {
         Zapisz(u"      anulowany po odpowiedziach"_s);
         Aktywuj(
             droga + u": anulowanie"_s,
@@ -753,6 +757,7 @@ void TPelzacz::OdpowiedzPlikowi(QWidget& okno, const QString& droga)
             return true;
         },
         0);
+    FPonownyPlik.Akcje = FAkcje;
     if (straz && straz->isVisible())
         dialog.reject();
 }

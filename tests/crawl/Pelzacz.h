@@ -172,7 +172,13 @@ private:
     int FCiche = 0;
     std::map<QString, int> FWyboryMenu;
     std::map<QString, int> FOdpowiedzi; // how many times each question was answered
-    std::map<QString, int> FOdpowiedziPlikom; // how many times the file dialog of each road was answered
+    // The file dialog last answered: its road, the actions done once it was answered and how many times
+    // in a row its command showed it again right after.
+    struct TPonownyPlik {
+        QString Droga;
+        int Akcje = -1;
+        int Razy = 0;
+    } FPonownyPlik;
     bool FPowtorz = false;              // the action in hand asked for another press
     bool FPrzerwane = false;            // the window in hand was closed before its other commands
     QSet<QString> FZamykajace;          // "window|command" that closes its window
