@@ -42,6 +42,15 @@ void TQorAktual::UstawStan(int stan)
     FStan = stan;
 }
 
+bool TQorAktual::ZadajPrzerwania()
+{
+    QMutexLocker blokada(&FSekcja);
+    if (FStan != StanPraca)
+        return false;
+    FStan = StanPrzerwij;
+    return true;
+}
+
 void TQorAktual::Uruchom(int tryb, const QString& tytul)
 {
     FTrybPracy = tryb;

@@ -150,6 +150,10 @@ public:
     // Run state (0 running, 1 finished, 2 stop requested), from either thread.
     int PodajStan() const;
     void UstawStan(int stan);
+    // The operator's stop: a running run's state becomes 2 in one step with the look at it, so that a run
+    // ending at that moment stays finished (its window could never close again); false when it was not
+    // running.
+    bool ZadajPrzerwania();
     bool CzyPrzerwanoNaZyczenie() const { return FPrzerwanoNaZyczenie; }
     // The error that ended the run, empty when it ended well.
     const QString& PodajBladPracy() const { return FBladPracy; }

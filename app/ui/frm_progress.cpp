@@ -148,8 +148,7 @@ void Tfrm_progress::buttonClick()
 {
     if (FPraca == nullptr)
         return;
-    if (FPraca->PodajStan() == TQorAktual::StanPraca) {
-        FPraca->UstawStan(TQorAktual::StanPrzerwij);
+    if (FPraca->ZadajPrzerwania()) {
         button->setText(u"Czekaj"_s);
         button->setEnabled(false);
     }

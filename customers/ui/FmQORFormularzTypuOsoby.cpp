@@ -14,6 +14,7 @@
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/ui/MTextGrid.h"
+#include "platform/korvel/ui/MemoTylkoDoOdczytu.h"
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORUprawnienia.h"
@@ -264,7 +265,7 @@ void TFmQORFormularzTypuOsoby::DostosujKontrolke(QWidget* kontrolka)
         EdNazwa->setEnabled(zmiany);
     } else if (kontrolka == MemKomentarz) {
         MemKomentarz->setPlainText(PodajTypOsoby().PodajKomentarz());
-        MemKomentarz->setReadOnly(!zmiany);
+        UstawMemoTylkoDoOdczytu(*MemKomentarz, !zmiany);
     } else if (kontrolka == GrZgody) {
         GrZgody->SetRowCount(PodajTypOsoby().PodajLiczbeZgod());
         GrZgody->Repaint();

@@ -5,6 +5,7 @@
 #include "customers/ui/KontrolkiOkienZgod.h"
 #include "framework/QORPrzerwanie.h"
 #include "platform/korvel/MLgTools.h"
+#include "platform/korvel/ui/MemoTylkoDoOdczytu.h"
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORUprawnienia.h"
@@ -171,7 +172,7 @@ void TFmQORFormularzZgody::PokazWidok()
     EdKodWersjiAktualnej->setVisible(aktualna);
     LblKodWersjiStarej->setVisible(stara);
     CbKodWersjiStarej->setVisible(stara);
-    MemTekst->setReadOnly(widok != TWidok::Nowa);
+    UstawMemoTylkoDoOdczytu(*MemTekst, widok != TWidok::Nowa);
     z.NowaWersja = widok == TWidok::Nowa;
     if (aktualna) {
         MemTekst->setPlainText(TekstAktualny);
@@ -206,7 +207,7 @@ void TFmQORFormularzZgody::DostosujKontrolke(QWidget* kontrolka)
         EdNazwa->setEnabled(zmiany);
     } else if (kontrolka == MemKomentarz) {
         MemKomentarz->setPlainText(PodajZgode().PodajKomentarz());
-        MemKomentarz->setReadOnly(!zmiany);
+        UstawMemoTylkoDoOdczytu(*MemKomentarz, !zmiany);
     }
     TFmQORFormularzElementu::DostosujKontrolke(kontrolka);
 }

@@ -5,6 +5,7 @@
 #include "customers/DmQORZgoda.h"
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/dtTools.h"
+#include "platform/korvel/ui/MemoTylkoDoOdczytu.h"
 
 #include <QCheckBox>
 #include <QFont>
@@ -61,7 +62,7 @@ TFmQORJednaZgoda::TFmQORJednaZgoda(QWidget* rodzic, TFmQORJednaZgoda* poprzednia
     }
     MemTekst = new QPlainTextEdit(this);
     MemTekst->setObjectName(u"MemTekst"_s);
-    MemTekst->setReadOnly(true);
+    UstawMemoTylkoDoOdczytu(*MemTekst, true);
     MemTekst->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     MemTekst->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     FmQORJednaZgoda_detail::Wyglad(MemTekst, 2);

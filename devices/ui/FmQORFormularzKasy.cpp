@@ -23,6 +23,7 @@
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/ui/MTextGrid.h"
+#include "platform/korvel/ui/MemoTylkoDoOdczytu.h"
 #include "platform/korvel/ui/WidocznoscZakladki.h"
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
@@ -278,7 +279,7 @@ void TFmQORFormularzKasy::ZbudujNaglowek()
         fk::Etykieta(obszar, "LblDodOpis", fk::Tekst("LblDodOpCaption", "Dodatkowy opis sterownika:"));
     MemDodOpis = new QPlainTextEdit(obszar);
     MemDodOpis->setObjectName(u"MemDodOpis"_s);
-    MemDodOpis->setReadOnly(true);
+    UstawMemoTylkoDoOdczytu(*MemDodOpis, true);
     // The driver's note reads as a hint, not as something to type into.
     QPalette podpowiedz = MemDodOpis->palette();
     podpowiedz.setColor(QPalette::Base, podpowiedz.color(QPalette::ToolTipBase));

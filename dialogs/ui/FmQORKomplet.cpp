@@ -6,6 +6,7 @@
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
+#include "platform/korvel/ui/MemoTylkoDoOdczytu.h"
 #include "platform/korvel/xTools.h"
 
 #include <QGridLayout>
@@ -87,7 +88,7 @@ void TFmQORKomplet::DostosujKontrolke(QWidget* kontrolka)
         EdNazwaChange();
     } else if (kontrolka == MemTekst) {
         MemTekst->setPlainText(Komplet.Tekst().join(u'\n'));
-        MemTekst->setReadOnly(!Prawo);
+        UstawMemoTylkoDoOdczytu(*MemTekst, !Prawo);
     }
     TFmQORWDDlgBase::DostosujKontrolke(kontrolka);
 }

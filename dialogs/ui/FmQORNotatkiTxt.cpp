@@ -5,6 +5,7 @@
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
+#include "platform/korvel/ui/MemoTylkoDoOdczytu.h"
 #include "platform/korvel/xTools.h"
 
 #include <QFrame>
@@ -64,7 +65,7 @@ TFmQORNotatkiTxt::TFmQORNotatkiTxt(QWidget* owner, TDmQORTowar& towar, const QSt
 
     // The note is shown as a line: its text followed by a line break.
     NotatkiTxt->setPlainText((TylkoDoOdczytu ? Towar.PodajNotatki() : tekst.trimmed()) + u'\n');
-    NotatkiTxt->setReadOnly(TylkoDoOdczytu);
+    UstawMemoTylkoDoOdczytu(*NotatkiTxt, TylkoDoOdczytu);
     connect(NotatkiTxt, &QPlainTextEdit::textChanged, this, [this] {
         // Typing stops at the limit.
         const QString t = NotatkiTxt->toPlainText();

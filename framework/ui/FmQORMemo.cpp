@@ -5,6 +5,7 @@
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
+#include "platform/korvel/ui/MemoTylkoDoOdczytu.h"
 #include "platform/korvel/ui/OknoPliku.h"
 
 #include <QFontDatabase>
@@ -34,7 +35,7 @@ TFmQORMemo::TFmQORMemo(QWidget* owner) : TFmQORWDDlgBase(owner)
     uklad->setContentsMargins(0, 0, 0, 0);
     Memo = new QPlainTextEdit(PodajObszar());
     Memo->setObjectName(u"Memo"_s);
-    Memo->setReadOnly(true);
+    UstawMemoTylkoDoOdczytu(*Memo, true);
     Memo->setLineWrapMode(QPlainTextEdit::NoWrap);
     uklad->addWidget(Memo);
 

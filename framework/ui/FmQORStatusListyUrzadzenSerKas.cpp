@@ -3,6 +3,7 @@
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
+#include "platform/korvel/ui/MemoTylkoDoOdczytu.h"
 
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
@@ -22,7 +23,7 @@ TFmQORStatusListyUrzadzenSerKas::TFmQORStatusListyUrzadzenSerKas(QWidget* owner,
 
     MemStatus = new QPlainTextEdit(PodajObszar());
     MemStatus->setObjectName(QStringLiteral("MemStatus"));
-    MemStatus->setReadOnly(true);
+    UstawMemoTylkoDoOdczytu(*MemStatus, true);
     MemStatus->setLineWrapMode(QPlainTextEdit::NoWrap);
     MemStatus->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     MemStatus->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

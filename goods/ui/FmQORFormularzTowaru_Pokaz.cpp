@@ -30,6 +30,7 @@
 #include "platform/korvel/MField.h"
 #include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/ui/MTextGrid.h"
+#include "platform/korvel/ui/MemoTylkoDoOdczytu.h"
 #include "platform/korvel/ui/WidocznoscZakladki.h"
 #include "platform/korvel/xfTools.h"
 #include "platform/qordb/QORBazaDanych.h"
@@ -361,7 +362,7 @@ void TFmQORFormularzTowaru::ZarejestrujPokazy()
     pokaz({"MemNotatki"}, [this, &t, towar, pole](QWidget* w) {
         auto* m = static_cast<QPlainTextEdit*>(w);
         m->setPlainText(CzyNotatkiZEdytora ? TekstNotatek : t.PodajNotatki());
-        m->setReadOnly(!(pole(18) && towar()));
+        UstawMemoTylkoDoOdczytu(*m, !(pole(18) && towar()));
     });
     pokaz({"EdNazwaBotaniczna"}, [&t, towar, pole](QWidget* w) {
         static_cast<QLineEdit*>(w)->setText(t.PodajNazweBotaniczna());
@@ -623,7 +624,7 @@ void TFmQORFormularzTowaru::ZarejestrujPokazy()
     pokaz({"MemUwagiDoDostaw"}, [&t, towar](QWidget* w) {
         auto* m = static_cast<QPlainTextEdit*>(w);
         m->setPlainText(t.PodajUwagiDoDostaw());
-        m->setReadOnly(!towar());
+        UstawMemoTylkoDoOdczytu(*m, !towar());
     });
 
     // --- excise ---
@@ -647,7 +648,7 @@ void TFmQORFormularzTowaru::ZarejestrujPokazy()
     pokaz({"MemAtrybuty"}, [this, &t, towar, pole](QWidget* w) {
         auto* m = static_cast<QPlainTextEdit*>(w);
         m->setPlainText(t.PodajAtrybutyGastro());
-        m->setReadOnly(!(pole(25) && towar()));
+        UstawMemoTylkoDoOdczytu(*m, !(pole(25) && towar()));
         K<QLabel>("LblIloscDodatkow")->setText(QString::number(t.PodajLiczbeDodatkow()));
     });
     pokaz({"MEdGastroSerwis"}, [this, &t, towar, pole](QWidget* w) {

@@ -86,6 +86,21 @@ TEST(frm_progress, StopIsAskedForThenDeclinedAndTheEndTurnsTheButtonIntoZamknij)
     EXPECT_EQ(okno.tlp->topLevelItemCount(), 0);
 }
 
+// The stop is asked of a running run only, in one step with the look at its state: a run that has just
+// ended stays ended, or its window, which closes only then, would stay open for good.
+TEST(frm_progress, AStopTurnsOnlyARunningRunIntoOneAskedToStop)
+{
+    TObslugaTestowa obsluga;
+    TQorAktual praca(nullptr, nullptr, obsluga);
+    praca.UstawStan(TQorAktual::StanPraca);
+    EXPECT_TRUE(praca.ZadajPrzerwania());
+    EXPECT_EQ(praca.PodajStan(), TQorAktual::StanPrzerwij);
+    EXPECT_FALSE(praca.ZadajPrzerwania());
+    praca.UstawStan(TQorAktual::StanKoniec);
+    EXPECT_FALSE(praca.ZadajPrzerwania());
+    EXPECT_EQ(praca.PodajStan(), TQorAktual::StanKoniec);
+}
+
 TEST(frm_progress, RunFinishedBeforeTheFirstTickShowsZamknijAndClosesByTheSystemBox)
 {
     TObslugaTestowa obsluga;

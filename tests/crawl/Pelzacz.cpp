@@ -610,6 +610,7 @@ void TPelzacz::ObsluzOkno(QWidget& okno, const QString& droga, int glebokosc)
     const QString klasa = Klasa(okno);
     FKlasy.insert(klasa);
     FTytuly[okno.windowTitle()] = klasa;
+    FTytuly[TytulStanu(okno.windowTitle())] = klasa;
     if (!FWalkowane.empty())
         FKrawedzie[FWalkowane.back()].insert(Wezel(okno));
     Zapisz(QString(2 * glebokosc, u' ') + u"okno "_s + klasa + u" \""_s + okno.windowTitle() + u'"');
@@ -657,17 +658,22 @@ void TPelzacz::ObsluzOkno(QWidget& okno, const QString& droga, int glebokosc)
         SprawdzOkno(okno, sciezka);
     }
     // A window busy with a run refuses to close until the run ends, as it refuses its user: asked again
-    // while the run goes on, and only past the watchdog's time taken as one that never closes.
+    // while the run goes on, and only past the watchdog's time taken as one that never closes. A run that
+    // opens a record's card for correction meanwhile is under way: the watch starts again once the walk is
+    // done with the card, a few times over.
     QElapsedTimer czas;
     czas.start();
+    int wznowienia = 0;
     while (straz && straz->isVisible() && czas.elapsed() < qint64(FUstawienia.LimitSekund) * 1000) {
-        Aktywuj(
+        const TSkutek skutek = Aktywuj(
             sciezka + u": zamknięcie"_s,
             [&] {
                 Zamknij(*straz);
                 return true;
             },
             glebokosc);
+        if (skutek.Okna > 0 && wznowienia++ < 10)
+            czas.restart();
         if (straz && straz->isVisible())
             QTest::qWait(100);
     }
@@ -704,6 +710,23 @@ void TPelzacz::OdpowiedzPlikowi(QWidget& okno, const QString& droga)
 {
     auto& dialog = static_cast<QFileDialog&>(okno);
     SprawdzTeksty(okno, droga);
+    // A dialog its command shows again right after its answer, each time the file is not to its liking (the
+    // office program's, for a file that is no program), is answered a few times, then left with Cancel, as
+    // a clerk gives up.
+    FPonownyPlik = FPonownyPlik.Droga == droga && FPonownyPlik.Akcje == FAkcje
+                       ? TPonownyPlik{droga, FAkcje, FPonownyPlik.Razy + 1}
+                       : TPonownyPlik{droga, FAkcje, 1};
+    if (FPonownyPlik.Razy > 3) {
+        Zapisz(u"      anulowany po odpowiedziach"_s);
+        Aktywuj(
+            droga + u": anulowanie"_s,
+            [&] {
+                dialog.reject();
+                return true;
+            },
+            0);
+        return;
+    }
     static int numer = 0;
     const QString rozszerzenie =
         QRegularExpression(u"\\*(\\.\\w+)"_s).match(dialog.nameFilters().value(0)).captured(1);
@@ -726,10 +749,15 @@ void TPelzacz::OdpowiedzPlikowi(QWidget& okno, const QString& droga)
         droga + u": wybór pliku"_s,
         [&] {
             dialog.selectFile(plik);
+            // Typed into the name field as well, as a clerk types it: the dialog leaves the field as it was
+            // where it holds the focus, and would look for the name the caller offered in the folder chosen.
+            if (auto* nazwa = dialog.findChild<QLineEdit*>(u"fileNameEdit"_s))
+                nazwa->setText(plik);
             static_cast<QDialog&>(dialog).accept();
             return true;
         },
         0);
+    FPonownyPlik.Akcje = FAkcje;
     if (straz && straz->isVisible())
         dialog.reject();
 }
@@ -850,6 +878,12 @@ QString TPelzacz::Wezel(const QWidget& okno)
 {
     static const QRegularExpression liczby(u"\\d+"_s);
     return Klasa(okno) + u'|' + QString(okno.windowTitle()).remove(liczby);
+}
+
+QString TPelzacz::TytulStanu(const QString& tytul)
+{
+    static const QRegularExpression id(u" \\[-?\\d+\\]$"_s);
+    return QString(tytul).remove(id);
 }
 
 void TPelzacz::Przejdz(QWidget& okno, const QString& droga, int glebokosc)
@@ -1486,7 +1520,7 @@ void TPelzacz::PrzyciskiBarow(QWidget& okno, const QString& droga, int glebokosc
     const auto nacisnij = [&](TMStatusButton& b, QWidget* stan, bool edycja, const QString& opisStanu,
                               const std::function<bool()>& czyNacisnac, bool przedInnymi) {
         const QString klucz = klasa + u'|' + b.GetName();
-        const QString kluczTytulu = okno.windowTitle() + u'|' + b.GetName();
+        const QString kluczTytulu = TytulStanu(okno.windowTitle()) + u'|' + b.GetName();
         // A known fault may be one of the texts a button takes: "window|button|text" names that one alone.
         auto znany = FWyjatki.Znane.find(klucz + u'|' + b.GetText());
         if (znany == FWyjatki.Znane.end())

@@ -125,6 +125,9 @@ public:
     void ZapiszSpotkane();
     static QString Klasa(const QObject& obiekt);
     static QString Wezel(const QWidget& okno);
+    // The state a card's title names, without the id of its record ("Usunięty kontrahent [1]": "Usunięty
+    // kontrahent"): a reason may name its window so.
+    static QString TytulStanu(const QString& tytul);
     // A number as a field shows it or a clerk types it: either decimal mark, grouped by blanks, a percent
     // sign.
     static std::optional<double> Liczba(QString tekst);
@@ -169,6 +172,13 @@ private:
     int FCiche = 0;
     std::map<QString, int> FWyboryMenu;
     std::map<QString, int> FOdpowiedzi; // how many times each question was answered
+    // The file dialog last answered: its road, the actions done once it was answered and how many times
+    // in a row its command showed it again right after.
+    struct TPonownyPlik {
+        QString Droga;
+        int Akcje = -1;
+        int Razy = 0;
+    } FPonownyPlik;
     bool FPowtorz = false;              // the action in hand asked for another press
     bool FPrzerwane = false;            // the window in hand was closed before its other commands
     QSet<QString> FZamykajace;          // "window|command" that closes its window

@@ -6,6 +6,7 @@
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/ui/MTextGrid.h"
+#include "platform/korvel/ui/MemoTylkoDoOdczytu.h"
 #include "platform/qordb/DmQORDBGraphEnvResources.h"
 #include "tests/framework/OknaTestowe.h"
 
@@ -392,6 +393,35 @@ TEST_F(OknaBazowe, MemoIDrzewoZatrzymujaKlawisze)
     EXPECT_EQ(okno.Drzewo->currentIndex().row(), 1);
     OknaTestowe::Klawisz(&okno, Qt::Key_Return);
     EXPECT_NE(Fokus(), okno.Drzewo);
+}
+
+// A read-only memo (a stored note the user may not change) is read with the arrows like any other: they
+// move its caret from line to line and leave it only from its first or last line.
+TEST_F(OknaBazowe, MemoTylkoDoOdczytuPrzesuwaKursorStrzalkami)
+{
+    okno.Memo->setPlainText(QStringLiteral("a\nb\nc"));
+    UstawMemoTylkoDoOdczytu(*okno.Memo, true);
+    okno.Memo->setFocus();
+    OknaTestowe::Klawisz(&okno, Qt::Key_Down);
+    EXPECT_EQ(Fokus(), okno.Memo);
+    EXPECT_EQ(okno.Memo->textCursor().position(), 2);
+    OknaTestowe::Klawisz(&okno, Qt::Key_Down);
+    EXPECT_EQ(okno.Memo->textCursor().position(), 4);
+    OknaTestowe::Klawisz(&okno, Qt::Key_Up);
+    EXPECT_EQ(okno.Memo->textCursor().position(), 2);
+    OknaTestowe::Klawisz(&okno, Qt::Key_Down);
+    OknaTestowe::Klawisz(&okno, Qt::Key_Down);
+    EXPECT_EQ(Fokus(), okno.Drzewo);
+    EXPECT_EQ(okno.Memo->toPlainText(), QStringLiteral("a\nb\nc"));
+
+    // Made editable again it takes typing, and still read-only once more.
+    UstawMemoTylkoDoOdczytu(*okno.Memo, false);
+    okno.Memo->setFocus();
+    QTest::keyClicks(okno.Memo, QStringLiteral("x"));
+    EXPECT_EQ(okno.Memo->toPlainText().count(u'x'), 1);
+    UstawMemoTylkoDoOdczytu(*okno.Memo, true);
+    QTest::keyClicks(okno.Memo, QStringLiteral("y"));
+    EXPECT_FALSE(okno.Memo->toPlainText().contains(u'y'));
 }
 
 TEST_F(OknaBazowe, BladAkcjiPokazanyOknoZostaje)

@@ -90,6 +90,11 @@ TEST_P(NotatkiTowaru, OkStoresASavedGoodsNoteAndCancelLeavesTheRecordButHandsBac
         Zaznacz(okno.NotatkiTxt, 0, 3);
         Kliknij(okno, "Pogrubienie");
         EXPECT_EQ(okno.NotatkiTxt->toPlainText(), u"<U>a</U><B>b</B>c\n"_s);
+        // It is read with the arrows: Down takes the caret to the line below.
+        okno.NotatkiTxt->setFocus();
+        Zaznacz(okno.NotatkiTxt, 0, 0);
+        Klawisz(&okno, Qt::Key_Down);
+        EXPECT_EQ(okno.NotatkiTxt->textCursor().position(), 18);
         Kliknij(okno, "Anuluj");
     });
     Edytuj(tekst, true);
