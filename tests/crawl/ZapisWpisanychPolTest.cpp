@@ -198,49 +198,93 @@ protected:
     }
 
     // Types FWpis into each cell of the grid's first row, each cell chosen as a click chooses it and left
-    // with Tab, as a field is. The row that adds one is left alone: what it adds moves the rows under it.
+    // with Tab, as a field is; then, where the grid ends in its adding row (which shows its caption between
+    // angle brackets), another text into each cell of that row: the rows the adding row adds come after the
+    // first, so that they move no row typed into.
     void NaSiatce(QWidget& karta, QTableView& siatka)
     {
         const QPointer<QTableView> g(&siatka);
-        for (int k = 0; g != nullptr && g->model()->rowCount() > 0 && k < g->model()->columnCount(); ++k) {
-            const QModelIndex komorka = g->model()->index(0, k);
+        WierszSiatki(karta, g, 0, FWpis);
+        const int ostatni = g != nullptr ? g->model()->rowCount() - 1 : 0;
+        if (ostatni > 0 && CzyWierszDodawania(*g, ostatni))
+            WierszSiatki(karta, g, ostatni, u"1"_s + FWpis);
+    }
+    static bool CzyWierszDodawania(const QTableView& siatka, int wiersz)
+    {
+        for (int k = 0; k < siatka.model()->columnCount(); ++k)
+            if (const QString t = siatka.model()->index(wiersz, k).data().toString().trimmed();
+                t.startsWith(u'<') && t.endsWith(u'>'))
+                return true;
+        return false;
+    }
+    // Types `tekst` into each cell of row `wiersz`. The adding row, which a typed text turns into a row of
+    // its own, is typed at each turn into the row that shows its caption, and the cell that takes the text is
+    // the one the editor opens in, which the window's moves may give for the cell chosen: the grid shows the
+    // text whole after Tab, from its first key, or a message spoke.
+    void WierszSiatki(QWidget& karta, const QPointer<QTableView>& g, int wiersz, const QString& tekst)
+    {
+        const bool dodawania = wiersz > 0;
+        for (int k = 0; g != nullptr && g->model()->rowCount() > wiersz && k < g->model()->columnCount();
+             ++k) {
+            const int r = dodawania ? g->model()->rowCount() - 1 : wiersz;
+            const QModelIndex komorka = g->model()->index(r, k);
             if (g->isColumnHidden(k) || !g->isVisible() || !g->isEnabled() ||
-                !(g->model()->flags(komorka) & Qt::ItemIsEnabled))
+                !(g->model()->flags(komorka) & Qt::ItemIsEnabled) ||
+                (dodawania && !CzyWierszDodawania(*g, r)))
                 continue;
-            const QString nazwa = Komorka(*g, 0, k);
             if (QApplication::activeWindow() != karta.window()) {
                 karta.window()->activateWindow();
                 (void)QTest::qWaitForWindowActive(karta.window());
             }
-            TWpisane& w = FWpisane[nazwa];
-            w.Przed = komorka.data().toString();
+            const QString przed = komorka.data().toString();
             const qsizetype pytania = Pytania.size();
             const qsizetype okna = FInneOkna.size();
             g->setFocus(Qt::MouseFocusReason);
             g->setCurrentIndex(komorka);
             QApplication::processEvents();
             // The first key opens the cell's editor, which takes the rest.
-            for (const QChar c : FWpis)
+            for (const QChar c : tekst)
                 Pisz(QApplication::focusWidget(), QString(c));
             QWidget* edytor = QApplication::focusWidget();
             const bool edytowana =
                 g != nullptr && edytor != nullptr && edytor != g && g->isAncestorOf(edytor);
-            w.Wziete = edytowana ? TekstPola(*edytor) : QString();
-            if (edytor != nullptr)
-                QTest::keyClick(edytor, Qt::Key_Tab);
+            // A cell no editor opened on takes no text: it is no field of the table.
+            if (!edytowana) {
+                if (edytor != nullptr)
+                    QTest::keyClick(edytor, Qt::Key_Tab);
+                QApplication::processEvents();
+                continue;
+            }
+            const int kolumna = g->currentIndex().column();
+            TWpisane& w = FWpisane[Komorka(*g, dodawania ? -1 : wiersz, kolumna)];
+            w.Przed = przed;
+            w.Wziete = TekstPola(*edytor);
+            QTest::keyClick(edytor, Qt::Key_Tab);
             QApplication::processEvents();
             if (g == nullptr)
                 return;
-            w.PoWyjsciu = g->model()->index(0, k).data().toString();
             w.Powiedziane = Pytania.size() > pytania || FInneOkna.size() > okna;
-            // A cell no editor opened on takes no text: it is no field of the table.
-            if (!edytowana)
-                FWpisane.erase(nazwa);
+            w.PoWyjsciu = g->model()->index(r, kolumna).data().toString();
+            if (!dodawania || w.Powiedziane)
+                continue;
+            // A list kept in order may have put the row added anywhere.
+            const QString wziete = w.Wziete.trimmed();
+            bool jest = false;
+            for (int i = 0; i < g->model()->rowCount() && !jest; ++i)
+                jest = g->model()->index(i, kolumna).data().toString().trimmed() == wziete;
+            EXPECT_TRUE(!wziete.isEmpty() && tekst.startsWith(w.Wziete) && jest)
+                << g->objectName().toStdString() << ": \"" << tekst.left(20).toStdString()
+                << "\" typed on the adding row, the editor took \"" << w.Wziete.left(20).toStdString()
+                << "\", the grid shows it " << (jest ? "" : "nowhere, ") << "nothing said";
+            if (jest)
+                w.PoWyjsciu = w.Wziete;
         }
     }
+    // A grid's cell by its row; -1 stands for the adding row, whose rows move on as it adds them.
     static QString Komorka(const QTableView& siatka, int wiersz, int kolumna)
     {
-        return siatka.objectName() + u'[' + QString::number(wiersz) + u',' + QString::number(kolumna) + u']';
+        return siatka.objectName() + u'[' + (wiersz < 0 ? u"+"_s : QString::number(wiersz)) + u',' +
+               QString::number(kolumna) + u']';
     }
     // What each grid of the card that was typed into shows in the columns whose cell took what was typed,
     // under its name: its rows in their sorted order, since a grid may sort a row it took anew, and its other
@@ -253,9 +297,11 @@ protected:
                 continue;
             std::vector<int> kolumny;
             for (int k = 0; k < siatka->model()->columnCount(); ++k)
-                if (const auto w = FWpisane.find(Komorka(*siatka, 0, k));
-                    w != FWpisane.end() && w->second.PoWyjsciu != w->second.Przed)
-                    kolumny.push_back(k);
+                for (const int wiersz : {0, -1})
+                    if (const auto w = FWpisane.find(Komorka(*siatka, wiersz, k));
+                        w != FWpisane.end() && w->second.PoWyjsciu != w->second.Przed &&
+                        (kolumny.empty() || kolumny.back() != k))
+                        kolumny.push_back(k);
             if (kolumny.empty())
                 continue;
             QStringList wiersze;
