@@ -277,6 +277,11 @@ void TFmQORWDBase::AkceptujWszystkieKontrolki()
                 AktualizacjaKontrolek = true;
                 continue;
             }
+            // A one-cell editor a clerk cannot type into holds no value of his: it shows the record's, which
+            // taking it would turn into another (a novelty of 0 days taken as 1).
+            if (auto* edytor = dynamic_cast<TMEditor*>(kontrolka);
+                edytor != nullptr && (!edytor->isEnabled() || edytor->isReadOnly()))
+                continue;
             if (kontrolka == PodajAktywnaKontrolke())
                 ZatwierdzDate(kontrolka);
             AkceptujKontrolke(kontrolka);

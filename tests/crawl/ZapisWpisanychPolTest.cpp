@@ -2,8 +2,11 @@
 // every registered card, of a stored record and of a new one, typed as a clerk types (the field's text
 // selected, then each kind of input below), left with Tab, the card saved with F2 and its questions answered
 // Yes, the record read again and its card opened again: each field shows what the card showed as it was
-// saved, or a message said why not while the field was typed, left or saved. A field that keeps nothing of
-// whatever is typed into it takes no typing. Both engines, offscreen.
+// saved, or a message said why not while the field was typed, left or saved. So does every field nothing
+// was typed into, a new record's defaults among them, but where a rule of its card gives the change; a
+// field the card hides shows nothing. A grid's first row is typed into, and its adding row, which takes the
+// text whole from its first key. A field that keeps nothing of whatever is typed into it takes no typing.
+// Both engines, offscreen.
 
 #include "contractors/DmQORKontoBankoweKontr.h"
 #include "contractors/DmQORKraj.h"
@@ -23,6 +26,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <QTextEdit>
@@ -62,28 +67,29 @@ const std::vector<TWpis>& Wpisy()
     return wpisy;
 }
 
-// A field whose record makes its own text of what was typed, shorter than the field takes: the card's class,
-// the field and the rule.
-struct TWlasnyTekst {
+// A field of a card that a rule of its own exempts from a check: the card's class, the field and the rule.
+struct TRegulaPola {
     const char* Karta;
     const char* Pole;
     const char* Powod;
 };
 
-const TWlasnyTekst WlasneTeksty[] = {
+template <std::size_t N>
+bool NaLiscie(const TRegulaPola (&lista)[N], const std::string& karta, const QString& pole)
+{
+    for (const TRegulaPola& r : lista)
+        if (karta == r.Karta && pole == QLatin1StringView(r.Pole))
+            return true;
+    return false;
+}
+
+// The fields whose record makes its own text of what was typed, shorter than the field takes.
+const TRegulaPola WlasneTeksty[] = {
     {"TFmQORFormularzTowaru", "EdSkrot",
      "the record makes a valid, unique till name of the text, as long as the short names' settings let it "
      "be"},
     {"TFmQORFormularzTowaru", "GrDodKody[0,2]", "an extra code's till name, made as the goods item's is"},
 };
-
-bool CzyWlasnyTekst(const std::string& karta, const QString& pole)
-{
-    for (const TWlasnyTekst& w : WlasneTeksty)
-        if (karta == w.Karta && pole == QLatin1StringView(w.Pole))
-            return true;
-    return false;
-}
 
 // The fields a refused save speaks of, by the card's class ("*": any), a part of the message and the fields'
 // names: the field is typed back as the card opened and the card saved again.
@@ -109,6 +115,23 @@ const TOdmowaPola OdmowyPol[] = {
     {"TFmQORFormularzKontrahenta", "Numer sklepu", {"EdNrSklepu"}},
 };
 // clang-format on
+
+// The fields a card read again shows otherwise than it showed them as it was saved, by the card's own rules,
+// whether typed into or not.
+const TRegulaPola ZmianyPoZapisie[] = {
+    {"TFmQORFormularzRoli", "CbQorvana",
+     "a new role's rights hold the log-in to the suite's programs, but a role that dictates no rights stores "
+     "none of them: read again, it shows the rights it has stored"},
+    {"TFmQORFormularzTowaru", "SbAsortMarza",
+     "a new goods item takes its margins from the assortment as it is saved, by the switch; a stored one at "
+     "a "
+     "press of the button, which is no switch"},
+    {"TFmQORFormularzZgody", "EdKodWersjiAktualnej",
+     "a new consent's text is saved as its current version, which the consent read again shows chosen, with "
+     "its code"},
+    {"TFmQORFormularzZgody", "RbAktualna", "as the current version's code"},
+    {"TFmQORFormularzZgody", "RbNowa", "as the current version's code"},
+};
 
 // A field typed into: what it showed before, what it took, what it showed once left, and whether a message
 // (or a window) spoke while it was typed or left.
@@ -327,13 +350,31 @@ protected:
             QApplication::processEvents();
         }
         std::map<QString, QString> pokazane = Pola(karta);
-        // A grid's cell editor, still about after it closed, is no field: the grid's cells stand for it.
-        for (const auto& [nazwa, w] : NazwanePola(karta))
+        for (const auto& [nazwa, w] : NazwanePola(karta)) {
+            // A field the card hides shows the clerk nothing, whatever it holds.
+            if (!CzyWidoczne(karta, *w))
+                pokazane[nazwa] = u"<hidden>"_s;
+            // A grid's cell editor, still about after it closed, is no field: the grid's cells stand for it.
             for (QWidget* r = w->parentWidget(); r != nullptr && r != &karta; r = r->parentWidget())
                 if (qobject_cast<QAbstractItemView*>(r) != nullptr)
                     pokazane.erase(nazwa);
+        }
         pokazane.merge(Siatki(karta));
         return pokazane;
+    }
+    // Whether the card shows the field: on a page of its own that the clerk may click into view too, where
+    // its tab is shown.
+    static bool CzyWidoczne(const QWidget& karta, const QWidget& pole)
+    {
+        for (const QWidget* w = &pole; w != nullptr && w != &karta; w = w->parentWidget()) {
+            const auto* strony = qobject_cast<const QStackedWidget*>(w->parentWidget());
+            const auto* zakladki =
+                strony != nullptr ? qobject_cast<const QTabWidget*>(strony->parentWidget()) : nullptr;
+            if (zakladki != nullptr ? !zakladki->isTabVisible(zakladki->indexOf(const_cast<QWidget*>(w)))
+                                    : w->isHidden())
+                return false;
+        }
+        return true;
     }
     static bool CzyMemo(const QWidget& pole)
     {
@@ -558,7 +599,7 @@ TEST_P(ZapisWpisanychPol, EveryFieldTypedLeftAndSavedShowsAgainWhatTheCardShowed
                 const QString wziete = w.Wziete.trimmed();
                 const QString zostalo = w.PoWyjsciu.trimmed();
                 EXPECT_FALSE(!w.Powiedziane && !zostalo.isEmpty() && zostalo.size() < wziete.size() &&
-                             wziete.startsWith(zostalo) && !CzyWlasnyTekst(klasa, nazwa))
+                             wziete.startsWith(zostalo) && !NaLiscie(WlasneTeksty, klasa, nazwa))
                     << opis << klasa << "|" << nazwa.toStdString() << " took " << wziete.size()
                     << " characters and keeps " << zostalo.size() << " as it is left, nothing said";
             }
@@ -581,7 +622,6 @@ TEST_P(ZapisWpisanychPol, EveryFieldTypedLeftAndSavedShowsAgainWhatTheCardShowed
                     },
                     przedKarta);
             QStringList roznice;
-            QStringList inne;
             for (const auto& [nazwa, tekst] : przyZapisie) {
                 auto wpisane = FWpisane.find(nazwa);
                 // A grid counts as typed into, and as spoken of, by its cells.
@@ -591,7 +631,7 @@ TEST_P(ZapisWpisanychPol, EveryFieldTypedLeftAndSavedShowsAgainWhatTheCardShowed
                     wpisane = k;
                     powiedziane = powiedziane || k->second.Powiedziane;
                 }
-                if (omowione.count(nazwa) || powiedziane)
+                if (omowione.count(nazwa) || powiedziane || NaLiscie(ZmianyPoZapisie, klasa, nazwa))
                     continue;
                 const auto po = pokazane.find(nazwa);
                 // A blank at an end is no text the clerk sees: the records trim what they keep.
@@ -602,16 +642,11 @@ TEST_P(ZapisWpisanychPol, EveryFieldTypedLeftAndSavedShowsAgainWhatTheCardShowed
                 };
                 const QString roznica = nazwa + u": saved showing \""_s + widac(tekst) + u"\", shows \""_s +
                                         (po == pokazane.end() ? u"<none>"_s : widac(po->second)) + u"\""_s;
-                if (wpisane != FWpisane.end())
-                    roznice << roznica + u", typed \""_s + wpisane->second.Wziete + u"\""_s;
-                else
-                    inne << roznica;
+                // A field nothing was typed into shows what it showed as well: a new record's default too.
+                roznice << roznica + (wpisane != FWpisane.end()
+                                          ? u", typed \""_s + wpisane->second.Wziete + u"\""_s
+                                          : u", not typed into"_s);
             }
-            // A control nothing was typed into that shows another value (a new record's default) is another
-            // matter: shown, not judged.
-            if (!inne.isEmpty())
-                std::cout << opis << klasa << " not typed into: " << inne.join(u"; "_s).toStdString()
-                          << std::endl;
             EXPECT_TRUE(roznice.isEmpty())
                 << opis << klasa << " read again shows other texts, nothing said:\n  "
                 << roznice.join(u"\n  "_s).toStdString();
