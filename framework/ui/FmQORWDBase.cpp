@@ -593,7 +593,15 @@ bool TFmQORWDBase::ObsluzKlawiszDialogowy(QKeyEvent* klawisz)
     switch (klawisz->key()) {
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
-        return (klawisz->modifiers() & Qt::ControlModifier) != 0;
+        if (klawisz->modifiers() & Qt::ControlModifier)
+            return true;
+        // A memo hands the focus on as every field does: its text takes no tab character.
+        if (QWidget* aktywna = PodajAktywnaKontrolke(); qobject_cast<QPlainTextEdit*>(aktywna) != nullptr ||
+                                                        qobject_cast<QTextEdit*>(aktywna) != nullptr) {
+            focusNextPrevChild(klawisz->key() == Qt::Key_Tab && !(klawisz->modifiers() & Qt::ShiftModifier));
+            return true;
+        }
+        return false;
     case Qt::Key_Up:
     case Qt::Key_Down:
         // Arrows never move the focus by themselves: that is the previous- and next-field commands' work.

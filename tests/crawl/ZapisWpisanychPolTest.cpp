@@ -205,11 +205,17 @@ protected:
             if (pole == nullptr)
                 continue;
             w.Wziete = TekstPola(*pole);
-            Opusc(karta, *pole);
+            Opusc(karta);
             if (pole == nullptr)
                 continue;
             w.PoWyjsciu = TekstPola(*pole);
             w.Powiedziane = Pytania.size() > pytania || FInneOkna.size() > okna;
+            // Tab leaves a memo as it leaves every field, and types nothing into it.
+            if (QWidget* fokus = QApplication::focusWidget(); CzyMemo(*pole))
+                EXPECT_TRUE(fokus != pole && !pole->isAncestorOf(fokus) && !w.PoWyjsciu.contains(u'\t'))
+                    << nazwy[pole.data()].toStdString() << ": Tab left \""
+                    << w.PoWyjsciu.right(12).toStdString() << "\" and the focus in "
+                    << (fokus != nullptr ? fokus->objectName().toStdString() : "none");
         }
         for (QTableView* siatka : karta.findChildren<QTableView*>())
             if (siatka->window() == karta.window() && siatka->isVisible() && siatka->isEnabled() &&
@@ -381,23 +387,8 @@ protected:
         return qobject_cast<const QPlainTextEdit*>(&pole) != nullptr ||
                qobject_cast<const QTextEdit*>(&pole) != nullptr;
     }
-    // Leaves the field with Tab; a memo, which takes Tab as text, by a click into the next field.
-    static void Opusc(QWidget& karta, QWidget& pole)
-    {
-        if (!CzyMemo(pole)) {
-            Klawisz(*karta.window(), Qt::Key_Tab);
-            return;
-        }
-        for (QWidget* w = pole.nextInFocusChain(); w != &pole && w != nullptr; w = w->nextInFocusChain())
-            if (karta.isAncestorOf(w) && w->isVisible() && w->isEnabled() &&
-                (w->focusPolicy() & Qt::ClickFocus) && !CzyMemo(*w)) {
-                w->setFocus(Qt::MouseFocusReason);
-                QApplication::processEvents();
-                return;
-            }
-        pole.clearFocus();
-        QApplication::processEvents();
-    }
+    // Leaves the field with Tab.
+    static void Opusc(QWidget& karta) { Klawisz(*karta.window(), Qt::Key_Tab); }
     static QLineEdit* PoleTekstowe(QWidget& pole)
     {
         if (auto* e = qobject_cast<QLineEdit*>(&pole))
@@ -525,7 +516,7 @@ protected:
                         Zaznacz(*w);
                         QTest::keyClick(w, Qt::Key_Delete);
                         Pisz(QApplication::focusWidget(), wpisane->second.Przed);
-                        Opusc(okno, *w);
+                        Opusc(okno);
                         cofniete = true;
                     }
                     if (!cofniete)
