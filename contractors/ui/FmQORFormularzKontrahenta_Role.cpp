@@ -370,13 +370,14 @@ void TFmQORFormularzKontrahenta::RejestrujProducenta()
         [=, this] {
             if (!k->CzyProducent() || !CzyMoznaModyfikowac() || !CzyParametr(67))
                 return;
-            // A text that is no whole number, or one past what the field ever took, is refused: read as 0 it
-            // would hand the numbers out again. The record keeps no counter of 0 or less.
+            // A text that is no whole number (an emptied field among them) sets the counter to 0, so that
+            // numbering starts again; a number past the nine digits the field ever took is refused, unless it
+            // is the stored counter shown again. The record keeps no counter of 0 or less.
             const std::optional<int64_t> liczba = CalkowitaZTekstu(EdLicznikArtykulow->text());
-            if (!liczba || *liczba > NajwiekszyLicznikArtykulow)
+            if (liczba && *liczba > NajwiekszyLicznikArtykulow && *liczba != k->PodajLicznikArtykulow())
                 throw EOdmowaLiczbyPola(QStringLiteral("Licznik artykułów"), 0, NajwiekszyLicznikArtykulow,
                                         liczba);
-            const int n = int(std::max<int64_t>(*liczba, 0));
+            const int n = int(std::max<int64_t>(liczba.value_or(0), 0));
             if (n != k->PodajLicznikArtykulow()) {
                 k->UstawLicznikArtykulow(n);
                 k->ZmianaLicznikaArtykulow = true;

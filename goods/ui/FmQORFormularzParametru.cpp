@@ -2,6 +2,7 @@
 
 #include "framework/QORPrzerwanie.h"
 #include "framework/ui/LiczbaZPola.h"
+#include "framework/ui/OdmowaLiczbyPola.h"
 #include "goods/DmQORKategoria.h"
 #include "goods/DmQORParametr.h"
 #include "goods/DmQORTowar.h"
@@ -58,7 +59,7 @@ TFmQORFormularzParametru::TFmQORFormularzParametru(QWidget* owner, TDmQORParamet
     LblWartoscMin = Etykieta("LblWartoscMin", Tekst(u"LblWartoscMinCaption"_s, u"od:"_s), 40, 372);
     EdWartoscMin = Kontrolka<QLineEdit>("EdWartoscMin", 70, 368, 100, 23);
     // The nine digits the bounds always took, in the grouped form a clerk types ("999 999 999").
-    const int dlugosc = DlugoscPolaLiczby(-99'999'999, 999'999'999);
+    const int dlugosc = DlugoscPolaLiczby(NajmniejszaGranica, NajwiekszaGranica);
     EdWartoscMin->setMaxLength(dlugosc);
     LblWartoscMax = Etykieta("LblWartoscMax", Tekst(u"LblWartoscMaxCaption"_s, u"do:"_s), 190, 372);
     EdWartoscMax = Kontrolka<QLineEdit>("EdWartoscMax", 220, 368, 100, 23);
@@ -146,11 +147,19 @@ void TFmQORFormularzParametru::AkceptujKontrolke(QWidget* kontrolka)
             }
         } else if ((kontrolka == EdWartoscMin || kontrolka == EdWartoscMax) && FParametr->CzyZakres()) {
             const bool min = kontrolka == EdWartoscMin;
-            const std::optional<int> wartosc = CalkowitaZPola(static_cast<QLineEdit*>(kontrolka)->text());
+            const int biezaca = min ? FParametr->PodajWartMin() : FParametr->PodajWartMax();
+            // A text that is no whole number keeps the bound; a number past what the field takes is refused
+            // with its bound, unless it is the stored bound shown again.
+            const std::optional<int64_t> liczba =
+                CalkowitaZTekstu(static_cast<QLineEdit*>(kontrolka)->text());
+            if (liczba && *liczba != biezaca && (*liczba < NajmniejszaGranica || *liczba > NajwiekszaGranica))
+                throw EOdmowaLiczbyPola(min ? u"Początek zakresu liczb"_s : u"Koniec zakresu liczb"_s,
+                                        NajmniejszaGranica, NajwiekszaGranica, liczba);
+            const int wartosc = liczba ? int(*liczba) : biezaca;
             if (min)
-                FParametr->UstawWartMin(wartosc.value_or(FParametr->PodajWartMin()));
+                FParametr->UstawWartMin(wartosc);
             else
-                FParametr->UstawWartMax(wartosc.value_or(FParametr->PodajWartMax()));
+                FParametr->UstawWartMax(wartosc);
             if (!AkceptacjaWszystkich)
                 DostosujKontrolke(min ? EdWartoscMax : EdWartoscMin);
         }

@@ -48,5 +48,9 @@ private:
     bool CzyWierszWartosci();
     void PokazWiersz(int wiersz);
 
+    // The nine characters a bound always took: a number beyond them is refused, never dropped.
+    static constexpr int NajmniejszaGranica = -99'999'999;
+    static constexpr int NajwiekszaGranica = 999'999'999;
+
     TDmQORParametr* FParametr;
 };

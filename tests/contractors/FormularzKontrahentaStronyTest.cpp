@@ -212,11 +212,42 @@ TEST_P(FormularzKontrahentaStronyTest, EditsThatAreNoNumbersKeepTheStoredValues)
     k->UstawFormaPlatOdb(12);
     auto okno = Okno(*k);
     TFmQORFormularzKontrahenta& o = *okno;
-    // A counter that is no whole number would hand out article numbers again.
-    Wpisz(o.EdLicznikArtykulow, u"abc"_s);
-    EXPECT_EQ(k->PodajLicznikArtykulow(), 41);
-    Wpisz(o.EdLicznikArtykulow, u" 57 "_s);
-    EXPECT_EQ(k->PodajLicznikArtykulow(), 57);
+    // The article counter alone takes a text that is no whole number, an emptied field among them, as 0, so
+    // that the numbering starts again; a number past the nine digits it ever took is refused with its bound
+    // and left as typed, the counter kept.
+    const struct {
+        QString Tekst;
+        int Licznik;
+        QString Pokazuje;
+    } liczniki[] = {
+        {u" 57 "_s, 57, u"57"_s},
+        {u"abc"_s, 0, u"0"_s},
+        {u"1 234"_s, 1234, u"1234"_s},
+        {QString(), 0, u"0"_s},
+        {u"41"_s, 41, u"41"_s},
+        {u"12,5"_s, 0, u"0"_s},
+        {u"999 999 999"_s, 999'999'999, u"999999999"_s},
+        {u"1000000000"_s, 999'999'999, u"1000000000"_s},
+    };
+    for (const auto& l : liczniki) {
+        SCOPED_TRACE(l.Tekst.toStdString());
+        pytania.Teksty.clear();
+        k->ZmianaLicznikaArtykulow = false;
+        const int byl = k->PodajLicznikArtykulow();
+        Wpisz(o.EdLicznikArtykulow, l.Tekst);
+        EXPECT_EQ(k->PodajLicznikArtykulow(), l.Licznik);
+        EXPECT_EQ(o.EdLicznikArtykulow->text(), l.Pokazuje);
+        EXPECT_EQ(k->ZmianaLicznikaArtykulow, l.Licznik != byl);
+        if (l.Tekst == u"1000000000"_s) {
+            EXPECT_EQ(pytania.Teksty.join(u'\n').section(u'|', 1),
+                      u"Licznik artykułów może wynosić najwyżej 999 999 999."_s);
+        } else {
+            EXPECT_TRUE(pytania.Teksty.isEmpty()) << pytania.Teksty.join(u'\n').toStdString();
+        }
+    }
+    // A counter an earlier version let in past the nine digits is kept when the window is taken in below.
+    k->UstawLicznikArtykulow(1'500'000'000);
+    o.DostosujKontrolke(o.EdLicznikArtykulow);
     Wpisz(o.EdTermPlatDost, u"x1"_s);
     EXPECT_EQ(k->PodajTermPlatDost(), 14);
     Wpisz(o.EdTermPlatDost, u"0"_s);
@@ -238,6 +269,7 @@ TEST_P(FormularzKontrahentaStronyTest, EditsThatAreNoNumbersKeepTheStoredValues)
 
     // Taking the whole window in keeps them rather than putting the first form, cash, in their place.
     o.AkceptujWszystkieKontrolki();
+    EXPECT_EQ(k->PodajLicznikArtykulow(), 1'500'000'000);
     EXPECT_EQ(k->PodajFormaPlatDost(), 9);
     EXPECT_EQ(k->PodajFormaPlatOdb(), 12);
     Wybierz(o.CbFormaPlatOdb, 1);

@@ -82,10 +82,10 @@ const TDomyslna Domyslne[] = {
     {"TFmQORFormularzGrupyAkcyzowej", "EdPrefiksyCN", {"", "1;234", nullptr, "3", "12;5"},
      "the CN prefixes are digits between single semicolons: a blank, comma or full stop parts two, every other "
      "character is dropped"},
-    {"TFmQORFormularzParametru", "EdWartoscMin", {"=", nullptr, "=", nullptr, "="},
-     "a bound of the range that is no whole number (or one no int holds) keeps the current bound"},
-    {"TFmQORFormularzParametru", "EdWartoscMax", {"=", nullptr, "=", nullptr, "="},
-     "a bound of the range that is no whole number (or one no int holds) keeps the current bound"},
+    {"TFmQORFormularzParametru", "EdWartoscMin", {"=", nullptr, nullptr, nullptr, "="},
+     "a bound of the range that is no whole number keeps the current bound"},
+    {"TFmQORFormularzParametru", "EdWartoscMax", {"=", nullptr, nullptr, nullptr, "="},
+     "a bound of the range that is no whole number keeps the current bound"},
     {"TFmQORFormularzAsortymentu", "MEdMarza", {nullptr, nullptr, nullptr, "", nullptr},
      "a negative margin is stored as 0, shown empty"},
     {"TFmQORFormularzAsortymentu", "MEdHurtRabat", {nullptr, nullptr, nullptr, "", nullptr},
@@ -132,8 +132,9 @@ const TDomyslna Domyslne[] = {
      "a settlement period that is no whole number keeps the stored length, a negative one is 0, shown empty"},
     {"TFmQORFormularzKontrahenta", "MEdMaxKredyt", {nullptr, nullptr, nullptr, "", nullptr},
      "a negative credit limit is stored as 0, shown empty"},
-    {"TFmQORFormularzKontrahenta", "EdLicznikArtykulow", {nullptr, nullptr, nullptr, "0", nullptr},
-     "the record keeps no counter of 0 or less, which reads back as 0"},
+    {"TFmQORFormularzKontrahenta", "EdLicznikArtykulow", {"0", nullptr, nullptr, "0", "0"},
+     "an article counter that is no whole number is 0, and the record keeps no counter of 0 or less, which "
+     "reads back as 0"},
     {"TFmQORFormularzKontrahenta", "EdPort", {"=", nullptr, "=", "", "="},
      "an FTP port that is no whole number (or one no int holds) keeps the previous port; one below -1 reads "
      "back as none, shown empty"},

@@ -33,27 +33,25 @@ inline void Klawisz(QWidget* okno, Qt::Key klawisz, Qt::KeyboardModifiers modyfi
 // waiting, it would act on a window of a later test, with the references of a test that is gone.
 template <class T> void PodczasOkna(std::function<void(T&)> akcja, int limitMs = 10000)
 {
-    auto start = std::make_shared<qint64>(QDateTime::currentMSecsSinceEpoch());
+    // Only the pending timer holds the step: a step that held itself would outlive a run that ends with the
+    // timer still pending.
+    auto start = QDateTime::currentMSecsSinceEpoch();
     auto krok = std::make_shared<std::function<void()>>();
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    *krok = [akcja, krok, start, limitMs, test] {
-        if (::testing::UnitTest::GetInstance()->current_test_info() != test) {
-            *krok = nullptr;
+    *krok = [akcja, slaby = std::weak_ptr(krok), start, limitMs, test] {
+        if (::testing::UnitTest::GetInstance()->current_test_info() != test)
             return;
-        }
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* okno = dynamic_cast<T*>(w);
                 okno != nullptr && okno->isVisible() && okno->windowOpacity() > 0) {
                 akcja(*okno);
-                *krok = nullptr;
                 return;
             }
-        if (QDateTime::currentMSecsSinceEpoch() - *start < limitMs)
-            QTimer::singleShot(10, *krok);
-        else
-            *krok = nullptr;
+        if (QDateTime::currentMSecsSinceEpoch() - start < limitMs)
+            if (auto dalej = slaby.lock())
+                QTimer::singleShot(10, [dalej] { (*dalej)(); });
     };
-    QTimer::singleShot(0, *krok);
+    QTimer::singleShot(0, [krok] { (*krok)(); });
 }
 
 // Answers every message box with the next planned answer (or the box's default once they run out) and

@@ -168,6 +168,50 @@ TEST_P(FormularzParametruTest, CellEditorsTakeNoMoreThanAValueNumberOrTextHolds)
     });
 }
 
+// A bound past the nine digits its field takes is refused with its limit and left as typed, the record's
+// bound kept; one an earlier version let in and stored is kept when the window is saved untouched.
+TEST_P(FormularzParametruTest, ABoundPastItsFieldIsRefusedAndAStoredOneIsKept)
+{
+    auto p = Parametr();
+    p->Nowy();
+    p->UstawNazwe(u"Zasięg"_s);
+    p->UstawZakres(true);
+    p->UstawWartMax(2'000'000'000);
+    p->Zapisz();
+    auto zapisany = Parametr(p->PodajId());
+    OknaTestowe::TOdpowiedzi odpowiedzi;
+    Edytuj<TFmQORFormularzParametru>(*zapisany, [&](TFmQORFormularzParametru& okno) {
+        EXPECT_EQ(okno.EdWartoscMax->text(), u"2000000000"_s);
+        const struct {
+            QLineEdit* Pole;
+            QString Tekst;
+            const char* Odmowa;
+        } wpisy[] = {
+            {okno.EdWartoscMin, u"1000000000"_s, "Początek zakresu liczb może wynosić najwyżej 999 999 999."},
+            {okno.EdWartoscMin, u"-100000000"_s, "Początek zakresu liczb może wynosić najmniej -99 999 999."},
+            {okno.EdWartoscMax, u"99999999999"_s, "Koniec zakresu liczb może wynosić najwyżej 999 999 999."},
+        };
+        for (const auto& w : wpisy) {
+            SCOPED_TRACE(w.Tekst.toStdString());
+            odpowiedzi.Pytania.clear();
+            WpiszIOpusc(w.Pole, w.Tekst, okno.EdNazwa);
+            ASSERT_EQ(odpowiedzi.Pytania.size(), 1u);
+            EXPECT_EQ(odpowiedzi.Pytania[0].Tekst, QString::fromUtf8(w.Odmowa));
+            EXPECT_EQ(w.Pole->text(), w.Tekst);
+            EXPECT_EQ(zapisany->PodajWartMin(), 0);
+            EXPECT_EQ(zapisany->PodajWartMax(), 2'000'000'000);
+        }
+        WpiszIOpusc(okno.EdWartoscMin, u"-99 999 999"_s, okno.EdNazwa);
+        WpiszIOpusc(okno.EdWartoscMax, u"2000000000"_s, okno.EdNazwa);
+        OknaTestowe::TOdpowiedzi zapis({6});
+        OknaTestowe::Klawisz(&okno, Qt::Key_F2);
+        ASSERT_EQ(zapis.Pytania.size(), 1u) << zapis.Pytania[0].Tekst.toStdString();
+        EXPECT_EQ(zapis.Pytania[0].Tekst, u"Czy na pewno zapisać?"_s);
+    });
+    EXPECT_EQ(Liczba(u"select WartMax - WartMin from Parametr where ParId = :P"_s, {{u"P"_s, p->PodajId()}}),
+              2'099'999'999);
+}
+
 TEST_P(FormularzParametruTest, BoundsPullEachOtherAndTheTypeSwitchKeepsTheValuesUntilSaved)
 {
     auto p = Parametr();

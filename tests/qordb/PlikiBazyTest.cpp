@@ -62,28 +62,14 @@ void Obejrzyj(QWidget& okno, const QString& katalog)
     (void)okno.grab();
 }
 
-// Closes the next dialog of the type once it has been looked at; gives up when the test that asked ends,
-// whose flag it would set.
+// Closes the next dialog of the type once it has been looked at.
 template <class T> void ObejrzyjIZamknij(const QString& katalog, bool& pokazano)
 {
-    auto krok = std::make_shared<std::function<void()>>();
-    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    *krok = [krok, katalog, &pokazano, test] {
-        if (::testing::UnitTest::GetInstance()->current_test_info() != test) {
-            *krok = nullptr;
-            return;
-        }
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* okno = qobject_cast<T*>(w); okno != nullptr && okno->isVisible()) {
-                Obejrzyj(*okno, katalog);
-                pokazano = true;
-                okno->reject();
-                *krok = nullptr;
-                return;
-            }
-        QTimer::singleShot(10, *krok);
-    };
-    QTimer::singleShot(0, *krok);
+    OknaTestowe::PodczasOkna<T>([katalog, &pokazano](T& okno) {
+        Obejrzyj(okno, katalog);
+        pokazano = true;
+        okno.reject();
+    });
 }
 
 // The view of a dialog's folder that the user sees.
