@@ -104,6 +104,7 @@ TEST(KlawiszBezEdytora, KeysOnACellThatTakesNoneReachNoOtherRow)
     };
     for (const TSiatka& s : siatki) {
         SCOPED_TRACE(s.Rodzaj);
+        naglowek = nullptr;
         QWidget okno;
         auto* uklad = new QVBoxLayout(&okno);
         QWidget* g = s.Utworz(okno);
