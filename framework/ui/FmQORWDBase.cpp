@@ -277,6 +277,11 @@ void TFmQORWDBase::AkceptujWszystkieKontrolki()
                 AktualizacjaKontrolek = true;
                 continue;
             }
+            // A one-cell editor a clerk cannot type into holds no value of his: it shows the record's, which
+            // taking it would turn into another (a novelty of 0 days taken as 1).
+            if (auto* edytor = dynamic_cast<TMEditor*>(kontrolka);
+                edytor != nullptr && (!edytor->isEnabled() || edytor->isReadOnly()))
+                continue;
             if (kontrolka == PodajAktywnaKontrolke())
                 ZatwierdzDate(kontrolka);
             AkceptujKontrolke(kontrolka);
@@ -588,7 +593,15 @@ bool TFmQORWDBase::ObsluzKlawiszDialogowy(QKeyEvent* klawisz)
     switch (klawisz->key()) {
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
-        return (klawisz->modifiers() & Qt::ControlModifier) != 0;
+        if (klawisz->modifiers() & Qt::ControlModifier)
+            return true;
+        // A memo hands the focus on as every field does: its text takes no tab character.
+        if (QWidget* aktywna = PodajAktywnaKontrolke(); qobject_cast<QPlainTextEdit*>(aktywna) != nullptr ||
+                                                        qobject_cast<QTextEdit*>(aktywna) != nullptr) {
+            focusNextPrevChild(klawisz->key() == Qt::Key_Tab && !(klawisz->modifiers() & Qt::ShiftModifier));
+            return true;
+        }
+        return false;
     case Qt::Key_Up:
     case Qt::Key_Down:
         // Arrows never move the focus by themselves: that is the previous- and next-field commands' work.

@@ -820,9 +820,7 @@ bool TFmQORFormularzTowaru::AkceptujZakladki(QWidget* k)
         if (pole(30))
             t.UstawNowoscOd(akceptacja::Data(k));
     } else if (n == u"MEdNowoscPrzez") {
-        // A stored item's length of novelty is typed only while the novelty is ticked: the disabled field
-        // shows the record's 0, which is not read as 1.
-        if (pole(30) && (k->isEnabled() || t.CzyNowy())) {
+        if (pole(30)) {
             const int dni = std::max(1, akceptacja::LiczbaCalkowita(tekst(), akceptacja::Parametr(t, 87)));
             t.UstawNowoscPrzez(dni);
             PokazDniNowosci();

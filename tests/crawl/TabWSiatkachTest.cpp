@@ -8,8 +8,10 @@
 // goes on to the grid's adding row where the grid ends in one that takes no typing, else stays. No row but
 // the ones typed into holds another value after the step. Enter after a digit takes it and goes where the
 // grid's window gives it, the grid's own step on as Tab goes, and a text typed on an adding row a second time
-// is added again or refused with a word. A window whose grids the seed leaves without a row to type into gets
-// the few rows they need first, so that no grid goes unchecked.
+// is added again or refused with a word. A number typed on any cell of the first and the last row reaches
+// that row alone, and an adding row that takes typed text adds it whole from its first key. A window whose
+// grids the seed leaves without a row to type into gets the few rows they need first, so that no grid goes
+// unchecked.
 
 #include "app/engine/KatalogPol.h"
 #include "app/ui/RejestracjaProgramu.h"
@@ -487,9 +489,11 @@ bool NaMiejscu(const QTableView& siatka, const QModelIndex& l, const TKomorka& o
 // (which opens the cell's editor where the cell takes text), the key, another digit typed and taken by Tab.
 // The cursor lands on the cell `Cel` gives, the second digit in its editor where the cell takes text, the
 // grid keeps the focus, and no row but the two typed into holds another value than before; no field of the
-// window changes. `dodawania`: the grid ends in an adding row that takes no typing. `komunikaty` counts the
-// messages shown: a text the window refuses with a word may keep its cell.
-QStringList TabWSiatce(QWidget& okno, QTableView& siatka, bool dodawania, bool& otwarta,
+// window changes. `dodawania`: the grid ends in an adding row that takes no typing. `wgWiersza`: the window
+// puts a step into another row on the cell of that row its values give, which may be another than the next
+// one that takes text. `komunikaty` counts the messages shown: a text the window refuses with a word may keep
+// its cell.
+QStringList TabWSiatce(QWidget& okno, QTableView& siatka, bool dodawania, bool wgWiersza, bool& otwarta,
                        const int& komunikaty, int& kroki)
 {
     otwarta = false;
@@ -550,6 +554,8 @@ QStringList TabWSiatce(QWidget& okno, QTableView& siatka, bool dodawania, bool& 
                     const bool doTekstu = ZTekstem(siatka, komorki, l);
                     // A text refused with a word may keep its cell.
                     const bool naMiejscu = (slowo && l == opuszczona) ||
+                                           (wgWiersza && l.row() == cel.first && cel.first != od.first &&
+                                            ZTekstem(siatka, komorki, l)) ||
                                            NaMiejscu(siatka, l, od, ZTekstem(siatka, komorki, opuszczona),
                                                      cel, komorki, przed.size(), cyfra);
                     wpisany = naMiejscu ? l.row() : cel.first;
@@ -800,6 +806,50 @@ QStringList PonownieWSiatce(QWidget& okno, QTableView& siatka, const QString& te
     return bledy;
 }
 
+// Types `tekst` key by key into the cell of row `r`, column `k`, clicked as a clerk clicks it, then Tab. The
+// keys reach the clicked row alone (its cell, the cell of the row the window's moves go to where the clicked
+// one takes no text, or none), never another row's stored value, which a search by the typed key that moved
+// the cursor would hand the keys after it. On the adding row of a grid whose adding row takes typed text
+// (`dodawanie`) the text is added whole, from its first key, or a word says why. `komunikaty` counts the
+// messages shown. The fault found, or an empty text.
+QString KlawiszeWKomorce(QTableView& siatka, int r, int k, const QString& tekst, bool dodawanie,
+                         const int& komunikaty)
+{
+    if (!NaKomorce(siatka, r, k))
+        return {};
+    const QStringList przed = TekstySiatki(siatka);
+    const int komunikatyPrzed = komunikaty;
+    const QModelIndex komorka = siatka.model()->index(r, k);
+    QTest::mouseClick(siatka.viewport(), Qt::LeftButton, {}, siatka.visualRect(komorka).center());
+    QApplication::processEvents();
+    for (const QChar c : tekst)
+        QTest::keyClick(QApplication::focusWidget(), char(c.unicode()));
+    QApplication::processEvents();
+    const QString wEdytorze = Edytor(siatka) != nullptr ? TekstEdytora(*Edytor(siatka)) : QString();
+    if (WSiatce(&siatka, QApplication::focusWidget()))
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    const QStringList po = TekstySiatki(siatka);
+    if (siatka.isVisible() && Edytor(siatka) != nullptr)
+        QTest::keyClick(Edytor(siatka), Qt::Key_Escape);
+    QApplication::processEvents();
+    if (komunikaty != komunikatyPrzed)
+        return {};
+    const QString skad = u"\"%1\" typed on %2"_s.arg(tekst, Komorka(siatka, komorka));
+    if (const QStringList zmienione = ZmienioneWiersze(przed, po, {przed.value(r)}); !zmienione.isEmpty())
+        return skad + u" changed "_s + zmienione.join(u", "_s);
+    if (!dodawanie || r != przed.size() - 1)
+        return {};
+    for (int w = 0; w < siatka.model()->rowCount(); ++w)
+        for (const int kolumna : Kolumny(siatka))
+            if (PokazujeCyfre(siatka.model()->index(w, kolumna).data().toString(), tekst))
+                return {};
+    return skad +
+           (wEdytorze.isNull() ? u": no editor took it"_s : u": the editor took \""_s + wEdytorze + u"\""_s) +
+           u", and the grid shows it nowhere, nothing said"_s;
+}
+
 // Runs `otworz`, which shows a window modally, and `wOknie` on the first window it shows; any window shown
 // above that one meanwhile (a picker a typed text opened) is closed. False when no window showed.
 bool WOknie(const std::function<void()>& otworz, const std::function<void(QDialog&)>& wOknie)
@@ -859,6 +909,14 @@ const std::set<std::pair<std::string, QString>> DodawanieBezTekstu = {
     {"FmQORFormularzHarmWpisu", u"GrCeny"_s},          {"FmQORFormularzWzorca", u"GrPozycje"_s},
     {"FmQORFormularzDefinicjiKodu", u"GrSkladniki"_s}, {"FmQOREdytorZestawuGastro", u"GSkladniki"_s},
     {"FmQOREdytorZestawuGastro", u"GTowary"_s},
+};
+
+// The grids whose adding row takes typed text: a text typed there is added as a row.
+const std::set<std::pair<std::string, QString>> DodawanieTekstem = {
+    {"FmQORFormularzKontrahenta", u"GrOsoby"_s},      {"FmQORNumeryRejestracyjne", u"GrNumery"_s},
+    {"FmQORFormularzKraju", u"GrStawki"_s},           {"FmQORFormularzTowaru", u"GrDodKody"_s},
+    {"FmQORFormularzParametru", u"GrWartosci"_s},     {"FmQORFormularzKthParam", u"GrWartosci"_s},
+    {"FmQORKonfiguracjaListyTekstow", u"GrTeksty"_s}, {"FmQORStawkiVat", u"GrStawki"_s},
 };
 
 void TabWSiatkach::WKazdejSiatce(const TWSiatce& wSiatce)
@@ -1108,7 +1166,10 @@ TEST_P(TabWSiatkach, TabFromEveryCellLeavesTheNextDigitInACellThatTakesIt)
     int kroki = 0;
     WKazdejSiatce([&](const std::string& nazwa, QWidget& okno, QTableView& siatka, bool& otwarta) {
         const bool dodawanie = DodawanieBezTekstu.count({nazwa, siatka.objectName()}) != 0;
-        return TabWSiatce(okno, siatka, dodawanie, otwarta, FKomunikaty, kroki);
+        // A recipe's step into another position lands on the position's quantity column: income for a
+        // quantity above 0, outgo for one below.
+        const bool wgWiersza = nazwa == "FmQORFormularzWzorca" && siatka.objectName() == u"GrPozycje"_s;
+        return TabWSiatce(okno, siatka, dodawanie, wgWiersza, otwarta, FKomunikaty, kroki);
     });
     std::cout << kroki << " steps" << std::endl;
 }
@@ -1153,9 +1214,10 @@ TEST_P(TabWSiatkach, EnterTakesTheTypedTextAndGoesWhereTheGridsWindowGivesIt)
     WKazdejSiatce([&](const std::string& nazwa, QWidget& okno, QTableView& siatka, bool& otwarta) {
         const auto it = rodzaje.find({nazwa, siatka.objectName()});
         // A price level of an extra code is one of its list's names; a text that begins none keeps the level.
-        const QStringList bezSlowa =
-            nazwa == "FmQORFormularzTowaru" && siatka.objectName() == u"GrDodKody"_s ? QStringList{u"\"Poziom cen\""_s}
-                                                                                      : QStringList();
+        // The extra codes take a code once and say nothing of a code typed again.
+        const QStringList bezSlowa = nazwa == "FmQORFormularzTowaru" && siatka.objectName() == u"GrDodKody"_s
+                                         ? QStringList{u"\"Poziom cen\""_s, u"\"Kod\""_s}
+                                         : QStringList();
         const bool dodawanie = DodawanieBezTekstu.count({nazwa, siatka.objectName()}) != 0;
         return EnterWSiatce(okno, siatka, it == rodzaje.end() ? TEnter::Dalej : it->second, dodawanie,
                             bezSlowa, otwarta, FKomunikaty, kroki);
@@ -1186,11 +1248,39 @@ TEST_P(TabWSiatkach, TextTypedAgainOnAnAddingRowIsAddedOrRefusedWithAWord)
     });
     std::cout << "adding rows: " << siatki.join(u"; "_s).toStdString() << std::endl;
     // The windows' grids with an adding row that takes typed text, so that the table checks them all.
-    for (const char* siatka : {"FmQORFormularzKontrahenta/GrOsoby", "FmQORNumeryRejestracyjne/GrNumery",
-                               "FmQORFormularzKraju/GrStawki", "FmQORFormularzTowaru/GrDodKody",
-                               "FmQORFormularzParametru/GrWartosci", "FmQORFormularzKthParam/GrWartosci",
-                               "FmQORKonfiguracjaListyTekstow/GrTeksty", "FmQORStawkiVat/GrStawki"})
-        EXPECT_TRUE(siatki.join(u";"_s).contains(QString::fromLatin1(siatka) + u" "_s)) << siatka;
+    for (const auto& [okno, siatka] : DodawanieTekstem)
+        EXPECT_TRUE(siatki.join(u";"_s).contains(QString::fromStdString(okno) + u"/"_s + siatka + u" "_s))
+            << okno << "/" << siatka.toStdString();
+}
+
+// A number typed key by key into every column of every grid's first row and its last (its adding row where it
+// has one), each cell clicked as a clerk clicks it, and Tab: the keys reach the clicked row alone, and an
+// adding row that takes typed text adds the number whole from its first key or says why. The first key is a
+// 1, which many stored cells begin with: a grid that searched its rows by the typed key would move its cursor
+// to one of them and hand it the keys after.
+TEST_P(TabWSiatkach, KeysTypedOnACellReachItsRowAloneAndAnAddingRowTakesTheFirstKey)
+{
+    WKazdejSiatce([&](const std::string& nazwa, QWidget& okno, QTableView& siatka, bool& otwarta) {
+        // Whether a key opens an editor the other tests check.
+        otwarta = true;
+        if (!PokazSiatke(okno, siatka))
+            return QStringList{};
+        const bool dodawanie = DodawanieTekstem.count({nazwa, siatka.objectName()}) != 0;
+        QStringList bledy;
+        int krok = 0;
+        for (const bool ostatni : {false, true})
+            for (const int k : Kolumny(siatka)) {
+                const int r = ostatni ? siatka.model()->rowCount() - 1 : 0;
+                if (r < 0 || (ostatni && r == 0))
+                    continue;
+                // A number of its own each step: an adding row may take a text once and drop it again.
+                const QString tekst = u"1"_s + QString::number(2 + krok++);
+                if (const QString blad = KlawiszeWKomorce(siatka, r, k, tekst, dodawanie, FKomunikaty);
+                    !blad.isEmpty())
+                    bledy << blad;
+            }
+        return bledy;
+    });
 }
 
 } // namespace

@@ -2,8 +2,11 @@
 // every registered card, of a stored record and of a new one, typed as a clerk types (the field's text
 // selected, then each kind of input below), left with Tab, the card saved with F2 and its questions answered
 // Yes, the record read again and its card opened again: each field shows what the card showed as it was
-// saved, or a message said why not while the field was typed, left or saved. A field that keeps nothing of
-// whatever is typed into it takes no typing. Both engines, offscreen.
+// saved, or a message said why not while the field was typed, left or saved. So does every field nothing
+// was typed into, a new record's defaults among them, but where a rule of its card gives the change; a
+// field the card hides shows nothing. A grid's first row is typed into, and its adding row, which takes the
+// text whole from its first key. A field that keeps nothing of whatever is typed into it takes no typing.
+// Both engines, offscreen.
 
 #include "contractors/DmQORKontoBankoweKontr.h"
 #include "contractors/DmQORKraj.h"
@@ -23,6 +26,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <QTextEdit>
@@ -62,28 +67,29 @@ const std::vector<TWpis>& Wpisy()
     return wpisy;
 }
 
-// A field whose record makes its own text of what was typed, shorter than the field takes: the card's class,
-// the field and the rule.
-struct TWlasnyTekst {
+// A field of a card that a rule of its own exempts from a check: the card's class, the field and the rule.
+struct TRegulaPola {
     const char* Karta;
     const char* Pole;
     const char* Powod;
 };
 
-const TWlasnyTekst WlasneTeksty[] = {
+template <std::size_t N>
+bool NaLiscie(const TRegulaPola (&lista)[N], const std::string& karta, const QString& pole)
+{
+    for (const TRegulaPola& r : lista)
+        if (karta == r.Karta && pole == QLatin1StringView(r.Pole))
+            return true;
+    return false;
+}
+
+// The fields whose record makes its own text of what was typed, shorter than the field takes.
+const TRegulaPola WlasneTeksty[] = {
     {"TFmQORFormularzTowaru", "EdSkrot",
      "the record makes a valid, unique till name of the text, as long as the short names' settings let it "
      "be"},
     {"TFmQORFormularzTowaru", "GrDodKody[0,2]", "an extra code's till name, made as the goods item's is"},
 };
-
-bool CzyWlasnyTekst(const std::string& karta, const QString& pole)
-{
-    for (const TWlasnyTekst& w : WlasneTeksty)
-        if (karta == w.Karta && pole == QLatin1StringView(w.Pole))
-            return true;
-    return false;
-}
 
 // The fields a refused save speaks of, by the card's class ("*": any), a part of the message and the fields'
 // names: the field is typed back as the card opened and the card saved again.
@@ -109,6 +115,23 @@ const TOdmowaPola OdmowyPol[] = {
     {"TFmQORFormularzKontrahenta", "Numer sklepu", {"EdNrSklepu"}},
 };
 // clang-format on
+
+// The fields a card read again shows otherwise than it showed them as it was saved, by the card's own rules,
+// whether typed into or not.
+const TRegulaPola ZmianyPoZapisie[] = {
+    {"TFmQORFormularzRoli", "CbQorvana",
+     "a new role's rights hold the log-in to the suite's programs, but a role that dictates no rights stores "
+     "none of them: read again, it shows the rights it has stored"},
+    {"TFmQORFormularzTowaru", "SbAsortMarza",
+     "a new goods item takes its margins from the assortment as it is saved, by the switch; a stored one at "
+     "a "
+     "press of the button, which is no switch"},
+    {"TFmQORFormularzZgody", "EdKodWersjiAktualnej",
+     "a new consent's text is saved as its current version, which the consent read again shows chosen, with "
+     "its code"},
+    {"TFmQORFormularzZgody", "RbAktualna", "as the current version's code"},
+    {"TFmQORFormularzZgody", "RbNowa", "as the current version's code"},
+};
 
 // A field typed into: what it showed before, what it took, what it showed once left, and whether a message
 // (or a window) spoke while it was typed or left.
@@ -182,11 +205,17 @@ protected:
             if (pole == nullptr)
                 continue;
             w.Wziete = TekstPola(*pole);
-            Opusc(karta, *pole);
+            Opusc(karta);
             if (pole == nullptr)
                 continue;
             w.PoWyjsciu = TekstPola(*pole);
             w.Powiedziane = Pytania.size() > pytania || FInneOkna.size() > okna;
+            // Tab leaves a memo as it leaves every field, and types nothing into it.
+            if (QWidget* fokus = QApplication::focusWidget(); CzyMemo(*pole))
+                EXPECT_TRUE(fokus != pole && !pole->isAncestorOf(fokus) && !w.PoWyjsciu.contains(u'\t'))
+                    << nazwy[pole.data()].toStdString() << ": Tab left \""
+                    << w.PoWyjsciu.right(12).toStdString() << "\" and the focus in "
+                    << (fokus != nullptr ? fokus->objectName().toStdString() : "none");
         }
         for (QTableView* siatka : karta.findChildren<QTableView*>())
             if (siatka->window() == karta.window() && siatka->isVisible() && siatka->isEnabled() &&
@@ -198,49 +227,93 @@ protected:
     }
 
     // Types FWpis into each cell of the grid's first row, each cell chosen as a click chooses it and left
-    // with Tab, as a field is. The row that adds one is left alone: what it adds moves the rows under it.
+    // with Tab, as a field is; then, where the grid ends in its adding row (which shows its caption between
+    // angle brackets), another text into each cell of that row: the rows the adding row adds come after the
+    // first, so that they move no row typed into.
     void NaSiatce(QWidget& karta, QTableView& siatka)
     {
         const QPointer<QTableView> g(&siatka);
-        for (int k = 0; g != nullptr && g->model()->rowCount() > 0 && k < g->model()->columnCount(); ++k) {
-            const QModelIndex komorka = g->model()->index(0, k);
+        WierszSiatki(karta, g, 0, FWpis);
+        const int ostatni = g != nullptr ? g->model()->rowCount() - 1 : 0;
+        if (ostatni > 0 && CzyWierszDodawania(*g, ostatni))
+            WierszSiatki(karta, g, ostatni, u"1"_s + FWpis);
+    }
+    static bool CzyWierszDodawania(const QTableView& siatka, int wiersz)
+    {
+        for (int k = 0; k < siatka.model()->columnCount(); ++k)
+            if (const QString t = siatka.model()->index(wiersz, k).data().toString().trimmed();
+                t.startsWith(u'<') && t.endsWith(u'>'))
+                return true;
+        return false;
+    }
+    // Types `tekst` into each cell of row `wiersz`. The adding row, which a typed text turns into a row of
+    // its own, is typed at each turn into the row that shows its caption, and the cell that takes the text is
+    // the one the editor opens in, which the window's moves may give for the cell chosen: the grid shows the
+    // text whole after Tab, from its first key, or a message spoke.
+    void WierszSiatki(QWidget& karta, const QPointer<QTableView>& g, int wiersz, const QString& tekst)
+    {
+        const bool dodawania = wiersz > 0;
+        for (int k = 0; g != nullptr && g->model()->rowCount() > wiersz && k < g->model()->columnCount();
+             ++k) {
+            const int r = dodawania ? g->model()->rowCount() - 1 : wiersz;
+            const QModelIndex komorka = g->model()->index(r, k);
             if (g->isColumnHidden(k) || !g->isVisible() || !g->isEnabled() ||
-                !(g->model()->flags(komorka) & Qt::ItemIsEnabled))
+                !(g->model()->flags(komorka) & Qt::ItemIsEnabled) ||
+                (dodawania && !CzyWierszDodawania(*g, r)))
                 continue;
-            const QString nazwa = Komorka(*g, 0, k);
             if (QApplication::activeWindow() != karta.window()) {
                 karta.window()->activateWindow();
                 (void)QTest::qWaitForWindowActive(karta.window());
             }
-            TWpisane& w = FWpisane[nazwa];
-            w.Przed = komorka.data().toString();
+            const QString przed = komorka.data().toString();
             const qsizetype pytania = Pytania.size();
             const qsizetype okna = FInneOkna.size();
             g->setFocus(Qt::MouseFocusReason);
             g->setCurrentIndex(komorka);
             QApplication::processEvents();
             // The first key opens the cell's editor, which takes the rest.
-            for (const QChar c : FWpis)
+            for (const QChar c : tekst)
                 Pisz(QApplication::focusWidget(), QString(c));
             QWidget* edytor = QApplication::focusWidget();
             const bool edytowana =
                 g != nullptr && edytor != nullptr && edytor != g && g->isAncestorOf(edytor);
-            w.Wziete = edytowana ? TekstPola(*edytor) : QString();
-            if (edytor != nullptr)
-                QTest::keyClick(edytor, Qt::Key_Tab);
+            // A cell no editor opened on takes no text: it is no field of the table.
+            if (!edytowana) {
+                if (edytor != nullptr)
+                    QTest::keyClick(edytor, Qt::Key_Tab);
+                QApplication::processEvents();
+                continue;
+            }
+            const int kolumna = g->currentIndex().column();
+            TWpisane& w = FWpisane[Komorka(*g, dodawania ? -1 : wiersz, kolumna)];
+            w.Przed = przed;
+            w.Wziete = TekstPola(*edytor);
+            QTest::keyClick(edytor, Qt::Key_Tab);
             QApplication::processEvents();
             if (g == nullptr)
                 return;
-            w.PoWyjsciu = g->model()->index(0, k).data().toString();
             w.Powiedziane = Pytania.size() > pytania || FInneOkna.size() > okna;
-            // A cell no editor opened on takes no text: it is no field of the table.
-            if (!edytowana)
-                FWpisane.erase(nazwa);
+            w.PoWyjsciu = g->model()->index(r, kolumna).data().toString();
+            if (!dodawania || w.Powiedziane)
+                continue;
+            // A list kept in order may have put the row added anywhere.
+            const QString wziete = w.Wziete.trimmed();
+            bool jest = false;
+            for (int i = 0; i < g->model()->rowCount() && !jest; ++i)
+                jest = g->model()->index(i, kolumna).data().toString().trimmed() == wziete;
+            EXPECT_TRUE(!wziete.isEmpty() && tekst.startsWith(w.Wziete) && jest)
+                << g->objectName().toStdString() << ": \"" << tekst.left(20).toStdString()
+                << "\" typed on the adding row, the editor took \"" << w.Wziete.left(20).toStdString()
+                << "\", the grid shows it " << (jest ? "" : "nowhere, ") << "nothing said";
+            if (jest)
+                w.PoWyjsciu = w.Wziete;
         }
     }
+    // A grid's cell by its row; -1 stands for the adding row, whose rows move on as it adds them.
     static QString Komorka(const QTableView& siatka, int wiersz, int kolumna)
     {
-        return siatka.objectName() + u'[' + QString::number(wiersz) + u',' + QString::number(kolumna) + u']';
+        return siatka.objectName() + u'[' + (wiersz < 0 ? u"+"_s : QString::number(wiersz)) + u',' +
+               QString::number(kolumna) + u']';
     }
     // What each grid of the card that was typed into shows in the columns whose cell took what was typed,
     // under its name: its rows in their sorted order, since a grid may sort a row it took anew, and its other
@@ -253,9 +326,11 @@ protected:
                 continue;
             std::vector<int> kolumny;
             for (int k = 0; k < siatka->model()->columnCount(); ++k)
-                if (const auto w = FWpisane.find(Komorka(*siatka, 0, k));
-                    w != FWpisane.end() && w->second.PoWyjsciu != w->second.Przed)
-                    kolumny.push_back(k);
+                for (const int wiersz : {0, -1})
+                    if (const auto w = FWpisane.find(Komorka(*siatka, wiersz, k));
+                        w != FWpisane.end() && w->second.PoWyjsciu != w->second.Przed &&
+                        (kolumny.empty() || kolumny.back() != k))
+                        kolumny.push_back(k);
             if (kolumny.empty())
                 continue;
             QStringList wiersze;
@@ -281,36 +356,39 @@ protected:
             QApplication::processEvents();
         }
         std::map<QString, QString> pokazane = Pola(karta);
-        // A grid's cell editor, still about after it closed, is no field: the grid's cells stand for it.
-        for (const auto& [nazwa, w] : NazwanePola(karta))
+        for (const auto& [nazwa, w] : NazwanePola(karta)) {
+            // A field the card hides shows the clerk nothing, whatever it holds.
+            if (!CzyWidoczne(karta, *w))
+                pokazane[nazwa] = u"<hidden>"_s;
+            // A grid's cell editor, still about after it closed, is no field: the grid's cells stand for it.
             for (QWidget* r = w->parentWidget(); r != nullptr && r != &karta; r = r->parentWidget())
                 if (qobject_cast<QAbstractItemView*>(r) != nullptr)
                     pokazane.erase(nazwa);
+        }
         pokazane.merge(Siatki(karta));
         return pokazane;
+    }
+    // Whether the card shows the field: on a page of its own that the clerk may click into view too, where
+    // its tab is shown.
+    static bool CzyWidoczne(const QWidget& karta, const QWidget& pole)
+    {
+        for (const QWidget* w = &pole; w != nullptr && w != &karta; w = w->parentWidget()) {
+            const auto* strony = qobject_cast<const QStackedWidget*>(w->parentWidget());
+            const auto* zakladki =
+                strony != nullptr ? qobject_cast<const QTabWidget*>(strony->parentWidget()) : nullptr;
+            if (zakladki != nullptr ? !zakladki->isTabVisible(zakladki->indexOf(const_cast<QWidget*>(w)))
+                                    : w->isHidden())
+                return false;
+        }
+        return true;
     }
     static bool CzyMemo(const QWidget& pole)
     {
         return qobject_cast<const QPlainTextEdit*>(&pole) != nullptr ||
                qobject_cast<const QTextEdit*>(&pole) != nullptr;
     }
-    // Leaves the field with Tab; a memo, which takes Tab as text, by a click into the next field.
-    static void Opusc(QWidget& karta, QWidget& pole)
-    {
-        if (!CzyMemo(pole)) {
-            Klawisz(*karta.window(), Qt::Key_Tab);
-            return;
-        }
-        for (QWidget* w = pole.nextInFocusChain(); w != &pole && w != nullptr; w = w->nextInFocusChain())
-            if (karta.isAncestorOf(w) && w->isVisible() && w->isEnabled() &&
-                (w->focusPolicy() & Qt::ClickFocus) && !CzyMemo(*w)) {
-                w->setFocus(Qt::MouseFocusReason);
-                QApplication::processEvents();
-                return;
-            }
-        pole.clearFocus();
-        QApplication::processEvents();
-    }
+    // Leaves the field with Tab.
+    static void Opusc(QWidget& karta) { Klawisz(*karta.window(), Qt::Key_Tab); }
     static QLineEdit* PoleTekstowe(QWidget& pole)
     {
         if (auto* e = qobject_cast<QLineEdit*>(&pole))
@@ -438,7 +516,7 @@ protected:
                         Zaznacz(*w);
                         QTest::keyClick(w, Qt::Key_Delete);
                         Pisz(QApplication::focusWidget(), wpisane->second.Przed);
-                        Opusc(okno, *w);
+                        Opusc(okno);
                         cofniete = true;
                     }
                     if (!cofniete)
@@ -512,7 +590,7 @@ TEST_P(ZapisWpisanychPol, EveryFieldTypedLeftAndSavedShowsAgainWhatTheCardShowed
                 const QString wziete = w.Wziete.trimmed();
                 const QString zostalo = w.PoWyjsciu.trimmed();
                 EXPECT_FALSE(!w.Powiedziane && !zostalo.isEmpty() && zostalo.size() < wziete.size() &&
-                             wziete.startsWith(zostalo) && !CzyWlasnyTekst(klasa, nazwa))
+                             wziete.startsWith(zostalo) && !NaLiscie(WlasneTeksty, klasa, nazwa))
                     << opis << klasa << "|" << nazwa.toStdString() << " took " << wziete.size()
                     << " characters and keeps " << zostalo.size() << " as it is left, nothing said";
             }
@@ -535,7 +613,6 @@ TEST_P(ZapisWpisanychPol, EveryFieldTypedLeftAndSavedShowsAgainWhatTheCardShowed
                     },
                     przedKarta);
             QStringList roznice;
-            QStringList inne;
             for (const auto& [nazwa, tekst] : przyZapisie) {
                 auto wpisane = FWpisane.find(nazwa);
                 // A grid counts as typed into, and as spoken of, by its cells.
@@ -545,7 +622,7 @@ TEST_P(ZapisWpisanychPol, EveryFieldTypedLeftAndSavedShowsAgainWhatTheCardShowed
                     wpisane = k;
                     powiedziane = powiedziane || k->second.Powiedziane;
                 }
-                if (omowione.count(nazwa) || powiedziane)
+                if (omowione.count(nazwa) || powiedziane || NaLiscie(ZmianyPoZapisie, klasa, nazwa))
                     continue;
                 const auto po = pokazane.find(nazwa);
                 // A blank at an end is no text the clerk sees: the records trim what they keep.
@@ -556,16 +633,11 @@ TEST_P(ZapisWpisanychPol, EveryFieldTypedLeftAndSavedShowsAgainWhatTheCardShowed
                 };
                 const QString roznica = nazwa + u": saved showing \""_s + widac(tekst) + u"\", shows \""_s +
                                         (po == pokazane.end() ? u"<none>"_s : widac(po->second)) + u"\""_s;
-                if (wpisane != FWpisane.end())
-                    roznice << roznica + u", typed \""_s + wpisane->second.Wziete + u"\""_s;
-                else
-                    inne << roznica;
+                // A field nothing was typed into shows what it showed as well: a new record's default too.
+                roznice << roznica + (wpisane != FWpisane.end()
+                                          ? u", typed \""_s + wpisane->second.Wziete + u"\""_s
+                                          : u", not typed into"_s);
             }
-            // A control nothing was typed into that shows another value (a new record's default) is another
-            // matter: shown, not judged.
-            if (!inne.isEmpty())
-                std::cout << opis << klasa << " not typed into: " << inne.join(u"; "_s).toStdString()
-                          << std::endl;
             EXPECT_TRUE(roznice.isEmpty())
                 << opis << klasa << " read again shows other texts, nothing said:\n  "
                 << roznice.join(u"\n  "_s).toStdString();

@@ -424,6 +424,23 @@ TEST_F(OknaBazowe, MemoTylkoDoOdczytuPrzesuwaKursorStrzalkami)
     EXPECT_FALSE(okno.Memo->toPlainText().contains(u'y'));
 }
 
+// Tab and Shift+Tab leave a memo for the next and the previous field, as they leave every field, and put no
+// tab character into its text; Ctrl+Tab does nothing there either.
+TEST_F(OknaBazowe, TabOpuszczaMemoJakKazdePole)
+{
+    okno.Memo->setFocus();
+    QTest::keyClicks(okno.Memo, QStringLiteral("ab"));
+    OknaTestowe::Klawisz(&okno, Qt::Key_Tab);
+    EXPECT_EQ(Fokus(), okno.Drzewo);
+    okno.Memo->setFocus();
+    OknaTestowe::Klawisz(&okno, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(Fokus(), okno.Edit2);
+    okno.Memo->setFocus();
+    OknaTestowe::Klawisz(&okno, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(Fokus(), okno.Memo);
+    EXPECT_EQ(okno.Memo->toPlainText(), QStringLiteral("ab"));
+}
+
 TEST_F(OknaBazowe, BladAkcjiPokazanyOknoZostaje)
 {
     OknaTestowe::TOdpowiedzi odpowiedzi;

@@ -142,6 +142,8 @@ TEST_P(FormularzTowaruAkceptacjaTest, NowyTowarPrzezKontrolkiIZPowrotem)
     Wybierz(*k, "CbStawka", K<QComboBox>(*k, "CbStawka")->findText(u"23 %"_s));
     Wpisz(*k, "MEdCenaDet", u"12,30"_s);
     Wpisz(*k, "MEdWaga", u"1,5"_s);
+    // The length of novelty takes typing once the novelty is ticked.
+    Zaznacz(*k, "CbNowosc", true);
     Wpisz(*k, "MEdNowoscPrzez", u"0"_s);
     Zaznacz(*k, "CbOplataCukrowa", true);
     // The last editor is not left: F2 takes it with the rest.
@@ -172,6 +174,7 @@ TEST_P(FormularzTowaruAkceptacjaTest, NowyTowarPrzezKontrolkiIZPowrotem)
     EXPECT_EQ(K<QComboBox>(*ponownie, "CbStawka")->currentText(), u"23 %"_s);
     EXPECT_EQ(Tekst(*ponownie, "MEdCenaDet"), u"12,30"_s);
     EXPECT_EQ(Tekst(*ponownie, "MEdWaga"), u"1,500"_s);
+    EXPECT_TRUE(K<QCheckBox>(*ponownie, "CbNowosc")->isChecked());
     EXPECT_EQ(Tekst(*ponownie, "MEdNowoscPrzez"), u"1"_s);
     EXPECT_EQ(K<QLabel>(*ponownie, "LblNowoscDni")->text(), u"dzień"_s);
     EXPECT_TRUE(K<QCheckBox>(*ponownie, "CbOplataCukrowa")->isChecked());

@@ -355,6 +355,8 @@ void TMCfgGrid::ZamknijEdytor()
     Odswiez();
 }
 
+void TMCfgGrid::keyboardSearch(const QString&) {}
+
 void TMCfgGrid::keyPressEvent(QKeyEvent* event)
 {
     // An Enter that closed an editor comes up from it; only one typed on the grid itself opens the next.

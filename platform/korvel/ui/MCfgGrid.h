@@ -26,6 +26,9 @@ public:
     TMCfgParam* RowToParam(int row) const;
     // Shows every row's text again, after a handler changed values of other parameters.
     void Odswiez();
+    // A key a parameter does not take never searches the rows: the cursor would go to a parameter whose text
+    // begins with it, and the keys after it would replace that parameter's value.
+    void keyboardSearch(const QString& search) override;
 
     // Opens the editor of a row (the current row when -1); a read-only parameter opens none. `tekst`, when
     // given, replaces the value in an editor that takes typing.

@@ -537,7 +537,7 @@ void TMTextGrid::keyPressEvent(QKeyEvent* event)
     // spreadsheet cell brings its line break, which is no part of the value.
     if (FEditor == nullptr && event->matches(QKeySequence::Paste)) {
         const QString schowek = QGuiApplication::clipboard()->text().section(u'\n', 0, 0).remove(u'\r');
-        if (!schowek.isEmpty() && ShowEditor(&schowek)) {
+        if (!schowek.isEmpty() && PokazEdytorDlaKlawisza(schowek)) {
             event->accept();
             return;
         }
@@ -545,11 +545,34 @@ void TMTextGrid::keyPressEvent(QKeyEvent* event)
     // A printable key starts the cell's editor with that text.
     const QString tekst = event->text();
     if (FEditor == nullptr && !tekst.isEmpty() && tekst.at(0).isPrint() &&
-        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && ShowEditor(&tekst)) {
+        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && PokazEdytorDlaKlawisza(tekst)) {
         event->accept();
         return;
     }
     QTableView::keyPressEvent(event);
+}
+
+bool TMTextGrid::PokazEdytorDlaKlawisza(const QString& tekst)
+{
+    if (ShowEditor(&tekst))
+        return true;
+    // A click may leave the cursor on a cell that takes no text, such as the adding row's other cells: the
+    // key goes to the cell the window's moves give for it, as a key that moved there would.
+    const QModelIndex biezaca = currentIndex();
+    const QModelIndex cel = PoprawionaKomorka(biezaca, OnNavigation);
+    if (!cel.isValid() || cel == biezaca || cel.row() != biezaca.row() || !OnGetEditStyle ||
+        !CzyStylEdytora(OnGetEditStyle(cel.column(), cel.row())))
+        return false;
+    setCurrentIndex(cel);
+    return ShowEditor(&tekst);
+}
+
+void TMTextGrid::keyboardSearch(const QString& search)
+{
+    // In a grid that takes typed text a key the cell does not take must not move the cursor to a row whose
+    // text begins with it: the keys after it would replace that row's stored value.
+    if (!OnAcceptText)
+        QTableView::keyboardSearch(search);
 }
 
 void TMTextGrid::mouseDoubleClickEvent(QMouseEvent* event)

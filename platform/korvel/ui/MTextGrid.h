@@ -22,8 +22,9 @@ class TMHeader;
 // takes typed text (OnAcceptText given) Tab and Shift+Tab step to the next and previous cell that opens an
 // editor (past a row's end to the next row, never past the last row or the first) and keep the focus; from
 // the last such cell Tab goes on to the adding row that OnIsAddingRow names, else stays. A printable key or
-// Paste (the clipboard's first line) on a cell not being edited opens its editor with that text, F2 or a
-// double click with the cell's own edit text. The up and down buttons (and the Up and Down keys in that
+// Paste (the clipboard's first line) on a cell not being edited opens its editor with that text (on a cell
+// that takes none, the editor of the cell of its row that OnNavigation gives), F2 or a double click with the
+// cell's own edit text. The up and down buttons (and the Up and Down keys in that
 // editor) step the value through OnButtonClick, `checked` true for down; the editor then shows OnGetEditText
 // again.
 class TMTextGrid : public QTableView
@@ -131,6 +132,8 @@ public:
     QWidget* GetEditor() const { return FEditor; }
     int GetColumn() const;
     void SetCell(int column, int row);
+    // A grid that takes typed text never searches its rows by a typed key.
+    void keyboardSearch(const QString& search) override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -141,6 +144,9 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    // Opens the editor for a printable key with its text: on the current cell, or where that takes no text on
+    // the cell of the same row that OnNavigation corrects it to.
+    bool PokazEdytorDlaKlawisza(const QString& tekst);
     // Tab or Shift+Tab: a grid that takes typed text steps through its cells and keeps the focus, any other
     // hands the focus on.
     void Tabulator(bool naprzod);

@@ -30,6 +30,12 @@ void TSiatkaEdytowalna::setModel(QAbstractItemModel* model)
     });
 }
 
+void TSiatkaEdytowalna::keyboardSearch(const QString& search)
+{
+    if (editTriggers() == NoEditTriggers)
+        QTableView::keyboardSearch(search);
+}
+
 QModelIndex TSiatkaEdytowalna::KomorkaKroku(bool naprzod) const
 {
     if (editTriggers() == NoEditTriggers)

@@ -14,6 +14,10 @@ public:
     using QTableView::QTableView;
 
     void setModel(QAbstractItemModel* model) override;
+    // A view that takes typing never searches its rows by a typed key the cell does not take: the cursor
+    // would go to a row whose text begins with it, and the keys after it would replace that row's stored
+    // value.
+    void keyboardSearch(const QString& search) override;
 
 protected:
     bool event(QEvent* event) override;
