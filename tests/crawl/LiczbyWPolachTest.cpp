@@ -96,18 +96,18 @@ const TDomyslna Domyslne[] = {
      "a stock index is cut to a whole number, and one below 1 is stored as 0, shown empty"},
     {"TFmQORFormularzKoduWazonego", "EdPrefix", {"=", "21", "29", "=", "21", "21"},
      "a prefix that is no number of 0 or more changes nothing; the record keeps one within 21..29"},
-    {"TFmQORFormularzHarmWpisu", "MEdOdGodz", {"=", "*", "23", "*", "*"},
+    {"TFmQORFormularzHarmWpisu", "MEdOdGodz", {"=", "*", "23", "*", "*", "*"},
      "an hour that is no number keeps the previous one, one beyond 0..23 is brought within it, and a start today "
-     "is raised to the next minute"},
-    {"TFmQORFormularzHarmWpisu", "MEdDoGodz", {"=", "*", "23", "*", "*"},
+     "is raised to the next minute, a plain one too once the clock has passed it"},
+    {"TFmQORFormularzHarmWpisu", "MEdDoGodz", {"=", "*", "23", "*", "*", "*"},
      "an hour that is no number keeps the previous one, one beyond 0..23 is brought within it, and an end today "
-     "is raised to the next minute"},
-    {"TFmQORFormularzHarmWpisu", "MEdOdMin", {"=", "*", "59", "*", "*"},
+     "is raised to the next minute, a plain one too once the clock has passed it"},
+    {"TFmQORFormularzHarmWpisu", "MEdOdMin", {"=", "*", "59", "*", "*", "*"},
      "a minute that is no number keeps the previous one, one beyond 0..59 is brought within it, and a start "
-     "today is raised to the next minute"},
-    {"TFmQORFormularzHarmWpisu", "MEdDoMin", {"=", "*", "59", "*", "*"},
+     "today is raised to the next minute, a plain one too once the clock has passed it"},
+    {"TFmQORFormularzHarmWpisu", "MEdDoMin", {"=", "*", "59", "*", "*", "*"},
      "a minute that is no number keeps the previous one, one beyond 0..59 is brought within it, and an end today "
-     "is raised to the next minute"},
+     "is raised to the next minute, a plain one too once the clock has passed it"},
     {"TFmQORFormularzUzytkownika", "EdNrKasjera", {"=", "=", nullptr, "=", nullptr},
      "a cashier number that is no whole number from 1 to 999 leaves the stored number"},
     {"TFmQORKonfiguracjaKolumn", "EdTimeout", {"=", nullptr, "59", nullptr, nullptr},
