@@ -64,10 +64,9 @@ void ZachowajStanyNowego(TMSqlPolaczenie& polaczenie, int towId)
 {
     if (polaczenie.PoczatekOdczytuZawczasu() == 0)
         return;
-    static const QString magazyny = u"select distinct MagId from Magazyn order by MagId"_s;
     QList<QVariantList> stany;
     {
-        const auto kursor = polaczenie.Otworz(magazyny);
+        const auto kursor = polaczenie.Otworz(TekstMagazynow());
         QVariantList w;
         while (kursor->Nastepny(w))
             stany.append({w.value(0), QVariant::fromValue(Currency())});
@@ -247,6 +246,12 @@ void UstawKluczBrakujacychStanow(TMSqlPolaczenie& polaczenie)
 const QString& TekstStanuMinMax()
 {
     static const QString sql = u"select StanMin, StanMax from Istw where TowId = :TowId and MagId = :MagId"_s;
+    return sql;
+}
+
+const QString& TekstMagazynow()
+{
+    static const QString sql = u"select distinct MagId from Magazyn order by MagId"_s;
     return sql;
 }
 
