@@ -64,9 +64,10 @@ void ZachowajStanyNowego(TMSqlPolaczenie& polaczenie, int towId)
 {
     if (polaczenie.PoczatekOdczytuZawczasu() == 0)
         return;
+    static const QString magazyny = u"select distinct MagId from Magazyn order by MagId"_s;
     QList<QVariantList> stany;
     {
-        const auto kursor = polaczenie.Otworz(TekstMagazynow());
+        const auto kursor = polaczenie.Otworz(magazyny);
         QVariantList w;
         while (kursor->Nastepny(w))
             stany.append({w.value(0), QVariant::fromValue(Currency())});
@@ -246,12 +247,6 @@ void UstawKluczBrakujacychStanow(TMSqlPolaczenie& polaczenie)
 const QString& TekstStanuMinMax()
 {
     static const QString sql = u"select StanMin, StanMax from Istw where TowId = :TowId and MagId = :MagId"_s;
-    return sql;
-}
-
-const QString& TekstMagazynow()
-{
-    static const QString sql = u"select distinct MagId from Magazyn order by MagId"_s;
     return sql;
 }
 

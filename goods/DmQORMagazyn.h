@@ -64,8 +64,6 @@ const QString& TekstBrakujacychStanow();
 void UstawKluczBrakujacychStanow(TMSqlPolaczenie& polaczenie);
 // The goods item's stock rows (:TowId): each warehouse's id and level, by the warehouse.
 const QString& TekstStanowTowaru();
-// Every warehouse's id, in order: read once a transaction while no write names them.
-const QString& TekstMagazynow();
 // A goods item's minimum and maximum stock in a warehouse (:TowId, :MagId), in this order.
 const QString& TekstStanuMinMax();
 // The same, as warehouse id and level pairs; a warehouse without the goods item's row is not among them.

@@ -61,6 +61,22 @@ TMSqlOdczytZawczasu NaKasach()
         "where TowId in (:Lista) and FlagaExp <> -1) as W\r\nwhere Nr = 1"_s};
 }
 
+// The ids these answer for are taken from the goods table: only a stored goods item is asked after.
+TMSqlOdczytZawczasu BrakujaceStany()
+{
+    return {TekstBrakujacychStanow(),
+            u"TowId"_s,
+            {},
+            u"select MagId, TowId as Wartosc from (\r\n"
+            "select M.MagId, T.TowId, row_number() over (partition by T.TowId order by M.MagId) as Nr\r\n"
+            "from Towar T, Magazyn M\r\n"
+            "where T.TowId in (:Lista)\r\n"
+            // The list once more, for the server to read the list's stock rows alone rather than all of them.
+            "and not exists (select 1 from Istw I where I.MagId = M.MagId and I.TowId = T.TowId\r\n"
+            "                and I.TowId in (:Lista))) as W\r\n"
+            "where Nr = 1"_s};
+}
+
 } // namespace DmQORTowar_Zawczasu_detail
 
 using namespace DmQORTowar_Zawczasu_detail;
@@ -156,6 +172,8 @@ void TDmQORTowar::CzytajWierszeZawczasu(const QVariantList& idy, bool zNaKasach,
         NaKasach().Przeczytaj(polaczenie, krotkie);
     WyslaneNaKase().Przeczytaj(polaczenie, krotkie);
 
+    UstawKluczBrakujacychStanow(polaczenie);
+    BrakujaceStany().Przeczytaj(polaczenie, krotkie);
     // A stored goods item's rows in the tables a record loads of it by its id alone, each read for the batch
     // by the look-up's columns with the id after them: its excise items and parameter values (through the
     // record's queries), its code subsystems and its loss norms.
@@ -189,24 +207,16 @@ void TDmQORTowar::CzytajWierszeZawczasu(const QVariantList& idy, bool zNaKasach,
         wgId(w.Sql, {w.Tabela});
         TMSqlOdczytZawczasu{w.Sql, u"TowId"_s, {}, w.Zbiorczy}.Przeczytaj(polaczenie, w.Idy);
     }
-    // Its stock in each warehouse, the minimum and maximum by the pair of goods item and warehouse as the
-    // stock fields ask them, and a warehouse without its stock row, from one read of its stock rows after
-    // the warehouses: a warehouse without the goods item's row is asked by its record.
-    const auto magazyny = std::make_shared<QVariantList>();
-    polaczenie.OtworzPozniej(TekstMagazynow(), TMSqlParametryWgKolejnosci{}, [magazyny](TMSqlKursor& kursor) {
-        for (QVariantList w; kursor.Nastepny(w);)
-            magazyny->append(w.value(0));
-    });
+    // Its stock in each warehouse, and the minimum and maximum by the pair of goods item and warehouse as the
+    // stock fields ask them, from one read of its stock rows: a warehouse without the goods item's row is
+    // asked by its record.
     const TMSqlOdczytZawczasu stany{TekstStanowTowaru(), u"TowId"_s, {}, {}};
     const TMSqlOdczytZawczasu poziomy{TekstStanuMinMax(), u"TowId"_s, {}, {}};
-    const TMSqlOdczytZawczasu brakujace{TekstBrakujacychStanow(), u"TowId"_s, {}, {}};
     wgId(stany.Sql, {u"Istw"_s});
     wgId(poziomy.Sql, {u"Istw"_s});
-    UstawKluczBrakujacychStanow(polaczenie);
     const TMSqlOdczytZawczasu::TCzesc czesci[] = {
         {&stany, &krotkie, {0, 1, 4}},
-        {&poziomy, &dlugie, {2, 3, 0, 4}, u"MagId"_s, QMetaType::fromType<qlonglong>()},
-        {&brakujace, &krotkie, {0, 4}, {}, {}, magazyny}};
+        {&poziomy, &dlugie, {2, 3, 0, 4}, u"MagId"_s, QMetaType::fromType<qlonglong>()}};
     TMSqlOdczytZawczasu::PrzeczytajRazem(polaczenie,
                                          u"select MagId, StanMag, StanMin, StanMax, TowId from Istw\r\n"
                                          "where TowId in (:Lista)\r\norder by TowId, MagId"_s,

@@ -474,63 +474,33 @@ void TMSqlOdczytZawczasu::Czytaj(TMSqlPolaczenie& polaczenie, const QVariantList
 void TMSqlOdczytZawczasu::PrzeczytajRazem(TMSqlPolaczenie& polaczenie, const QString& zbiorczy,
                                           std::span<const TCzesc> czesci)
 {
-    struct TStan {
-        std::shared_ptr<TZebrane> Zebrane;
-        QList<int> Kolumny;
-        std::shared_ptr<const QVariantList> Spis;
-        // A look-up of what the rows lack: the cells each value's rows hold, by the value's place.
-        std::vector<QVariantList> Obecne;
-    };
-    auto stany = std::make_shared<std::vector<TStan>>();
+    std::vector<std::pair<std::shared_ptr<TZebrane>, QList<int>>> zebrane;
     for (const TCzesc& c : czesci) {
         auto z = Zbierz(polaczenie, *c.Odczyt, *c.Wartosci, c.Drugi, c.Typ);
         if (!z)
             return;
-        stany->push_back({std::move(z), c.Kolumny, c.Spis, {}});
+        zebrane.emplace_back(std::move(z), c.Kolumny);
     }
-    if (stany->empty())
+    if (zebrane.empty())
         return;
-    const auto czytaj = [stany](TMSqlKursor& kursor) {
-        for (TStan& s : *stany)
-            s.Zebrane->Kolumny(kursor, s.Kolumny);
+    const auto czytaj = [zebrane](TMSqlKursor& kursor) {
+        for (const auto& [z, kolumny] : zebrane)
+            z->Kolumny(kursor, kolumny);
         QVariantList wiersz;
         while (kursor.Nastepny(wiersz))
-            for (TStan& s : *stany) {
-                if (s.Spis) {
-                    const QVariant wartosc = wiersz.value(s.Kolumny.constLast());
-                    const qsizetype miejsce = s.Zebrane->Miejsce(&wartosc);
-                    if (miejsce < 0)
-                        continue;
-                    s.Obecne.resize(size_t(s.Zebrane->Rozne.size()));
-                    s.Obecne[size_t(miejsce)].append(wiersz.value(s.Kolumny.constFirst()));
-                    continue;
-                }
+            for (const auto& [z, kolumny] : zebrane) {
                 QVariantList swoj;
-                swoj.reserve(s.Kolumny.size());
-                for (const int k : s.Kolumny)
+                swoj.reserve(kolumny.size());
+                for (const int k : kolumny)
                     swoj.append(wiersz.value(k));
-                s.Zebrane->Wiersz(swoj);
+                z->Wiersz(swoj);
             }
     };
-    const auto koniec = [stany, &polaczenie] {
-        for (TStan& s : *stany) {
-            if (s.Spis) {
-                s.Obecne.resize(size_t(s.Zebrane->Rozne.size()));
-                for (qsizetype i = 0; i < s.Zebrane->Rozne.size(); ++i) {
-                    const QVariantList& obecne = s.Obecne[size_t(i)];
-                    const auto brak = std::find_if(s.Spis->cbegin(), s.Spis->cend(),
-                                                   [&](const QVariant& v) { return !obecne.contains(v); });
-                    if (brak == s.Spis->cend())
-                        continue;
-                    QVariantList w{*brak, s.Zebrane->Rozne.at(i)};
-                    s.Zebrane->Wiersz(w);
-                }
-            }
-            s.Zebrane->Zachowaj(polaczenie);
-        }
-    };
-    MSqlOdczytZawczasu_detail::CzytajListe(polaczenie, zbiorczy, stany->front().Zebrane->Rozne, nullptr, czytaj,
-                                           koniec);
+    MSqlOdczytZawczasu_detail::CzytajListe(polaczenie, zbiorczy, zebrane.front().first->Rozne, nullptr,
+                                           czytaj, [zebrane, &polaczenie] {
+                                               for (const auto& z : zebrane)
+                                                   z.first->Zachowaj(polaczenie);
+                                           });
 }
 
 void TMSqlOdczytZawczasu::CzytajListe(TMSqlPolaczenie& polaczenie, const QString& zbiorczy,

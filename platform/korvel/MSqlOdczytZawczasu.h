@@ -5,7 +5,6 @@
 #include <QStringList>
 #include <QVariant>
 #include <functional>
-#include <memory>
 #include <span>
 #include <utility>
 
@@ -38,16 +37,13 @@ struct TMSqlOdczytZawczasu {
     // One of several look-ups that one set form's rows answer (PrzeczytajRazem): the look-up, the values its
     // records ask by (bound as they bind them), and the places in the set form's row of the cells its own
     // set form would give, in their order (its columns, for a look-up by a pair the other value, then the
-    // value it answers). With `Spis`, a look-up of what a value's rows lack: its answer is the first of
-    // `Spis` that no row of the value holds in its cell Kolumny[0], or none where they hold every one; the
-    // list may be filled by a read sent before this one.
+    // value it answers).
     struct TCzesc {
         const TMSqlOdczytZawczasu* Odczyt;
         const QVariantList* Wartosci;
         QList<int> Kolumny;
         QString Drugi = {};
         QMetaType Typ = {};
-        std::shared_ptr<const QVariantList> Spis = {};
     };
     // The look-ups `czesci` read by one statement `zbiorczy` where they read the same rows of one table: its
     // " in (:Lista)" stands for the first one's values, and each keeps what its own set form would have kept.

@@ -32,7 +32,7 @@ protected:
             {"notatki", TDmQORTowar::TekstNotatek(), false, false},
             {"na kasach", TDmQORTowar::TekstNaKasach(), false, false, true},
             {"wysłane na kasę", TDmQORTowar::TekstWyslanychNaKase(), false, true},
-            {"brakujące stany", TekstBrakujacychStanow(), false, false},
+            {"brakujące stany", TekstBrakujacychStanow(), false, true},
             {"stany", TekstStanowTowaru(), false, false}};
     }
     // The look-up's answer: column names, then each row's values.
@@ -164,7 +164,7 @@ TEST_P(TowarZawczasuTest, EveryGoodsItemGetsWhatItsOwnLookUpGives)
     Polaczenie().WyslijOdczyty();
     Polaczenie().SetNagranie(nullptr);
     // The stock rows are read once for the stock, the levels and the warehouses without a row of the goods
-    // item.
+    // item (these by a statement of their own, which also reads the warehouses).
     int odczytyStanow = 0;
     TMSqlNagranie::TCzytnik czytnik(*nagranie);
     for (TMSqlNagranie::TWpis wpis; czytnik.Nastepny(wpis);) {
@@ -173,7 +173,7 @@ TEST_P(TowarZawczasuTest, EveryGoodsItemGetsWhatItsOwnLookUpGives)
         if (wpis.Tekst >= 0 && nagranie->Teksty().at(wpis.Tekst).contains("from Istw"))
             ++odczytyStanow;
     }
-    EXPECT_EQ(odczytyStanow, 1);
+    EXPECT_EQ(odczytyStanow, 2);
     for (int id : idy)
         for (int magId : magazyny) {
             SCOPED_TRACE("poziomy " + std::to_string(id) + " " + std::to_string(magId));
