@@ -176,7 +176,7 @@ void TDmQORTowar::CzytajWierszeZawczasu(const QVariantList& idy, bool zNaKasach,
     BrakujaceStany().Przeczytaj(polaczenie, krotkie);
     // A stored goods item's rows in the tables a record loads of it by its id alone, each read for the batch
     // by the look-up's columns with the id after them: its excise items and parameter values (through the
-    // record's queries), its stock in each warehouse, its code subsystems and its loss norms.
+    // record's queries), its code subsystems and its loss norms.
     struct TWgTowaru {
         const QString& Sql;
         QString Tabela;
@@ -192,10 +192,6 @@ void TDmQORTowar::CzytajWierszeZawczasu(const QVariantList& idy, bool zNaKasach,
                     u"select ParId, Wartosc, TowId as WgTowaru\r\nfrom TowWartosc\r\n"
                     "where TowId in (:Lista)\r\norder by TowId, ParId asc"_s,
                     dlugie},
-          TWgTowaru{TekstStanowTowaru(), u"Istw"_s,
-                    u"select MagId, StanMag, TowId as WgTowaru from Istw\r\n"
-                    "where TowId in (:Lista)\r\norder by TowId, MagId"_s,
-                    krotkie},
           TWgTowaru{TekstSubsysTowaru(), u"Subsys"_s,
                     u"select *, TowId as WgTowaru from Subsys where TowId in (:Lista)\r\n"
                     "order by TowId, KodSubsys"_s,
@@ -211,13 +207,20 @@ void TDmQORTowar::CzytajWierszeZawczasu(const QVariantList& idy, bool zNaKasach,
         wgId(w.Sql, {w.Tabela});
         TMSqlOdczytZawczasu{w.Sql, u"TowId"_s, {}, w.Zbiorczy}.Przeczytaj(polaczenie, w.Idy);
     }
-    // The minimum and maximum stock by the pair of goods item and warehouse, as the stock fields ask them:
-    // a warehouse without the goods item's row is asked by its record.
-    const TMSqlOdczytZawczasu poziomy{
-        TekstStanuMinMax(), u"TowId"_s, {},
-        u"select StanMin, StanMax, MagId, TowId as WgTowaru from Istw where TowId in (:Lista)"_s};
+    // Its stock in each warehouse, and the minimum and maximum by the pair of goods item and warehouse as the
+    // stock fields ask them, from one read of its stock rows: a warehouse without the goods item's row is
+    // asked by its record.
+    const TMSqlOdczytZawczasu stany{TekstStanowTowaru(), u"TowId"_s, {}, {}};
+    const TMSqlOdczytZawczasu poziomy{TekstStanuMinMax(), u"TowId"_s, {}, {}};
+    wgId(stany.Sql, {u"Istw"_s});
     wgId(poziomy.Sql, {u"Istw"_s});
-    poziomy.PrzeczytajPary(polaczenie, dlugie, u"MagId"_s, QMetaType::fromType<qlonglong>());
+    const TMSqlOdczytZawczasu::TCzesc czesci[] = {
+        {&stany, &krotkie, {0, 1, 4}},
+        {&poziomy, &dlugie, {2, 3, 0, 4}, u"MagId"_s, QMetaType::fromType<qlonglong>()}};
+    TMSqlOdczytZawczasu::PrzeczytajRazem(polaczenie,
+                                         u"select MagId, StanMag, StanMin, StanMax, TowId from Istw\r\n"
+                                         "where TowId in (:Lista)\r\norder by TowId, MagId"_s,
+                                         czesci);
 }
 
 void TDmQORTowar::InneNizZapisane(const std::vector<TPodaneZapisanemu>& podane, QStringList& skroty,

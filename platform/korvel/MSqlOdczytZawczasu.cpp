@@ -207,6 +207,10 @@ struct TZebrane {
     // The same for a whole number.
     qsizetype MiejsceLiczby(qint64 liczba);
     void Czytaj(TMSqlKursor& kursor);
+    // The answers' columns named and typed as the cursor's columns `kolumny` (its first ones where empty).
+    void Kolumny(const TMSqlKursor& kursor, const QList<int>& kolumny);
+    // One row of the set form, the value it answers last: kept for that value's answer.
+    void Wiersz(QVariantList& wiersz);
     void Zachowaj(TMSqlPolaczenie& polaczenie) const;
 };
 
@@ -242,17 +246,24 @@ qsizetype TZebrane::Miejsce(const QVariant* wartosc)
     return Miejsca.value(TMSqlPolaczenie::TekstParametru(wartosc ? *wartosc : QVariant()), -1);
 }
 
-void TZebrane::Czytaj(TMSqlKursor& kursor)
+void TZebrane::Kolumny(const TMSqlKursor& kursor, const QList<int>& kolumny)
 {
     const bool wgPar = !Drugi.isEmpty();
-    const int kolumny = kursor.GetLiczbaKolumn() - (wgPar ? 2 : 1);
+    const int wszystkie = kolumny.isEmpty() ? kursor.GetLiczbaKolumn() : int(kolumny.size());
     if (Nazwy.isEmpty())
-        for (int k = 0; k < kolumny; ++k) {
-            Nazwy.append(kursor.GetNazwaKolumny(k));
-            Typy.append(kursor.GetTypKolumny(k));
+        for (int k = 0; k < wszystkie - (wgPar ? 2 : 1); ++k) {
+            const int kolumna = kolumny.isEmpty() ? k : kolumny[k];
+            Nazwy.append(kursor.GetNazwaKolumny(kolumna));
+            Typy.append(kursor.GetTypKolumny(kolumna));
         }
     if (!wgPar && Wiersze.size() != size_t(Rozne.size()))
         Wiersze.resize(size_t(Rozne.size()));
+}
+
+void TZebrane::Czytaj(TMSqlKursor& kursor)
+{
+    const int kolumny = kursor.GetLiczbaKolumn() - (Drugi.isEmpty() ? 1 : 2);
+    Kolumny(kursor, {});
     int od = 0;
     if (!Surowe)
         if (auto surowe = kursor.WezWiersze(od)) {
@@ -262,29 +273,35 @@ void TZebrane::Czytaj(TMSqlKursor& kursor)
     // Each row kept is read into one of the rows the buffer let go of, written over in place.
     QVariantList wiersz = Polaczenie->WolnyWierszOdczytu();
     while (kursor.Nastepny(wiersz)) {
-        // A row of a value the batch did not ask for answers none of its look-ups.
-        const qsizetype miejsce = Miejsce(wiersz.isEmpty() ? nullptr : &wiersz.constLast());
-        if (miejsce < 0)
-            continue;
-        QVariant inna = wgPar ? wiersz.value(wiersz.size() - 2) : QVariant();
-        // The row is the answer's without the cells that name it: cut in place when it is the row's only
-        // holder, else (a row a kept answer hands out too) copied once without them.
-        const qsizetype zostaje = std::max<qsizetype>(0, wiersz.size() - (wgPar ? 2 : 1));
-        if (wiersz.isDetached())
-            wiersz.resize(zostaje);
-        else
-            wiersz = QVariantList(wiersz.cbegin(), wiersz.cbegin() + zostaje);
-        if (wgPar) {
-            if (!inna.isNull())
-                inna.convert(Typ);
-            TPara& para = Para(miejsce, inna);
-            if (!std::all_of(wiersz.cbegin(), wiersz.cend(), [](const QVariant& v) { return v.isNull(); }))
-                para.Wiersze.append(std::move(wiersz));
-        } else {
-            Wiersze[size_t(miejsce)].append(std::move(wiersz));
-        }
+        Wiersz(wiersz);
         if (wiersz.isEmpty())
             wiersz = Polaczenie->WolnyWierszOdczytu();
+    }
+}
+
+void TZebrane::Wiersz(QVariantList& wiersz)
+{
+    const bool wgPar = !Drugi.isEmpty();
+    // A row of a value the batch did not ask for answers none of its look-ups.
+    const qsizetype miejsce = Miejsce(wiersz.isEmpty() ? nullptr : &wiersz.constLast());
+    if (miejsce < 0)
+        return;
+    QVariant inna = wgPar ? wiersz.value(wiersz.size() - 2) : QVariant();
+    // The row is the answer's without the cells that name it: cut in place when it is the row's only
+    // holder, else (a row a kept answer hands out too) copied once without them.
+    const qsizetype zostaje = std::max<qsizetype>(0, wiersz.size() - (wgPar ? 2 : 1));
+    if (wiersz.isDetached())
+        wiersz.resize(zostaje);
+    else
+        wiersz = QVariantList(wiersz.cbegin(), wiersz.cbegin() + zostaje);
+    if (wgPar) {
+        if (!inna.isNull())
+            inna.convert(Typ);
+        TPara& para = Para(miejsce, inna);
+        if (!std::all_of(wiersz.cbegin(), wiersz.cend(), [](const QVariant& v) { return v.isNull(); }))
+            para.Wiersze.append(std::move(wiersz));
+    } else {
+        Wiersze[size_t(miejsce)].append(std::move(wiersz));
     }
 }
 
@@ -390,16 +407,20 @@ void CzytajListe(TMSqlPolaczenie& polaczenie, const QString& zbiorczy, const QVa
 
 } // namespace MSqlOdczytZawczasu_detail
 
-void TMSqlOdczytZawczasu::Czytaj(TMSqlPolaczenie& polaczenie, const QVariantList& wartosci, const QString& drugi,
-                                 QMetaType typ) const
+namespace MSqlOdczytZawczasu_detail
+{
+
+// What the read of `wartosci` for `odczyt` gathers, its values told apart; null where nothing is to be read.
+std::shared_ptr<TZebrane> Zbierz(TMSqlPolaczenie& polaczenie, const TMSqlOdczytZawczasu& odczyt,
+                                 const QVariantList& wartosci, const QString& drugi, QMetaType typ)
 {
     // Taken before the statement runs: a write meanwhile makes what it reads stale. A read kept for later
     // runs before any write.
     const quint64 od = polaczenie.PoczatekOdczytuZawczasu();
     if (od == 0)
-        return;
+        return nullptr;
     auto zebrane = std::make_shared<TZebrane>(
-        TZebrane{&polaczenie, *this, drugi, typ, od, {}, {}, {}, false, {}, false, {}, {}, {}, {}, {}, {}});
+        TZebrane{&polaczenie, odczyt, drugi, typ, od, {}, {}, {}, false, {}, false, {}, {}, {}, {}, {}, {}});
     // Two values are the same where their texts are; distinct whole numbers have distinct texts.
     zebrane->Liczbowe = std::all_of(wartosci.cbegin(), wartosci.cend(),
                                     [](const QVariant& v) { return v.isNull() || CzyCalkowita(v); });
@@ -432,11 +453,54 @@ void TMSqlOdczytZawczasu::Czytaj(TMSqlPolaczenie& polaczenie, const QVariantList
         }
     }
     if (zebrane->Rozne.isEmpty())
+        return nullptr;
+    return zebrane;
+}
+
+} // namespace MSqlOdczytZawczasu_detail
+
+void TMSqlOdczytZawczasu::Czytaj(TMSqlPolaczenie& polaczenie, const QVariantList& wartosci,
+                                 const QString& drugi, QMetaType typ) const
+{
+    const std::shared_ptr<TZebrane> zebrane = Zbierz(polaczenie, *this, wartosci, drugi, typ);
+    if (!zebrane)
         return;
     MSqlOdczytZawczasu_detail::CzytajListe(
         polaczenie, Zbiorczy, zebrane->Rozne, zebrane->Liczbowe ? nullptr : &zebrane->Teksty,
         [zebrane](TMSqlKursor& kursor) { zebrane->Czytaj(kursor); },
         [zebrane, &polaczenie] { zebrane->Zachowaj(polaczenie); });
+}
+
+void TMSqlOdczytZawczasu::PrzeczytajRazem(TMSqlPolaczenie& polaczenie, const QString& zbiorczy,
+                                          std::span<const TCzesc> czesci)
+{
+    std::vector<std::pair<std::shared_ptr<TZebrane>, QList<int>>> zebrane;
+    for (const TCzesc& c : czesci) {
+        auto z = Zbierz(polaczenie, *c.Odczyt, *c.Wartosci, c.Drugi, c.Typ);
+        if (!z)
+            return;
+        zebrane.emplace_back(std::move(z), c.Kolumny);
+    }
+    if (zebrane.empty())
+        return;
+    const auto czytaj = [zebrane](TMSqlKursor& kursor) {
+        for (const auto& [z, kolumny] : zebrane)
+            z->Kolumny(kursor, kolumny);
+        QVariantList wiersz;
+        while (kursor.Nastepny(wiersz))
+            for (const auto& [z, kolumny] : zebrane) {
+                QVariantList swoj;
+                swoj.reserve(kolumny.size());
+                for (const int k : kolumny)
+                    swoj.append(wiersz.value(k));
+                z->Wiersz(swoj);
+            }
+    };
+    MSqlOdczytZawczasu_detail::CzytajListe(polaczenie, zbiorczy, zebrane.front().first->Rozne, nullptr,
+                                           czytaj, [zebrane, &polaczenie] {
+                                               for (const auto& z : zebrane)
+                                                   z.first->Zachowaj(polaczenie);
+                                           });
 }
 
 void TMSqlOdczytZawczasu::CzytajListe(TMSqlPolaczenie& polaczenie, const QString& zbiorczy,

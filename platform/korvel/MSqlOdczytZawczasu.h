@@ -1,10 +1,11 @@
 #pragma once
 
 #include <QList>
-#include <QStringList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <functional>
+#include <span>
 #include <utility>
 
 class TMSqlKursor;
@@ -33,6 +34,21 @@ struct TMSqlOdczytZawczasu {
     // form does not name is not known, so nothing is kept for it.
     void PrzeczytajPary(TMSqlPolaczenie& polaczenie, const QVariantList& wartosci, const QString& drugi,
                         QMetaType typ) const;
+    // One of several look-ups that one set form's rows answer (PrzeczytajRazem): the look-up, the values its
+    // records ask by (bound as they bind them), and the places in the set form's row of the cells its own
+    // set form would give, in their order (its columns, for a look-up by a pair the other value, then the
+    // value it answers).
+    struct TCzesc {
+        const TMSqlOdczytZawczasu* Odczyt;
+        const QVariantList* Wartosci;
+        QList<int> Kolumny;
+        QString Drugi = {};
+        QMetaType Typ = {};
+    };
+    // The look-ups `czesci` read by one statement `zbiorczy` where they read the same rows of one table: its
+    // " in (:Lista)" stands for the first one's values, and each keeps what its own set form would have kept.
+    static void PrzeczytajRazem(TMSqlPolaczenie& polaczenie, const QString& zbiorczy,
+                                std::span<const TCzesc> czesci);
     // Runs a statement whose " in (:Lista)" stands for `wartosci`, as Zbiorczy's does, and hands each cursor
     // it opens (one, or one per chunk of values) to `czytaj`; whether or not the connection keeps reads.
     static void CzytajListe(TMSqlPolaczenie& polaczenie, const QString& zbiorczy, const QVariantList& wartosci,

@@ -4,6 +4,7 @@
 #include "goods/DmQORMagazyn.h"
 #include "goods/DmQORNazwySkrocone.h"
 #include "platform/korvel/MSqlKursor.h"
+#include "platform/korvel/MSqlNagranie.h"
 #include "platform/korvel/MSqlPolaczenie.h"
 
 #include <functional>
@@ -31,7 +32,8 @@ protected:
             {"notatki", TDmQORTowar::TekstNotatek(), false, false},
             {"na kasach", TDmQORTowar::TekstNaKasach(), false, false, true},
             {"wysłane na kasę", TDmQORTowar::TekstWyslanychNaKase(), false, true},
-            {"brakujące stany", TekstBrakujacychStanow(), false, true}};
+            {"brakujące stany", TekstBrakujacychStanow(), false, true},
+            {"stany", TekstStanowTowaru(), false, false}};
     }
     // The look-up's answer: column names, then each row's values.
     QStringList Odpowiedz(const TOdczyt& odczyt, int id, bool wszystkie = false)
@@ -125,18 +127,62 @@ TEST_P(TowarZawczasuTest, EveryGoodsItemGetsWhatItsOwnLookUpGives)
     Wstaw(u"delete from Istw where TowId = :TowId and MagId = (select max(MagId) from Magazyn)"_s,
           {{u"TowId"_s, naKasach}});
 
+    Wstaw(
+        u"update Istw set StanMin = 2, StanMax = 9 where TowId = :TowId and MagId = (select min(MagId) from Magazyn)"_s,
+        {{u"TowId"_s, pelny}});
+
     const std::vector<int> idy{pelny, zNotatkami, naKasach, wycofany, bezStanow, bezWierszy};
     std::map<std::pair<std::string, int>, QStringList> oczekiwane;
     for (const TOdczyt& o : Odczyty())
         for (int id : idy)
             oczekiwane[{o.Nazwa, id}] = Odpowiedz(o, id, o.DowolnyZ);
+    // The levels by the pair of goods item and warehouse, bound as the stock fields bind them.
+    QList<int> magazyny;
+    {
+        const auto kursor = Polaczenie().Otworz(u"select MagId from Magazyn order by MagId"_s);
+        for (QVariantList w; kursor->Nastepny(w);)
+            magazyny.append(w.value(0).toInt());
+    }
+    const auto poziomy = [&](int id, int magId) {
+        const QVariantList w = Polaczenie().PierwszyWiersz(
+            TekstStanuMinMax(), {{u"TowId"_s, qlonglong(id)}, {u"MagId"_s, qlonglong(magId)}});
+        return w.isEmpty() ? u"brak"_s : w.value(0).toString() + u'|' + w.value(1).toString();
+    };
+    std::map<std::pair<int, int>, QString> oczekiwanePoziomy;
+    for (int id : idy)
+        for (int magId : magazyny)
+            oczekiwanePoziomy[{id, magId}] = poziomy(id, magId);
 
     Polaczenie().WlaczBuforOdczytow();
     Baza().StartTransakcji();
     QVariantList lista;
     for (int id : idy)
         lista.append(id);
+    const auto nagranie = std::make_shared<TMSqlNagranie>();
+    Polaczenie().SetNagranie(nagranie);
     T().CzytajZawczasu({lista});
+    Polaczenie().WyslijOdczyty();
+    Polaczenie().SetNagranie(nullptr);
+    // The stock rows are read once for the stock, the levels and the warehouses without a row of the goods
+    // item (these by a statement of their own, which also reads the warehouses).
+    int odczytyStanow = 0;
+    TMSqlNagranie::TCzytnik czytnik(*nagranie);
+    for (TMSqlNagranie::TWpis wpis; czytnik.Nastepny(wpis);) {
+        for (int i = 0; i < wpis.Ile; ++i)
+            czytnik.Wartosc();
+        if (wpis.Tekst >= 0 && nagranie->Teksty().at(wpis.Tekst).contains("from Istw"))
+            ++odczytyStanow;
+    }
+    EXPECT_EQ(odczytyStanow, 2);
+    for (int id : idy)
+        for (int magId : magazyny) {
+            SCOPED_TRACE("poziomy " + std::to_string(id) + " " + std::to_string(magId));
+            const qint64 przed = Polaczenie().GetLicznikiSilnika().Polecenia;
+            EXPECT_EQ(poziomy(id, magId), (oczekiwanePoziomy[{id, magId}]));
+            // A warehouse without the goods item's row is asked by its record.
+            const bool wiersz = oczekiwanePoziomy[{id, magId}] != u"brak"_s;
+            EXPECT_EQ(Polaczenie().GetLicznikiSilnika().Polecenia == przed, wiersz);
+        }
     for (const TOdczyt& o : Odczyty())
         for (int id : idy) {
             if (id == bezWierszy && o.TylkoTowary)
