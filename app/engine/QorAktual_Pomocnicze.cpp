@@ -274,8 +274,9 @@ int TQorAktual::ZnajdzKontrahentaPoNIP(const QString& nip)
 {
     QString cyfry = nip;
     ZostawCyfry(cyfry);
-    // A NIP without a digit is nobody's.
-    if (TQORPorownanieNIP::Cyfry(cyfry).isEmpty() || TQORBazaDanych::CzyPozaLimitem(cyfry, LimitNIP()))
+    // A NIP without a digit is nobody's; a field's text may be megabytes long, so its digits are not copied
+    // again to find that out.
+    if (!TQORPorownanieNIP::CzyMaCyfre(cyfry) || TQORBazaDanych::CzyPozaLimitem(cyfry, LimitNIP()))
         return -1;
     // A NIP the batch did not name ahead is read now, in the transaction that decides on it; one read in
     // this transaction is known without building the look-up's lists.

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 namespace QORPorownanieNIP_detail
 {
 
@@ -48,6 +50,11 @@ QString TQORPorownanieNIP::Litery(const QString& nip)
             litery += c;
     }
     return litery;
+}
+
+bool TQORPorownanieNIP::CzyMaCyfre(QStringView nip)
+{
+    return std::any_of(nip.cbegin(), nip.cend(), QORPorownanieNIP_detail::CzyCyfra);
 }
 
 bool TQORPorownanieNIP::CzyTenSam(const QString& a, const QString& b)

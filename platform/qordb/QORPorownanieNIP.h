@@ -14,6 +14,8 @@ class TQORPorownanieNIP
 public:
     // The decimal digits of the text, in their order.
     static QString Cyfry(const QString& nip);
+    // Whether the text has a digit at all, without copying them: one without is nobody's NIP.
+    static bool CzyMaCyfre(QStringView nip);
     // The letters written before the first digit, in capitals; what stands between them is passed over.
     static QString Litery(const QString& nip);
     static bool CzyTenSam(const QString& a, const QString& b);

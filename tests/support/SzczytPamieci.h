@@ -14,6 +14,11 @@ public:
     TSzczytPamieci() : FPoczatek((Zeruj(), Odczytaj("VmRSS:"))) {}
     static void Zeruj()
     {
+        // A block of a megabyte or more is mapped apart and given back when freed. By default the allocator
+        // raises that bound to the largest block freed so far, after which such blocks come from its heap,
+        // and what the heap's gaps then cost depends on which tests ran before: the peak would measure the
+        // process's history, not what a step holds at once.
+        mallopt(M_MMAP_THRESHOLD, 1 << 20);
         // What the steps before freed goes back to the system first: held by the allocator, it would count
         // as held at the start, and a step that takes it again would seem to cost nothing.
         malloc_trim(0);
