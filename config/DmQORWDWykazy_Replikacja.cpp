@@ -326,7 +326,7 @@ int ZnajdzKontrahentaMakro(TDmQORWDWykazy& wykazy)
     q.Open();
     const QString nip = q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("ParWartosc")).GetAsString();
     q.Close();
-    if (TQORPorownanieNIP::Cyfry(nip).isEmpty())
+    if (!TQORPorownanieNIP::CzyMaCyfre(nip))
         return -1;
     // Tax numbers are kept with or without their dashes and blanks, so they are compared as NIPs.
     q.SetSQL(QStringLiteral("select KontrId, NIP from Kontrahent where Aktywny <> 0 and NIP is not null "
