@@ -58,6 +58,15 @@ protected:
         }
         return w;
     }
+    // A contractor stored and read again, as the card opens the dialog on one; `id` is his.
+    auto Zapisany(int& id)
+    {
+        auto k = Nowy();
+        k->UstawNazwa(u"Transport Nowak"_s);
+        id = k->Zapisz();
+        k->Wczytaj(id);
+        return k;
+    }
     QStringList Zapisane(int id)
     {
         QStringList w;
@@ -75,10 +84,8 @@ TEST_P(NumeryRejestracyjneOknoTest, NumbersEditedInTheDialogReachTheRecordOnOk)
 {
     TPytania pytania;
     pytania.ZapisBezPytania = true;
-    auto k = Nowy();
-    k->UstawNazwa(u"Transport Nowak"_s);
-    const int id = k->Zapisz();
-    k->Wczytaj(id);
+    int id = 0;
+    auto k = Zapisany(id);
     auto okno = Okno(*k);
     WOknie([&](TFmQORNumeryRejestracyjne& o) {
         EXPECT_EQ(o.windowTitle(), u"Lista numerów rejestracyjnych"_s);
@@ -159,10 +166,8 @@ TEST_P(NumeryRejestracyjneOknoTest, ANumberTakesNoMoreThanItsColumnHolds)
 {
     TPytania pytania;
     pytania.ZapisBezPytania = true;
-    auto k = Nowy();
-    k->UstawNazwa(u"Transport Nowak"_s);
-    const int id = k->Zapisz();
-    k->Wczytaj(id);
+    int id = 0;
+    auto k = Zapisany(id);
     const QString numer = u"WX"_s + QString(300, u'7');
     const QString zapisany = numer.left(Baza().PodajDlugoscKolumny(u"NrRej"_s, u"NrWpisany"_s));
     QStringList pokazane;
