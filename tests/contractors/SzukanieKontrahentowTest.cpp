@@ -98,13 +98,10 @@ TEST_P(SzukanieKontrahentowTest, PersonTypesAddedAndRemovedAgainAreNoChange)
 
 TEST_P(SzukanieKontrahentowTest, DuplicateTaxIdsByDigitsWithPreferredName)
 {
-    const auto dodaj = [this](const QString& nazwa, const QString& nip, bool aktywny = true) {
-        return DodajZNIP(nazwa, nip, aktywny);
-    };
-    const int a = dodaj(u"Alfa"_s, u"526-000-12-46"_s);
-    const int b = dodaj(u"Beta"_s, u"PL 5260001246"_s);
-    dodaj(u"Gamma"_s, u"5260001246"_s, false);
-    dodaj(u"Delta"_s, u"5260001247"_s);
+    const int a = DodajZNIP(u"Alfa"_s, u"526-000-12-46"_s);
+    const int b = DodajZNIP(u"Beta"_s, u"PL 5260001246"_s);
+    DodajZNIP(u"Gamma"_s, u"5260001246"_s, false);
+    DodajZNIP(u"Delta"_s, u"5260001247"_s);
 
     auto k = Nowy();
     k->UstawNazwa(u"Nowy"_s);

@@ -555,7 +555,11 @@ TEST_P(ZapisWpisanychPol, EveryFieldTypedLeftAndSavedShowsAgainWhatTheCardShowed
     int zapisane = 0;
     const std::map<std::string, std::function<void(TDmQORElement&)>> przygotowania = Przygotowania();
     for (TKartaZasiewu& karta : karty) {
-        if (!karta.Utworz || OdmowyZasiewu().count(karta.Nazwa))
+        if (!karta.Utworz) {
+            ADD_FAILURE() << karta.Nazwa << ": no way to make another record of its kind";
+            continue;
+        }
+        if (OdmowyZasiewu().count(karta.Nazwa))
             continue;
         const int id = karta.Nowy ? -1 : karta.Rekord->PodajId();
         std::string klasa;

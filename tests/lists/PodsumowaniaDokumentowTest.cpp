@@ -29,8 +29,6 @@ using Klucze = std::vector<std::pair<int, int>>;
 class PodsumowaniaDokumentow : public DokumentyTest
 {
 protected:
-    // The summary row of the given columns over the rows against the total of what those rows show, for each
-    // column; a column whose rows total 0 would prove nothing and fails.
     // The page of the rows with the given columns shown, its details and its summary row loaded as the data
     // mine loads them.
     std::unique_ptr<TQORWykLadWTle_Podsumowania_Abstrakcyjne>
@@ -61,6 +59,8 @@ protected:
             lista.WczytajPodsumowania(q, *p, u);
         return p;
     }
+    // The summary row of the given columns over the rows against the total of what those rows show, for each
+    // column; a column whose rows total 0 would prove nothing and fails.
     void Zgodne(const TQORWykLadWTle_DokFiltryStale& s, const Klucze& klucze,
                 std::initializer_list<int> kolumny, const TMacSetOfCoords* zaznaczone = nullptr)
     {
