@@ -400,7 +400,8 @@ TEST_F(UstawieniaSystemowe, AKeyFileNotTheAccountsOwnIsRefusedWithItsName)
     ASSERT_TRUE(QFile::remove(Wlasny()));
     ZapiszKlucz(cudzy, QByteArray(32, 'x'));
     ASSERT_EQ(::chmod(QFile::encodeName(cudzy).constData(), 0644), 0);
-    const bool cudzyInnego = root && ::chown(QFile::encodeName(cudzy).constData(), TDomUzytkownika::InneKonto, TDomUzytkownika::InneKonto) == 0;
+    constexpr auto inne = TDomUzytkownika::InneKonto;
+    const bool cudzyInnego = root && ::chown(QFile::encodeName(cudzy).constData(), inne, inne) == 0;
 
     enum class TRodzaj { Obcy, Potok, DowiazanieObcego, ZapisGrupy, ZapisInnych };
     const struct {
@@ -438,7 +439,7 @@ TEST_F(UstawieniaSystemowe, AKeyFileNotTheAccountsOwnIsRefusedWithItsName)
             switch (r.Rodzaj) {
             case TRodzaj::Obcy:
                 ASSERT_TRUE(QFile::copy(cudzy, m.Sciezka));
-                ASSERT_EQ(::chown(nazwa.constData(), TDomUzytkownika::InneKonto, TDomUzytkownika::InneKonto), 0);
+                ASSERT_EQ(::chown(nazwa.constData(), inne, inne), 0);
                 ASSERT_EQ(::chmod(nazwa.constData(), 0644), 0);
                 break;
             case TRodzaj::Potok:
@@ -446,7 +447,7 @@ TEST_F(UstawieniaSystemowe, AKeyFileNotTheAccountsOwnIsRefusedWithItsName)
                 break;
             case TRodzaj::DowiazanieObcego:
                 ASSERT_EQ(::symlink(QFile::encodeName(cudzy).constData(), nazwa.constData()), 0);
-                ASSERT_EQ(::lchown(nazwa.constData(), TDomUzytkownika::InneKonto, TDomUzytkownika::InneKonto), 0);
+                ASSERT_EQ(::lchown(nazwa.constData(), inne, inne), 0);
                 break;
             case TRodzaj::ZapisGrupy:
             case TRodzaj::ZapisInnych:
