@@ -1316,9 +1316,10 @@ PGresult* TQORPolaczeniePostgres::Uruchom(TMSqlPolecenie& polecenie, const TMSql
     return wynik.release();
 }
 
-// Outside a transaction a statement met for the first time is prepared and run in one exchange: a session's
-// first statements (its log-in, the configuration, the goods buffer) are each new to it, and each waited for
-// the server twice. A preparation the server refuses is raised as before; the run it stopped never started.
+// A statement met for the first time that no savepoint guards (outside a transaction, a control statement, or
+// any in a whole-run transaction) is prepared and run in one exchange: a session's first statements (its
+// log-in, the configuration, the goods buffer) are each new to it, and each waited for the server twice. A
+// preparation the server refuses is raised as before; the run it stopped never started.
 QORPolaczeniePostgres_detail::TWynik
 TQORPolaczeniePostgres::PrzygotujIUruchom(const QORPolaczeniePostgres_detail::TZadanie& z)
 {
